@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Files in the application's data folder, named by a plain file name (no folders, no "..").
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    virtual bool Exists(std::string_view name) const = 0;
+    // Writes the whole file and flushes it to disk before returning; false on any failure.
+    virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+    // Replaces `to` by `from` in one step: a crash leaves one or the other, never neither.
+    virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    virtual bool Remove(std::string_view name) = 0;
+    // Write to a temporary file beside it, then rename over `name`.
+    bool WriteAtomic(std::string_view name, std::string_view bytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+struct Vector3;
+
+// The one seedable random source of the game.
+class Random {
+public:
+    static void Seed(uint64_t seed);
+    // Uniform in [min, max], both ends included.
+    static float Range(float min, float max);
+    // Uniform in [min, max), max excluded; equal bounds (or max below min) give min.
+    static int Range(int min, int max);
+    static float Value();  // [0, 1]
+
+private:
+    static std::mt19937_64& Engine();
+};
+
+}  // namespace engine
