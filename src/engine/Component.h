@@ -5,15 +5,17 @@
 //     class Spinner : public engine::Component {
 //     protected:
 //         void Awake() override { _speed = 90.0f; }                 // creation step
-//         void Start() override { _speed *= 2.0f; }                // before its first update
+//         void Start() override { StartRoutine("Blink", Blink()); }  // before its first update
 //         void Update() override {
 //             auto& t = GetTransform();
 //             t.SetLocalRotationZ(t.LocalRotationZ() + _speed * engine::Time::DeltaTime());
 //         }
 //     private:
+//         engine::Routine Blink();   // engine/Routine.h
 //         float _speed = 0.0f;
 //     };
 //
+// Disabling a component stops its updates but not its routines; switching its object off stops both.
 // Order of the steps for one component:
 //  - Awake: once, when its object is first active in a scene (at once for an object created active,
 //    during the instantiate call or scene load for data-built objects).
@@ -26,8 +28,11 @@
 // Do not reach the object from the constructor: it is attached just after construction.
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 
@@ -46,6 +51,15 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, and its object active in a scene.
     bool IsActiveAndEnabled() const;
+
+    // Starts a routine under a name and runs its first step before returning (engine/Routine.h).
+    // Refused, with an error logged and the routine never run, when the object is not active in a
+    // scene. True while the routine is still running after its first step.
+    bool StartRoutine(std::string name, Routine routine);
+    // Stops every routine of that name on this component; a running one ends at its next wait.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
 
 protected:
     virtual void Awake() {}

@@ -35,6 +35,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     _shuttingDown = true;
+    _routines.StopEverything();
     UnloadScene(*_activeScene);
     UnloadScene(*_survivorScene);
     if (_instance == this) _instance = _previous;
@@ -59,6 +60,7 @@ void Engine::RunFrame(double realFrameSeconds) {
     RunStartPass();
     RunSeam(FrameSeam::Contacts);
     RunUpdatePass(false);
+    _routines.RunPass([](const Component& owner) { return owner.IsDestroyPending(); });
     RunUpdatePass(true);
     ProcessDestroys();
     Compact();
@@ -187,7 +189,9 @@ void Engine::DeactivateTree(GameObject& root) {
         if (object == nullptr) continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             Component* component = object->_components[i].get();
-            if (component->_on && !object->ActiveInHierarchy()) Disable(*component);
+            if (object->ActiveInHierarchy()) break;  // switched on again meanwhile
+            _routines.StopAll(*component);
+            if (component->_on) Disable(*component);
         }
     }
 }
@@ -258,6 +262,9 @@ void Engine::DestroyTreeNow(GameObject& root) {
     root.VisitTree([&objects](GameObject& object) { objects.push_back(&object); });
     for (GameObject* object : objects) object->_destroying = true;
     for (GameObject* object : objects) {
+        for (auto& component : object->_components) _routines.StopAll(*component);
+    }
+    for (GameObject* object : objects) {
         for (auto& component : object->_components) {
             if (component->_on) Disable(*component);
         }
@@ -281,6 +288,7 @@ void Engine::DestroyTreeNow(GameObject& root) {
 void Engine::DestroyComponentNow(Component& component) {
     GameObject& object = component.GetGameObject();
     if (object._destroying) return;
+    _routines.StopAll(component);
     if (component._on) Disable(component);
     if (component._awakened) component.OnDestroy();
     Unregister(component);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ public:
 
     void RunFrame(double realFrameSeconds);
     bool InFrame() const { return _inFrame; }
+    std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
     void SetSeam(FrameSeam seam, std::function<void()> step);
 
     // Tells every awakened component on an active object, at once.
@@ -96,6 +98,7 @@ private:
     static inline Engine* _instance = nullptr;
     Engine* _previous = nullptr;
 
+    RoutineRunner _routines;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _survivorScene;
     std::vector<Component*> _components;

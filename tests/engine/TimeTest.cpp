@@ -24,8 +24,7 @@ TEST(TimeTest, FrameTimeIsTheClampedRealTimeTimesTheScale) {
         {-1.0, 1.0f, 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        Time::SetTimeScale(c.scale);
-        host.RunFrame(0.0);  // the written scale applies from the next frame on
+        Time::SetTimeScale(c.scale);  // between frames: the next frame runs with it
         double before = Time::GameTime();
         double realBefore = Time::RealTimeSinceStartup();
         host.RunFrame(c.real);
