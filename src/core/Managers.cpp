@@ -1,0 +1,35 @@
+#include "core/Managers.h"
+
+#include <utility>
+
+#include "core/AudioManager.h"
+#include "core/DataStreamManager.h"
+#include "core/HealingPotionItemManager.h"
+#include "core/UserDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+engine::Handle<UserDataManager> Managers::userDataManager;
+engine::Handle<GameBalanceDataManager> Managers::gameBalanceDataManager;
+engine::Handle<AudioManager> Managers::audioManager;
+engine::Handle<DataStreamManager> Managers::_dataStreamManager;
+engine::Handle<HealingPotionItemManager> Managers::_healingPotionItemManager;
+Managers::GameBalanceDataLookup Managers::_gameBalanceDataLookup;
+
+void Managers::SetGameBalanceDataLookup(GameBalanceDataLookup lookup) {
+    _gameBalanceDataLookup = std::move(lookup);
+}
+
+void Managers::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+
+    engine::GameObject& holder = GetGameObject();
+    _dataStreamManager = holder.GetComponent<DataStreamManager>();
+    userDataManager = holder.GetComponent<UserDataManager>();
+    gameBalanceDataManager = _gameBalanceDataLookup ? _gameBalanceDataLookup(holder) : nullptr;
+    audioManager = holder.GetComponent<AudioManager>();
+    _healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
+
+    engine::SceneManager::MarkSurviveSceneLoads(&holder);
+}
