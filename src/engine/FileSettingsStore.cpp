@@ -87,7 +87,9 @@ void FileSettingsStore::Load() {
     }
 }
 
-bool FileSettingsStore::HasKey(std::string_view key) const { return _values.Has(key); }
+bool FileSettingsStore::HasKey(std::string_view key) const {
+    return _values.Has(key);
+}
 
 std::string FileSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     return _values.GetString(key, defaultValue);
@@ -108,7 +110,9 @@ bool FileSettingsStore::SetString(std::string_view key, std::string_view value) 
     return Store(key, std::string(value));
 }
 
-bool FileSettingsStore::SetInt(std::string_view key, int value) { return Store(key, value); }
+bool FileSettingsStore::SetInt(std::string_view key, int value) {
+    return Store(key, value);
+}
 
 bool FileSettingsStore::SetFloat(std::string_view key, float value) {
     // JSON has no form for NaN or infinity; storing one would come back as a different value.

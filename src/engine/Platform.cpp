@@ -32,10 +32,18 @@ T& Require(T* service, const char* what) {
 
 }  // namespace
 
-SettingsStore& Platform::Settings() { return Require(Installed().settings, "settings store"); }
-FileStore& Platform::Files() { return Require(Installed().files, "file store"); }
-Clock& Platform::UtcClock() { return Require(Installed().clock, "clock"); }
-Device& Platform::ThisDevice() { return Require(Installed().device, "device"); }
+SettingsStore& Platform::Settings() {
+    return Require(Installed().settings, "settings store");
+}
+FileStore& Platform::Files() {
+    return Require(Installed().files, "file store");
+}
+Clock& Platform::UtcClock() {
+    return Require(Installed().clock, "clock");
+}
+Device& Platform::ThisDevice() {
+    return Require(Installed().device, "device");
+}
 
 void Platform::Install(SettingsStore* settings, FileStore* files, Clock* clock, Device* device) {
     Installed() = Services{settings, files, clock, device};
@@ -44,8 +52,14 @@ void Platform::Install(SettingsStore* settings, FileStore* files, Clock* clock, 
 SettingsStore* Platform::InstallSettings(SettingsStore* settings) {
     return std::exchange(Installed().settings, settings);
 }
-FileStore* Platform::InstallFiles(FileStore* files) { return std::exchange(Installed().files, files); }
-Clock* Platform::InstallClock(Clock* clock) { return std::exchange(Installed().clock, clock); }
-Device* Platform::InstallDevice(Device* device) { return std::exchange(Installed().device, device); }
+FileStore* Platform::InstallFiles(FileStore* files) {
+    return std::exchange(Installed().files, files);
+}
+Clock* Platform::InstallClock(Clock* clock) {
+    return std::exchange(Installed().clock, clock);
+}
+Device* Platform::InstallDevice(Device* device) {
+    return std::exchange(Installed().device, device);
+}
 
 }  // namespace engine

@@ -27,7 +27,9 @@ std::mt19937_64& Random::Engine() {
     return engine;
 }
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 float Random::Value() {
     return static_cast<float>(Below(Engine(), kFloatSteps + 1)) / static_cast<float>(kFloatSteps);

@@ -174,14 +174,8 @@ TEST(FileSettingsStore, ValuesJsonCannotHoldAreRefused) {
 
 TEST(FileSettingsStore, DamagedFileLoadsAsEmptyAndIsReplacedOnWrite) {
     const std::string damaged[] = {
-        "",
-        "{",
-        "{\"LangueCode\":\"Ko\"",
-        "not json",
-        "[1,2]",
-        "\"text\"",
-        std::string("\xFF\xFE\0\x01", 4),
-        std::string(100000, '['),
+        "",      "{",        "{\"LangueCode\":\"Ko\"",         "not json",
+        "[1,2]", "\"text\"", std::string("\xFF\xFE\0\x01", 4), std::string(100000, '['),
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 20));

@@ -34,11 +34,7 @@ TEST(Random, IntegerRangeExcludesUpperBound) {
         std::set<int> expected;  // every value the range can give, each seen in enough draws
     };
     const Case cases[] = {
-        {0, 1, {0}},
-        {5, 5, {5}},
-        {5, 3, {5}},
-        {-3, 3, {-3, -2, -1, 0, 1, 2}},
-        {INT_MAX - 1, INT_MAX, {INT_MAX - 1}},
+        {0, 1, {0}}, {5, 5, {5}}, {5, 3, {5}}, {-3, 3, {-3, -2, -1, 0, 1, 2}}, {INT_MAX - 1, INT_MAX, {INT_MAX - 1}},
     };
     Random::Seed(7);
     for (const Case& c : cases) {

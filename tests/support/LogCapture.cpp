@@ -10,7 +10,9 @@ LogCapture::LogCapture() {
     engine::Log::SetSink([this](std::string_view message) { _errors.emplace_back(message); });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink({}); }
+LogCapture::~LogCapture() {
+    engine::Log::SetSink({});
+}
 
 bool LogCapture::Contains(std::string_view part) const {
     return std::any_of(_errors.begin(), _errors.end(),

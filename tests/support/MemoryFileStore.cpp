@@ -80,7 +80,9 @@ bool MemoryFileStore::Remove(std::string_view name) {
     return true;
 }
 
-void MemoryFileStore::CrashAtChange(int changesFromNow) { _crashCountdown = changesFromNow < 0 ? 0 : changesFromNow; }
+void MemoryFileStore::CrashAtChange(int changesFromNow) {
+    _crashCountdown = changesFromNow < 0 ? 0 : changesFromNow;
+}
 
 void MemoryFileStore::Restart() {
     _crashed = false;

@@ -46,9 +46,13 @@ bool MemorySettingsStore::DeleteKey(std::string_view key) {
     return true;
 }
 
-void MemorySettingsStore::RefuseWrites(bool refuse) { _allowedWrites = refuse ? 0 : -1; }
+void MemorySettingsStore::RefuseWrites(bool refuse) {
+    _allowedWrites = refuse ? 0 : -1;
+}
 
-void MemorySettingsStore::RefuseWritesAfter(int count) { _allowedWrites = count < 0 ? 0 : count; }
+void MemorySettingsStore::RefuseWritesAfter(int count) {
+    _allowedWrites = count < 0 ? 0 : count;
+}
 
 bool MemorySettingsStore::Allow() {
     if (_allowedWrites == 0) {
