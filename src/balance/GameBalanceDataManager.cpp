@@ -1,0 +1,1 @@
+#include "balance/GameBalanceDataManager.h"
