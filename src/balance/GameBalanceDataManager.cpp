@@ -1,1 +1,292 @@
 #include "balance/GameBalanceDataManager.h"
+
+#include <utility>
+
+namespace {
+
+template <typename TypeRecord, typename LevelRecord>
+TypeRecord MakeTypeRecord(HeldInt TypeRecord::*key, GameBalanceDataManager::SharedList<LevelRecord> TypeRecord::*levels,
+                          int type, GameBalanceDataManager::SharedList<LevelRecord> list) {
+    TypeRecord record;
+    record.*key = type;
+    record.*levels = std::move(list);
+    return record;
+}
+
+}  // namespace
+
+void GameBalanceDataManager::DropProbabilityData::SetDropProbabilityData(int coinDropProbability,
+                                                                         int bulletDropProbability,
+                                                                         int noneDropProbability,
+                                                                         int lowFoodDropProbability,
+                                                                         int middleFoodDropProbability,
+                                                                         int highFoodDropProbability) {
+    CoinDropProbability = coinDropProbability;
+    BulletDropProbability = bulletDropProbability;
+    NoneDropProbability = noneDropProbability;
+    LowFoodDropProbability = lowFoodDropProbability;
+    MiddleFoodDropProbability = middleFoodDropProbability;
+    HighFoodDropProbability = highFoodDropProbability;
+}
+
+void GameBalanceDataManager::EnemyMoveData::SetEnemyMoveData(int level, float objectHealth, float objectAttackDamage,
+                                                             float objectMoveSpeed, int enemyAngryProbability,
+                                                             int reviveCount,
+                                                             const DropProbabilityData& dropProbabilityData,
+                                                             int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ObjectMoveSpeed = objectMoveSpeed;
+    EnemyAngryProbability = enemyAngryProbability;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyBoundData::SetEnemyBoundData(int level, float objectHealth, float objectAttackDamage,
+                                                               float minWaitTime, float maxWaitTime,
+                                                               float minJumpSpeed, float maxJumpSpeed,
+                                                               int reviveCount,
+                                                               const DropProbabilityData& dropProbabilityData,
+                                                               int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    MinWaitTime = minWaitTime;
+    MaxWaitTime = maxWaitTime;
+    MinJumpSpeed = minJumpSpeed;
+    MaxJumpSpeed = maxJumpSpeed;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyElevatorData::SetEnemyElevatorData(int level, float objectHealth,
+                                                                     float objectAttackDamage, int reviveCount,
+                                                                     const DropProbabilityData& dropProbabilityData,
+                                                                     int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyThrowData::SetEnemyThrowData(int level, float objectHealth, float objectAttackDamage,
+                                                               float objectBulletAttackDamage, float objectMoveSpeed,
+                                                               int reviveCount,
+                                                               const DropProbabilityData& dropProbabilityData,
+                                                               int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ObjectBulletAttackDamage = objectBulletAttackDamage;
+    ObjectMoveSpeed = objectMoveSpeed;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyGhostData::SetEnemyGhostData(int level, float objectHealth, float objectAttackDamage,
+                                                               float objectMoveSpeed, int reviveCount,
+                                                               const DropProbabilityData& dropProbabilityData,
+                                                               int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ObjectMoveSpeed = objectMoveSpeed;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyFlyingData::SetEnemyFlyingData(int level, float objectHealth,
+                                                                 float objectAttackDamage, float objectMoveSpeed,
+                                                                 int reviveCount,
+                                                                 const DropProbabilityData& dropProbabilityData,
+                                                                 int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ObjectMoveSpeed = objectMoveSpeed;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::EnemyBossData::SetEnemyBossData(int level, float objectHealth, float objectAttackDamage,
+                                                             float objectBulletAttackDamage, float objectMoveSpeed,
+                                                             int enemyAngryProbability, int reviveCount,
+                                                             const DropProbabilityData& dropProbabilityData,
+                                                             int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ObjectBulletAttackDamage = objectBulletAttackDamage;
+    ObjectMoveSpeed = objectMoveSpeed;
+    EnemyAngryProbability = enemyAngryProbability;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::BrokenTrapData::SetBrokenTrapData(int level, float objectHealth, float objectAttackDamage,
+                                                               int reviveCount,
+                                                               const DropProbabilityData& dropProbabilityData,
+                                                               int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::DamagedTrapData::SetDamagedTrapData(int level, float objectHealth,
+                                                                 float objectAttackDamage, int reviveCount,
+                                                                 const DropProbabilityData& dropProbabilityData,
+                                                                 int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::SignsObjectData::SetSignsObjectData(int level, float objectHealth,
+                                                                 float objectAttackDamage, int reviveCount,
+                                                                 const DropProbabilityData& dropProbabilityData,
+                                                                 int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
+
+void GameBalanceDataManager::ClearAllList() {
+    _enemyMoveBalanceList.Clear();
+    _enemyBoundBalanceList.Clear();
+    _enemyElevatorBalanceList.Clear();
+    _enemyThrowBalanceList.Clear();
+    _enemyGhostBalanceList.Clear();
+    _enemyFlyingBalanceList.Clear();
+    _enemyBossBalanceList.Clear();
+    _brokenTrapBalanceList.Clear();
+    _damagedTrapBalanceList.Clear();
+    _signsObjectBalanceList.Clear();
+}
+
+void GameBalanceDataManager::SetEnemyMoveBalance(int enemyMoveType, SharedList<EnemyMoveData> enemyMoveDataList) {
+    _enemyMoveBalanceList.Write(MakeTypeRecord(&EnemyMoveBalance::EnemyMoveType, &EnemyMoveBalance::EnemyMoveDataList,
+                                               enemyMoveType, std::move(enemyMoveDataList)));
+}
+
+GameBalanceDataManager::EnemyMoveData GameBalanceDataManager::GetEnemyMoveData(int enemyMoveType, int level) const {
+    return _enemyMoveBalanceList.GetLevelFromEvery(&EnemyMoveBalance::EnemyMoveDataList, {enemyMoveType}, level);
+}
+
+void GameBalanceDataManager::SetEnemyBoundBalance(int enemyBoundType, SharedList<EnemyBoundData> enemyBoundDataList) {
+    _enemyBoundBalanceList.Write(MakeTypeRecord(&EnemyBoundBalance::EnemyBoundType,
+                                                &EnemyBoundBalance::EnemyBoundDataList, enemyBoundType,
+                                                std::move(enemyBoundDataList)));
+}
+
+GameBalanceDataManager::EnemyBoundData GameBalanceDataManager::GetEnemyBoundData(int enemyBoundType, int level) const {
+    return _enemyBoundBalanceList.GetLevelFromEvery(&EnemyBoundBalance::EnemyBoundDataList, {enemyBoundType}, level);
+}
+
+void GameBalanceDataManager::SetEnemyElevatorBalance(int enemyElevatorType,
+                                                     SharedList<EnemyElevatorData> enemyElevatorDataList) {
+    _enemyElevatorBalanceList.Write(MakeTypeRecord(&EnemyElevatorBalance::EnemyElevatorType,
+                                                   &EnemyElevatorBalance::EnemyElevatorDataList, enemyElevatorType,
+                                                   std::move(enemyElevatorDataList)));
+}
+
+GameBalanceDataManager::EnemyElevatorData GameBalanceDataManager::GetEnemyElevatorData(int enemyElevatorType,
+                                                                                       int level) const {
+    return _enemyElevatorBalanceList.GetLevelFromEvery(&EnemyElevatorBalance::EnemyElevatorDataList,
+                                                       {enemyElevatorType}, level);
+}
+
+void GameBalanceDataManager::SetEnemyThrowBalance(int enemyThrowType, SharedList<EnemyThrowData> enemyThrowDataList) {
+    _enemyThrowBalanceList.Write(MakeTypeRecord(&EnemyThrowBalance::EnemyThrowType,
+                                                &EnemyThrowBalance::EnemyThrowDataList, enemyThrowType,
+                                                std::move(enemyThrowDataList)));
+}
+
+GameBalanceDataManager::EnemyThrowData GameBalanceDataManager::GetEnemyThrowData(int enemyThrowType, int level) const {
+    return _enemyThrowBalanceList.GetLevelFromEvery(&EnemyThrowBalance::EnemyThrowDataList, {enemyThrowType}, level);
+}
+
+void GameBalanceDataManager::SetEnemyGhostBalance(int enemyGhostType, SharedList<EnemyGhostData> enemyGhostDataList) {
+    _enemyGhostBalanceList.Write(MakeTypeRecord(&EnemyGhostBalance::EnemyGhostType,
+                                                &EnemyGhostBalance::EnemyGhostDataList, enemyGhostType,
+                                                std::move(enemyGhostDataList)));
+}
+
+GameBalanceDataManager::EnemyGhostData GameBalanceDataManager::GetEnemyGhostData(int enemyGhostType, int level) const {
+    return _enemyGhostBalanceList.GetLevelFromEvery(&EnemyGhostBalance::EnemyGhostDataList, {enemyGhostType}, level);
+}
+
+void GameBalanceDataManager::SetEnemyFlyingBalance(int enemyFlyingType,
+                                                   SharedList<EnemyFlyingData> enemyFlyingDataList) {
+    _enemyFlyingBalanceList.Write(MakeTypeRecord(&EnemyFlyingBalance::EnemyFlyingType,
+                                                 &EnemyFlyingBalance::EnemyFlyingDataList, enemyFlyingType,
+                                                 std::move(enemyFlyingDataList)));
+}
+
+GameBalanceDataManager::EnemyFlyingData GameBalanceDataManager::GetEnemyFlyingData(int enemyFlyingType,
+                                                                                   int level) const {
+    return _enemyFlyingBalanceList.GetLevelFromEvery(&EnemyFlyingBalance::EnemyFlyingDataList, {enemyFlyingType},
+                                                     level);
+}
+
+void GameBalanceDataManager::SetEnemyBossBalance(int enemyBossType, SharedList<EnemyBossData> enemyBossDataList) {
+    _enemyBossBalanceList.Write(MakeTypeRecord(&EnemyBossBalance::EnemyBossType, &EnemyBossBalance::EnemyBossDataList,
+                                               enemyBossType, std::move(enemyBossDataList)));
+}
+
+GameBalanceDataManager::EnemyBossData GameBalanceDataManager::GetEnemyBossData(int enemyBossType, int level) const {
+    return _enemyBossBalanceList.GetLevelFromEvery(&EnemyBossBalance::EnemyBossDataList, {enemyBossType}, level);
+}
+
+void GameBalanceDataManager::SetBrokenTrapBalance(int brokenTrapType, SharedList<BrokenTrapData> brokenTrapDataList) {
+    _brokenTrapBalanceList.Write(MakeTypeRecord(&BrokenTrapBalance::BrokenTrapType,
+                                                &BrokenTrapBalance::BrokenTrapDataList, brokenTrapType,
+                                                std::move(brokenTrapDataList)));
+}
+
+GameBalanceDataManager::BrokenTrapData GameBalanceDataManager::GetBrokenTrapData(int brokenTrapType, int level) const {
+    return _brokenTrapBalanceList.GetLevelFromEvery(&BrokenTrapBalance::BrokenTrapDataList, {brokenTrapType}, level);
+}
+
+void GameBalanceDataManager::SetDamagedTrapBalance(int damagedTrapType,
+                                                   SharedList<DamagedTrapData> damagedTrapDataList) {
+    _damagedTrapBalanceList.Write(MakeTypeRecord(&DamagedTrapBalance::DamagedTrapType,
+                                                 &DamagedTrapBalance::DamagedTrapDataList, damagedTrapType,
+                                                 std::move(damagedTrapDataList)));
+}
+
+GameBalanceDataManager::DamagedTrapData GameBalanceDataManager::GetDamagedTrapData(int damagedTrapType,
+                                                                                   int level) const {
+    return _damagedTrapBalanceList.GetLevelFromEvery(&DamagedTrapBalance::DamagedTrapDataList, {damagedTrapType},
+                                                     level);
+}
+
+void GameBalanceDataManager::SetSignsObjectBalance(int signsObjectType,
+                                                   SharedList<SignsObjectData> signsObjectDataList) {
+    _signsObjectBalanceList.Write(MakeTypeRecord(&SignsObjectBalance::SignsObjectType,
+                                                 &SignsObjectBalance::SignsObjectDataList, signsObjectType,
+                                                 std::move(signsObjectDataList)));
+}
+
+GameBalanceDataManager::SignsObjectData GameBalanceDataManager::GetSignsObjectData(int signsObjectType,
+                                                                                   int level) const {
+    return _signsObjectBalanceList.GetLevelFromEvery(&SignsObjectBalance::SignsObjectDataList, {signsObjectType},
+                                                     level);
+}

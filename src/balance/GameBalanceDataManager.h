@@ -17,6 +17,205 @@ public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;
 
+
+    // Relative weights of the six outcomes of the drop roll when an enemy is killed.
+    struct DropProbabilityData {
+        HeldInt CoinDropProbability;
+        HeldInt BulletDropProbability;
+        HeldInt NoneDropProbability;
+        HeldInt LowFoodDropProbability;
+        HeldInt MiddleFoodDropProbability;
+        HeldInt HighFoodDropProbability;
+
+        void SetDropProbabilityData(int coinDropProbability, int bulletDropProbability, int noneDropProbability,
+                                    int lowFoodDropProbability, int middleFoodDropProbability,
+                                    int highFoodDropProbability);
+    };
+
+    // Level records of the enemies, traps and signs. An ObjectHealth of exactly UnbreakableHealth
+    // marks an object that no damage wears down.
+    struct EnemyMoveData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat ObjectMoveSpeed;
+        HeldInt EnemyAngryProbability;  // percent
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyMoveData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
+                              int enemyAngryProbability, int reviveCount, const DropProbabilityData& dropProbabilityData,
+                              int objectScore);
+    };
+
+    struct EnemyBoundData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat MinWaitTime;
+        HeldFloat MaxWaitTime;
+        HeldFloat MinJumpSpeed;
+        HeldFloat MaxJumpSpeed;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyBoundData(int level, float objectHealth, float objectAttackDamage, float minWaitTime,
+                               float maxWaitTime, float minJumpSpeed, float maxJumpSpeed, int reviveCount,
+                               const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct EnemyElevatorData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyElevatorData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
+                                  const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct EnemyThrowData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat ObjectBulletAttackDamage;
+        HeldFloat ObjectMoveSpeed;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyThrowData(int level, float objectHealth, float objectAttackDamage, float objectBulletAttackDamage,
+                               float objectMoveSpeed, int reviveCount, const DropProbabilityData& dropProbabilityData,
+                               int objectScore);
+    };
+
+    struct EnemyGhostData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat ObjectMoveSpeed;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyGhostData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
+                               int reviveCount, const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct EnemyFlyingData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat ObjectMoveSpeed;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyFlyingData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
+                                int reviveCount, const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct EnemyBossData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldFloat ObjectBulletAttackDamage;
+        HeldFloat ObjectMoveSpeed;
+        HeldInt EnemyAngryProbability;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetEnemyBossData(int level, float objectHealth, float objectAttackDamage, float objectBulletAttackDamage,
+                              float objectMoveSpeed, int enemyAngryProbability, int reviveCount,
+                              const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct BrokenTrapData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetBrokenTrapData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
+                               const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct DamagedTrapData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetDamagedTrapData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
+                                const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    struct SignsObjectData {
+        HeldInt Level;
+        HeldFloat ObjectHealth;
+        HeldFloat ObjectAttackDamage;
+        HeldInt ReviveCount;
+        DropProbabilityData DropProbability;
+        HeldInt ObjectScore;
+
+        void SetSignsObjectData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
+                                const DropProbabilityData& dropProbabilityData, int objectScore);
+    };
+
+    // Type records: a type number and that type's level records, in the order given.
+    struct EnemyMoveBalance {
+        HeldInt EnemyMoveType;
+        SharedList<EnemyMoveData> EnemyMoveDataList;
+    };
+    struct EnemyBoundBalance {
+        HeldInt EnemyBoundType;
+        SharedList<EnemyBoundData> EnemyBoundDataList;
+    };
+    struct EnemyElevatorBalance {
+        HeldInt EnemyElevatorType;
+        SharedList<EnemyElevatorData> EnemyElevatorDataList;
+    };
+    struct EnemyThrowBalance {
+        HeldInt EnemyThrowType;
+        SharedList<EnemyThrowData> EnemyThrowDataList;
+    };
+    struct EnemyGhostBalance {
+        HeldInt EnemyGhostType;
+        SharedList<EnemyGhostData> EnemyGhostDataList;
+    };
+    struct EnemyFlyingBalance {
+        HeldInt EnemyFlyingType;
+        SharedList<EnemyFlyingData> EnemyFlyingDataList;
+    };
+    struct EnemyBossBalance {
+        HeldInt EnemyBossType;
+        SharedList<EnemyBossData> EnemyBossDataList;
+    };
+    struct BrokenTrapBalance {
+        HeldInt BrokenTrapType;
+        SharedList<BrokenTrapData> BrokenTrapDataList;
+    };
+    struct DamagedTrapBalance {
+        HeldInt DamagedTrapType;
+        SharedList<DamagedTrapData> DamagedTrapDataList;
+    };
+    struct SignsObjectBalance {
+        HeldInt SignsObjectType;
+        SharedList<SignsObjectData> SignsObjectDataList;
+    };
+
+    // The health of objects that hits never wear down; compared exactly.
+    static constexpr float UnbreakableHealth = -9999999.0f;
+
     GameBalanceDataManager() = default;
 
     // Scalar settings.
@@ -39,4 +238,43 @@ public:
     HeldInt LimitStageLevel;
     HeldInt StageCollectionsObjectScore;
     HeldInt StageKeyCollectionsObjectScore;
+
+    // Empties every list; the scalars stay.
+    void ClearAllList();
+
+    // Enemies, traps and signs: the writers keep the given level list itself; the readers answer the
+    // level record of the type, or the all-zero record.
+    void SetEnemyMoveBalance(int enemyMoveType, SharedList<EnemyMoveData> enemyMoveDataList);
+    EnemyMoveData GetEnemyMoveData(int enemyMoveType, int level) const;
+    void SetEnemyBoundBalance(int enemyBoundType, SharedList<EnemyBoundData> enemyBoundDataList);
+    EnemyBoundData GetEnemyBoundData(int enemyBoundType, int level) const;
+    void SetEnemyElevatorBalance(int enemyElevatorType, SharedList<EnemyElevatorData> enemyElevatorDataList);
+    EnemyElevatorData GetEnemyElevatorData(int enemyElevatorType, int level) const;
+    void SetEnemyThrowBalance(int enemyThrowType, SharedList<EnemyThrowData> enemyThrowDataList);
+    EnemyThrowData GetEnemyThrowData(int enemyThrowType, int level) const;
+    void SetEnemyGhostBalance(int enemyGhostType, SharedList<EnemyGhostData> enemyGhostDataList);
+    EnemyGhostData GetEnemyGhostData(int enemyGhostType, int level) const;
+    void SetEnemyFlyingBalance(int enemyFlyingType, SharedList<EnemyFlyingData> enemyFlyingDataList);
+    EnemyFlyingData GetEnemyFlyingData(int enemyFlyingType, int level) const;
+    void SetEnemyBossBalance(int enemyBossType, SharedList<EnemyBossData> enemyBossDataList);
+    EnemyBossData GetEnemyBossData(int enemyBossType, int level) const;
+    void SetBrokenTrapBalance(int brokenTrapType, SharedList<BrokenTrapData> brokenTrapDataList);
+    BrokenTrapData GetBrokenTrapData(int brokenTrapType, int level) const;
+    void SetDamagedTrapBalance(int damagedTrapType, SharedList<DamagedTrapData> damagedTrapDataList);
+    DamagedTrapData GetDamagedTrapData(int damagedTrapType, int level) const;
+    void SetSignsObjectBalance(int signsObjectType, SharedList<SignsObjectData> signsObjectDataList);
+    SignsObjectData GetSignsObjectData(int signsObjectType, int level) const;
+
+private:
+    // The lists in the store's order. The stage maps and the special collections come first.
+    KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
+    KeyedList<EnemyBoundBalance, &EnemyBoundBalance::EnemyBoundType> _enemyBoundBalanceList;
+    KeyedList<EnemyElevatorBalance, &EnemyElevatorBalance::EnemyElevatorType> _enemyElevatorBalanceList;
+    KeyedList<EnemyThrowBalance, &EnemyThrowBalance::EnemyThrowType> _enemyThrowBalanceList;
+    KeyedList<EnemyGhostBalance, &EnemyGhostBalance::EnemyGhostType> _enemyGhostBalanceList;
+    KeyedList<EnemyFlyingBalance, &EnemyFlyingBalance::EnemyFlyingType> _enemyFlyingBalanceList;
+    KeyedList<EnemyBossBalance, &EnemyBossBalance::EnemyBossType> _enemyBossBalanceList;
+    KeyedList<BrokenTrapBalance, &BrokenTrapBalance::BrokenTrapType> _brokenTrapBalanceList;
+    KeyedList<DamagedTrapBalance, &DamagedTrapBalance::DamagedTrapType> _damagedTrapBalanceList;
+    KeyedList<SignsObjectBalance, &SignsObjectBalance::SignsObjectType> _signsObjectBalanceList;
 };

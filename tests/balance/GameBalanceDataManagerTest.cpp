@@ -1,11 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "balance/GameBalanceDataManager.h"
 
 namespace {
 
+using Store = GameBalanceDataManager;
+
+Store::DropProbabilityData Drops(int coin, int bullet, int none, int low, int middle, int high) {
+    Store::DropProbabilityData drops;
+    drops.SetDropProbabilityData(coin, bullet, none, low, middle, high);
+    return drops;
+}
+
+template <typename T>
+Store::SharedList<T> ListOf(std::vector<T> items) {
+    return std::make_shared<std::vector<T>>(std::move(items));
+}
+
 TEST(GameBalanceDataManager, ScalarsReadZeroBeforeTheFill) {
-    GameBalanceDataManager store;
+    Store store;
     const HeldInt* ints[] = {&store.VersionInfo,
                              &store.NumberOfInterstitialAds,
                              &store.HealingPotionItemRechargeTime,
@@ -25,6 +41,108 @@ TEST(GameBalanceDataManager, ScalarsReadZeroBeforeTheFill) {
     }
     for (const HeldBool* flag : {&store.IsNoBannerAds, &store.IsNoGamePlayBannerAds, &store.IsNoInterstitialAds}) {
         EXPECT_FALSE(flag->Get());
+    }
+}
+
+// Each family's writer must feed its own reader and no other.
+TEST(GameBalanceDataManager, EachLevelFamilyAnswersOnlyWhatItWasGiven) {
+    Store store;
+    const auto drops = Drops(1, 2, 3, 4, 5, 6);
+    auto make = [&](auto record, auto init, float health) {
+        (record.*init)(1, health, 0.0f, 0, drops, 0);
+        return ListOf(std::vector{record});
+    };
+    Store::EnemyMoveData move;
+    move.SetEnemyMoveData(1, 11.0f, 0.0f, 0.0f, 0, 0, drops, 0);
+    Store::EnemyBoundData bound;
+    bound.SetEnemyBoundData(1, 12.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, drops, 0);
+    Store::EnemyThrowData thrower;
+    thrower.SetEnemyThrowData(1, 14.0f, 0.0f, 0.0f, 0.0f, 0, drops, 0);
+    Store::EnemyGhostData ghost;
+    ghost.SetEnemyGhostData(1, 15.0f, 0.0f, 0.0f, 0, drops, 0);
+    Store::EnemyFlyingData flying;
+    flying.SetEnemyFlyingData(1, 16.0f, 0.0f, 0.0f, 0, drops, 0);
+    Store::EnemyBossData boss;
+    boss.SetEnemyBossData(1, 17.0f, 0.0f, 0.0f, 0.0f, 0, 0, drops, 0);
+
+    store.SetEnemyMoveBalance(7, ListOf(std::vector{move}));
+    store.SetEnemyBoundBalance(7, ListOf(std::vector{bound}));
+    store.SetEnemyElevatorBalance(7, make(Store::EnemyElevatorData{}, &Store::EnemyElevatorData::SetEnemyElevatorData,
+                                          13.0f));
+    store.SetEnemyThrowBalance(7, ListOf(std::vector{thrower}));
+    store.SetEnemyGhostBalance(7, ListOf(std::vector{ghost}));
+    store.SetEnemyFlyingBalance(7, ListOf(std::vector{flying}));
+    store.SetEnemyBossBalance(7, ListOf(std::vector{boss}));
+    store.SetBrokenTrapBalance(7, make(Store::BrokenTrapData{}, &Store::BrokenTrapData::SetBrokenTrapData, 18.0f));
+    store.SetDamagedTrapBalance(7, make(Store::DamagedTrapData{}, &Store::DamagedTrapData::SetDamagedTrapData, 19.0f));
+    store.SetSignsObjectBalance(7, make(Store::SignsObjectData{}, &Store::SignsObjectData::SetSignsObjectData, 20.0f));
+
+    EXPECT_EQ(store.GetEnemyMoveData(7, 1).ObjectHealth.Get(), 11.0f);
+    EXPECT_EQ(store.GetEnemyBoundData(7, 1).ObjectHealth.Get(), 12.0f);
+    EXPECT_EQ(store.GetEnemyElevatorData(7, 1).ObjectHealth.Get(), 13.0f);
+    EXPECT_EQ(store.GetEnemyThrowData(7, 1).ObjectHealth.Get(), 14.0f);
+    EXPECT_EQ(store.GetEnemyGhostData(7, 1).ObjectHealth.Get(), 15.0f);
+    EXPECT_EQ(store.GetEnemyFlyingData(7, 1).ObjectHealth.Get(), 16.0f);
+    EXPECT_EQ(store.GetEnemyBossData(7, 1).ObjectHealth.Get(), 17.0f);
+    EXPECT_EQ(store.GetBrokenTrapData(7, 1).ObjectHealth.Get(), 18.0f);
+    EXPECT_EQ(store.GetDamagedTrapData(7, 1).ObjectHealth.Get(), 19.0f);
+    EXPECT_EQ(store.GetSignsObjectData(7, 1).ObjectHealth.Get(), 20.0f);
+    EXPECT_EQ(store.GetSignsObjectData(7, 1).DropProbability.HighFoodDropProbability.Get(), 6);
+
+    store.ClearAllList();
+    EXPECT_EQ(store.GetEnemyMoveData(7, 1).ObjectHealth.Get(), 0.0f);
+    EXPECT_EQ(store.GetSignsObjectData(7, 1).ObjectHealth.Get(), 0.0f);
+    EXPECT_EQ(store.GetEnemyBossData(7, 1).DropProbability.CoinDropProbability.Get(), 0);
+}
+
+TEST(GameBalanceDataManager, InitialisersSetEveryFieldInOrder) {
+    Store::EnemyBoundData bound;
+    bound.SetEnemyBoundData(3, 60.0f, 20.0f, 0.75f, 2.0f, 5.0f, 7.0f, 1, Drops(30, 10, 30, 25, 4, 1), 190);
+    EXPECT_EQ(bound.Level.Get(), 3);
+    EXPECT_EQ(bound.ObjectHealth.Get(), 60.0f);
+    EXPECT_EQ(bound.ObjectAttackDamage.Get(), 20.0f);
+    EXPECT_EQ(bound.MinWaitTime.Get(), 0.75f);
+    EXPECT_EQ(bound.MaxWaitTime.Get(), 2.0f);
+    EXPECT_EQ(bound.MinJumpSpeed.Get(), 5.0f);
+    EXPECT_EQ(bound.MaxJumpSpeed.Get(), 7.0f);
+    EXPECT_EQ(bound.ReviveCount.Get(), 1);
+    EXPECT_EQ(bound.ObjectScore.Get(), 190);
+    const auto& d = bound.DropProbability;
+    EXPECT_EQ((std::vector<int>{d.CoinDropProbability, d.BulletDropProbability, d.NoneDropProbability,
+                                d.LowFoodDropProbability, d.MiddleFoodDropProbability, d.HighFoodDropProbability}),
+              (std::vector<int>{30, 10, 30, 25, 4, 1}));
+
+    Store::EnemyBossData boss;
+    boss.SetEnemyBossData(2, 300.0f, 20.0f, 30.0f, 0.5f, 30, 4, Drops(0, 0, 100, 0, 0, 0), 1500);
+    EXPECT_EQ(boss.Level.Get(), 2);
+    EXPECT_EQ(boss.ObjectHealth.Get(), 300.0f);
+    EXPECT_EQ(boss.ObjectAttackDamage.Get(), 20.0f);
+    EXPECT_EQ(boss.ObjectBulletAttackDamage.Get(), 30.0f);
+    EXPECT_EQ(boss.ObjectMoveSpeed.Get(), 0.5f);
+    EXPECT_EQ(boss.EnemyAngryProbability.Get(), 30);
+    EXPECT_EQ(boss.ReviveCount.Get(), 4);
+    EXPECT_EQ(boss.DropProbability.NoneDropProbability.Get(), 100);
+    EXPECT_EQ(boss.ObjectScore.Get(), 1500);
+}
+
+TEST(GameBalanceDataManager, LevelRecordsOwnTheirDropWeights) {
+    auto drops = Drops(35, 10, 20, 30, 4, 1);
+    Store::EnemyMoveData first;
+    first.SetEnemyMoveData(1, 90.0f, 20.0f, 0.3f, 21, 0, drops, 100);
+    drops.SetDropProbabilityData(0, 0, 100, 0, 0, 0);
+    EXPECT_EQ(first.DropProbability.CoinDropProbability.Get(), 35);
+    EXPECT_EQ(first.DropProbability.NoneDropProbability.Get(), 20);
+}
+
+TEST(GameBalanceDataManager, UnbreakableHealthReadsBackExactly) {
+    for (float health : {Store::UnbreakableHealth, -9999998.0f, -10000000.0f, -0.5f}) {
+        Store::DamagedTrapData trap;
+        trap.SetDamagedTrapData(1, health, 50.0f, 0, Drops(0, 0, 100, 0, 0, 0), 0);
+        Store store;
+        store.SetDamagedTrapBalance(1001, ListOf(std::vector{trap}));
+        const float read = store.GetDamagedTrapData(1001, 1).ObjectHealth.Get();
+        EXPECT_EQ(read, health);
+        EXPECT_EQ(read == Store::UnbreakableHealth, health == Store::UnbreakableHealth) << health;
     }
 }
 
