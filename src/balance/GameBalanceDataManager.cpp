@@ -168,6 +168,35 @@ void GameBalanceDataManager::SignsObjectData::SetSignsObjectData(int level, floa
     ObjectScore = objectScore;
 }
 
+void GameBalanceDataManager::GameCharacterLevelData::SetGameCharacterLevelData(
+    int level, float healthGaugeAmount, float characterDefense, float jumpSpeed, float highJumpSpeed,
+    float maxCharacterMoveSpeed, float weightMoveSpeedValue, int maxBulletWeaponAmount) {
+    Level = level;
+    HealthGaugeAmount = healthGaugeAmount;
+    CharacterDefense = characterDefense;
+    JumpSpeed = jumpSpeed;
+    HighJumpSpeed = highJumpSpeed;
+    MaxCharacterMoveSpeed = maxCharacterMoveSpeed;
+    WeightMoveSpeedValue = weightMoveSpeedValue;
+    MaxBulletWeaponAmount = maxBulletWeaponAmount;
+}
+
+void GameBalanceDataManager::BlowWeaponLevelData::SetBlowWeaponLevelData(int level, float attackRange,
+                                                                         float attackDamage,
+                                                                         int continuousAttacksMaxCount) {
+    Level = level;
+    AttackRange = attackRange;
+    AttackDamage = attackDamage;
+    ContinuousAttacksMaxCount = continuousAttacksMaxCount;
+}
+
+void GameBalanceDataManager::BulletWeaponLevelData::SetBulletWeaponLevelData(int level, float attackDelay,
+                                                                             float attackDamage) {
+    Level = level;
+    AttackDelay = attackDelay;
+    AttackDamage = attackDamage;
+}
+
 void GameBalanceDataManager::ClearAllList() {
     _enemyMoveBalanceList.Clear();
     _enemyBoundBalanceList.Clear();
@@ -179,6 +208,12 @@ void GameBalanceDataManager::ClearAllList() {
     _brokenTrapBalanceList.Clear();
     _damagedTrapBalanceList.Clear();
     _signsObjectBalanceList.Clear();
+    _foodBalanceList.Clear();
+    _coinBalanceList.Clear();
+    _itemBulletWeaponBalanceList.Clear();
+    _gameCharacterBalanceList.Clear();
+    _blowWeaponBalanceList.Clear();
+    _bulletWeaponBalanceList.Clear();
 }
 
 void GameBalanceDataManager::SetEnemyMoveBalance(int enemyMoveType, SharedList<EnemyMoveData> enemyMoveDataList) {
@@ -289,4 +324,105 @@ GameBalanceDataManager::SignsObjectData GameBalanceDataManager::GetSignsObjectDa
                                                                                    int level) const {
     return _signsObjectBalanceList.GetLevelFromEvery(&SignsObjectBalance::SignsObjectDataList, {signsObjectType},
                                                      level);
+}
+
+void GameBalanceDataManager::SetFoodBalance(int foodType, float foodEnergy, int objectScore) {
+    FoodBalance record;
+    record.FoodType = foodType;
+    record.FoodEnergy = foodEnergy;
+    record.ObjectScore = objectScore;
+    _foodBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::FoodBalance GameBalanceDataManager::GetFoodBalance(int foodType) const {
+    return _foodBalanceList.Get({foodType});
+}
+
+void GameBalanceDataManager::SetCoinBalance(int coinType, int coinValue, int objectScore) {
+    CoinBalance record;
+    record.CoinType = coinType;
+    record.CoinValue = coinValue;
+    record.ObjectScore = objectScore;
+    _coinBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::CoinBalance GameBalanceDataManager::GetCoinBalance(int coinType) const {
+    return _coinBalanceList.Get({coinType});
+}
+
+void GameBalanceDataManager::SetItemBulletWeaponBalance(int bulletWeaponType, int bulletWeaponValue,
+                                                        int objectScore) {
+    ItemBulletWeaponBalance record;
+    record.BulletWeaponType = bulletWeaponType;
+    record.BulletWeaponValue = bulletWeaponValue;
+    record.ObjectScore = objectScore;
+    _itemBulletWeaponBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::ItemBulletWeaponBalance GameBalanceDataManager::GetItemBulletWeaponBalance(
+    int bulletWeaponType) const {
+    return _itemBulletWeaponBalanceList.Get({bulletWeaponType});
+}
+
+void GameBalanceDataManager::SetGameCharacterBalance(int indexNumber, int resistantType, int abilityType,
+                                                     int maxLevelInfo, int equippedBlowWeaponIndexNumber,
+                                                     int equippedBulletWeaponIndexNumber,
+                                                     SharedList<GameCharacterLevelData> gameCharacterLevelDataList) {
+    GameCharacterBalance record;
+    record.IndexNumber = indexNumber;
+    record.ResistantType = resistantType;
+    record.AbilityType = abilityType;
+    record.MaxLevelInfo = maxLevelInfo;
+    record.EquippedBlowWeaponIndexNumber = equippedBlowWeaponIndexNumber;
+    record.EquippedBulletWeaponIndexNumber = equippedBulletWeaponIndexNumber;
+    record.GameCharacterLevelDataList = std::move(gameCharacterLevelDataList);
+    _gameCharacterBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::GameCharacterBalance GameBalanceDataManager::GetGameCharacterBalance(int indexNumber) const {
+    return _gameCharacterBalanceList.Get({indexNumber});
+}
+
+GameBalanceDataManager::GameCharacterLevelData GameBalanceDataManager::GetGameCharacterLevelData(int indexNumber,
+                                                                                                 int level) const {
+    return _gameCharacterBalanceList.GetLevelFromFirst(&GameCharacterBalance::GameCharacterLevelDataList,
+                                                       {indexNumber}, level);
+}
+
+void GameBalanceDataManager::SetBlowWeaponBalance(int indexNumber, int maxLevelInfo,
+                                                  SharedList<BlowWeaponLevelData> blowWeaponLevelDataList) {
+    BlowWeaponBalance record;
+    record.IndexNumber = indexNumber;
+    record.MaxLevelInfo = maxLevelInfo;
+    record.BlowWeaponLevelDataList = std::move(blowWeaponLevelDataList);
+    _blowWeaponBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::BlowWeaponBalance GameBalanceDataManager::GetBlowWeaponBalance(int indexNumber) const {
+    return _blowWeaponBalanceList.Get({indexNumber});
+}
+
+GameBalanceDataManager::BlowWeaponLevelData GameBalanceDataManager::GetBlowWeaponLevelData(int indexNumber,
+                                                                                           int level) const {
+    return _blowWeaponBalanceList.GetLevelFromFirst(&BlowWeaponBalance::BlowWeaponLevelDataList, {indexNumber}, level);
+}
+
+void GameBalanceDataManager::SetBulletWeaponBalance(int indexNumber, int bulletShootType, int maxLevelInfo,
+                                                    SharedList<BulletWeaponLevelData> bulletWeaponBalanceList) {
+    BulletWeaponBalance record;
+    record.IndexNumber = indexNumber;
+    record.BulletShootType = bulletShootType;
+    record.MaxLevelInfo = maxLevelInfo;
+    record.BulletWeaponLevelDataList = std::move(bulletWeaponBalanceList);
+    _bulletWeaponBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::BulletWeaponBalance GameBalanceDataManager::GetBulletWeaponBalance(int indexNumber) const {
+    return _bulletWeaponBalanceList.Get({indexNumber});
+}
+
+GameBalanceDataManager::BulletWeaponLevelData GameBalanceDataManager::GetBulletWeaponLevelData(int indexNumber,
+                                                                                               int level) const {
+    return _bulletWeaponBalanceList.GetLevelFromFirst(&BulletWeaponBalance::BulletWeaponLevelDataList, {indexNumber},
+                                                      level);
 }

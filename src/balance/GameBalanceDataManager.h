@@ -213,6 +213,76 @@ public:
         SharedList<SignsObjectData> SignsObjectDataList;
     };
 
+    // Pick-ups. The same number in two of these lists names two unrelated records.
+    struct FoodBalance {
+        HeldInt FoodType;
+        HeldFloat FoodEnergy;
+        HeldInt ObjectScore;
+    };
+    struct CoinBalance {
+        HeldInt CoinType;
+        HeldInt CoinValue;
+        HeldInt ObjectScore;
+    };
+    struct ItemBulletWeaponBalance {
+        HeldInt BulletWeaponType;
+        HeldInt BulletWeaponValue;
+        HeldInt ObjectScore;
+    };
+
+    // Characters and weapons, each with its level records.
+    struct GameCharacterLevelData {
+        HeldInt Level;
+        HeldFloat HealthGaugeAmount;
+        HeldFloat CharacterDefense;
+        HeldFloat JumpSpeed;
+        HeldFloat HighJumpSpeed;
+        HeldFloat MaxCharacterMoveSpeed;
+        HeldFloat WeightMoveSpeedValue;
+        HeldInt MaxBulletWeaponAmount;
+
+        void SetGameCharacterLevelData(int level, float healthGaugeAmount, float characterDefense, float jumpSpeed,
+                                       float highJumpSpeed, float maxCharacterMoveSpeed, float weightMoveSpeedValue,
+                                       int maxBulletWeaponAmount);
+    };
+    struct GameCharacterBalance {
+        HeldInt IndexNumber;
+        HeldInt ResistantType;
+        HeldInt AbilityType;
+        HeldInt MaxLevelInfo;
+        HeldInt EquippedBlowWeaponIndexNumber;
+        HeldInt EquippedBulletWeaponIndexNumber;
+        SharedList<GameCharacterLevelData> GameCharacterLevelDataList;
+    };
+
+    struct BlowWeaponLevelData {
+        HeldInt Level;
+        HeldFloat AttackRange;
+        HeldFloat AttackDamage;
+        HeldInt ContinuousAttacksMaxCount;
+
+        void SetBlowWeaponLevelData(int level, float attackRange, float attackDamage, int continuousAttacksMaxCount);
+    };
+    struct BlowWeaponBalance {
+        HeldInt IndexNumber;
+        HeldInt MaxLevelInfo;
+        SharedList<BlowWeaponLevelData> BlowWeaponLevelDataList;
+    };
+
+    struct BulletWeaponLevelData {
+        HeldInt Level;
+        HeldFloat AttackDelay;  // seconds between two shots
+        HeldFloat AttackDamage;
+
+        void SetBulletWeaponLevelData(int level, float attackDelay, float attackDamage);
+    };
+    struct BulletWeaponBalance {
+        HeldInt IndexNumber;
+        HeldInt BulletShootType;
+        HeldInt MaxLevelInfo;
+        SharedList<BulletWeaponLevelData> BulletWeaponLevelDataList;
+    };
+
     // The health of objects that hits never wear down; compared exactly.
     static constexpr float UnbreakableHealth = -9999999.0f;
 
@@ -265,6 +335,27 @@ public:
     void SetSignsObjectBalance(int signsObjectType, SharedList<SignsObjectData> signsObjectDataList);
     SignsObjectData GetSignsObjectData(int signsObjectType, int level) const;
 
+    void SetFoodBalance(int foodType, float foodEnergy, int objectScore);
+    FoodBalance GetFoodBalance(int foodType) const;
+    void SetCoinBalance(int coinType, int coinValue, int objectScore);
+    CoinBalance GetCoinBalance(int coinType) const;
+    void SetItemBulletWeaponBalance(int bulletWeaponType, int bulletWeaponValue, int objectScore);
+    ItemBulletWeaponBalance GetItemBulletWeaponBalance(int bulletWeaponType) const;
+
+    // The level readers look the balance record up first and then its first record of the level.
+    void SetGameCharacterBalance(int indexNumber, int resistantType, int abilityType, int maxLevelInfo,
+                                 int equippedBlowWeaponIndexNumber, int equippedBulletWeaponIndexNumber,
+                                 SharedList<GameCharacterLevelData> gameCharacterLevelDataList);
+    GameCharacterBalance GetGameCharacterBalance(int indexNumber) const;
+    GameCharacterLevelData GetGameCharacterLevelData(int indexNumber, int level) const;
+    void SetBlowWeaponBalance(int indexNumber, int maxLevelInfo, SharedList<BlowWeaponLevelData> blowWeaponLevelDataList);
+    BlowWeaponBalance GetBlowWeaponBalance(int indexNumber) const;
+    BlowWeaponLevelData GetBlowWeaponLevelData(int indexNumber, int level) const;
+    void SetBulletWeaponBalance(int indexNumber, int bulletShootType, int maxLevelInfo,
+                                SharedList<BulletWeaponLevelData> bulletWeaponBalanceList);
+    BulletWeaponBalance GetBulletWeaponBalance(int indexNumber) const;
+    BulletWeaponLevelData GetBulletWeaponLevelData(int indexNumber, int level) const;
+
 private:
     // The lists in the store's order. The stage maps and the special collections come first.
     KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
@@ -277,4 +368,10 @@ private:
     KeyedList<BrokenTrapBalance, &BrokenTrapBalance::BrokenTrapType> _brokenTrapBalanceList;
     KeyedList<DamagedTrapBalance, &DamagedTrapBalance::DamagedTrapType> _damagedTrapBalanceList;
     KeyedList<SignsObjectBalance, &SignsObjectBalance::SignsObjectType> _signsObjectBalanceList;
+    KeyedList<FoodBalance, &FoodBalance::FoodType> _foodBalanceList;
+    KeyedList<CoinBalance, &CoinBalance::CoinType> _coinBalanceList;
+    KeyedList<ItemBulletWeaponBalance, &ItemBulletWeaponBalance::BulletWeaponType> _itemBulletWeaponBalanceList;
+    KeyedList<GameCharacterBalance, &GameCharacterBalance::IndexNumber> _gameCharacterBalanceList;
+    KeyedList<BlowWeaponBalance, &BlowWeaponBalance::IndexNumber> _blowWeaponBalanceList;
+    KeyedList<BulletWeaponBalance, &BulletWeaponBalance::IndexNumber> _bulletWeaponBalanceList;
 };

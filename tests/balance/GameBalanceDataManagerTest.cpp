@@ -146,4 +146,80 @@ TEST(GameBalanceDataManager, UnbreakableHealthReadsBackExactly) {
     }
 }
 
+TEST(GameBalanceDataManager, SameNumberInTwoPickUpListsNamesTwoRecords) {
+    Store store;
+    store.SetFoodBalance(1011, 12.0f, 200);
+    store.SetCoinBalance(1011, 1, 100);
+    store.SetItemBulletWeaponBalance(4001, 2, 150);
+    Store::BulletWeaponLevelData shot;
+    shot.SetBulletWeaponLevelData(1, 0.01f, 60.0f);
+    store.SetBulletWeaponBalance(4001, 1, 1, ListOf(std::vector{shot}));
+    store.SetFoodBalance(1011, 13.0f, 210);  // replaces the food only
+
+    EXPECT_EQ(store.GetFoodBalance(1011).FoodEnergy.Get(), 13.0f);
+    EXPECT_EQ(store.GetFoodBalance(1011).ObjectScore.Get(), 210);
+    EXPECT_EQ(store.GetCoinBalance(1011).CoinValue.Get(), 1);
+    EXPECT_EQ(store.GetCoinBalance(1011).ObjectScore.Get(), 100);
+    EXPECT_EQ(store.GetItemBulletWeaponBalance(4001).BulletWeaponValue.Get(), 2);
+    EXPECT_EQ(store.GetItemBulletWeaponBalance(4001).ObjectScore.Get(), 150);
+    EXPECT_EQ(store.GetBulletWeaponBalance(4001).BulletShootType.Get(), 1);
+    EXPECT_EQ(store.GetBulletWeaponLevelData(4001, 1).AttackDelay.Get(), 0.01f);
+    EXPECT_EQ(store.GetBulletWeaponLevelData(4001, 1).AttackDamage.Get(), 60.0f);
+
+    EXPECT_FALSE(store.GetFoodBalance(1013).FoodType.IsSet());
+    EXPECT_EQ(store.GetCoinBalance(4001).CoinValue.Get(), 0);
+    EXPECT_EQ(store.GetItemBulletWeaponBalance(1011).BulletWeaponValue.Get(), 0);
+}
+
+TEST(GameBalanceDataManager, CharacterWriterAndLevelLookUps) {
+    Store store;
+    Store::GameCharacterLevelData level1;
+    level1.SetGameCharacterLevelData(1, 120.0f, 10.0f, 3.25f, 4.25f, 1.2f, 3.0f, 40);
+    store.SetGameCharacterBalance(1002, 800000, 900000, 1, 3002, 4002, ListOf(std::vector{level1}));
+    store.SetGameCharacterBalance(1003, 1, 2, 3, 4, 5, nullptr);
+
+    const auto character = store.GetGameCharacterBalance(1002);
+    EXPECT_EQ((std::vector<int>{character.IndexNumber, character.ResistantType, character.AbilityType,
+                                character.MaxLevelInfo, character.EquippedBlowWeaponIndexNumber,
+                                character.EquippedBulletWeaponIndexNumber}),
+              (std::vector<int>{1002, 800000, 900000, 1, 3002, 4002}));
+    const auto level = store.GetGameCharacterLevelData(1002, 1);
+    EXPECT_EQ((std::vector<float>{level.HealthGaugeAmount, level.CharacterDefense, level.JumpSpeed, level.HighJumpSpeed,
+                                  level.MaxCharacterMoveSpeed, level.WeightMoveSpeedValue}),
+              (std::vector<float>{120.0f, 10.0f, 3.25f, 4.25f, 1.2f, 3.0f}));
+    EXPECT_EQ(level.MaxBulletWeaponAmount.Get(), 40);
+
+    // An unknown character, a missing level and a balance without a level list all read zero.
+    for (auto [index, lvl] : {std::pair{1001, 1}, std::pair{1002, 2}, std::pair{1003, 1}}) {
+        const auto none = store.GetGameCharacterLevelData(index, lvl);
+        EXPECT_EQ(none.HealthGaugeAmount.Get(), 0.0f) << index << "/" << lvl;
+        EXPECT_EQ(none.MaxBulletWeaponAmount.Get(), 0) << index << "/" << lvl;
+    }
+    EXPECT_EQ(store.GetGameCharacterBalance(1001).GameCharacterLevelDataList, nullptr);
+
+    // The level list of a copy is the stored list.
+    Store::GameCharacterLevelData level2;
+    level2.SetGameCharacterLevelData(2, 140.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 50);
+    character.GameCharacterLevelDataList->push_back(level2);
+    EXPECT_EQ(store.GetGameCharacterLevelData(1002, 2).MaxBulletWeaponAmount.Get(), 50);
+}
+
+TEST(GameBalanceDataManager, WeaponLevelLookUps) {
+    Store store;
+    Store::BlowWeaponLevelData blow;
+    blow.SetBlowWeaponLevelData(1, 3.0f, 50.0f, 1);
+    Store::BlowWeaponLevelData repeated;
+    repeated.SetBlowWeaponLevelData(1, 9.0f, 90.0f, 9);
+    store.SetBlowWeaponBalance(3002, 1, ListOf(std::vector{blow, repeated}));
+
+    const auto found = store.GetBlowWeaponLevelData(3002, 1);
+    EXPECT_EQ(found.AttackRange.Get(), 3.0f);
+    EXPECT_EQ(found.AttackDamage.Get(), 50.0f);
+    EXPECT_EQ(found.ContinuousAttacksMaxCount.Get(), 1);
+    EXPECT_EQ(store.GetBlowWeaponBalance(3002).MaxLevelInfo.Get(), 1);
+    EXPECT_EQ(store.GetBlowWeaponLevelData(3001, 1).AttackDamage.Get(), 0.0f);
+    EXPECT_EQ(store.GetBlowWeaponLevelData(3002, 2).AttackDamage.Get(), 0.0f);
+    EXPECT_EQ(store.GetBulletWeaponLevelData(4002, 1).AttackDelay.Get(), 0.0f);
+}
+
 }  // namespace
