@@ -1,5 +1,9 @@
 #include "balance/GameBalanceDataManager.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -12,6 +16,50 @@ TypeRecord MakeTypeRecord(HeldInt TypeRecord::*key, GameBalanceDataManager::Shar
     record.*levels = std::move(list);
     return record;
 }
+
+using Text = GameBalanceDataManager::Text;
+
+template <typename Record>
+using LanguageFields = std::array<Text Record::*, GameBalanceDataManager::LanguageCodes.size()>;
+
+// The field of the language code, or no text for a code that is not exactly one of ours.
+template <typename Record>
+Text PickLanguage(const Record& record, std::string_view languageCode, const LanguageFields<Record>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (GameBalanceDataManager::LanguageCodes[i] == languageCode) return record.*fields[i];
+    }
+    return std::nullopt;
+}
+
+template <typename Record>
+Text PickLanguage(const Record* record, std::string_view languageCode, const LanguageFields<Record>& fields) {
+    if (record == nullptr) return std::nullopt;
+    return PickLanguage(*record, languageCode, fields);
+}
+
+using Item = GameBalanceDataManager::GameItemMessageData;
+const LanguageFields<Item> kItemNames{&Item::GameItemNameEn,   &Item::GameItemNameKo, &Item::GameItemNameHant,
+                                      &Item::GameItemNameHans, &Item::GameItemNameJa, &Item::GameItemNameFr};
+const LanguageFields<Item> kItemMessages{&Item::GameItemMessageEn,   &Item::GameItemMessageKo,
+                                         &Item::GameItemMessageHant, &Item::GameItemMessageHans,
+                                         &Item::GameItemMessageJa,   &Item::GameItemMessageFr};
+
+using Mission = GameBalanceDataManager::MissionMessageData;
+const LanguageFields<Mission> kMissionNames{&Mission::MissionNameEn,   &Mission::MissionNameKo,
+                                            &Mission::MissionNameHant, &Mission::MissionNameHans,
+                                            &Mission::MissionNameJa,   &Mission::MissionNameFr};
+const LanguageFields<Mission> kMissionMessages{&Mission::MissionMessageEn,   &Mission::MissionMessageKo,
+                                               &Mission::MissionMessageHant, &Mission::MissionMessageHans,
+                                               &Mission::MissionMessageJa,   &Mission::MissionMessageFr};
+
+using GameOver = GameBalanceDataManager::GameOverMessageData;
+const LanguageFields<GameOver> kGameOverMessages{&GameOver::GameOverMessageEn,   &GameOver::GameOverMessageKo,
+                                                 &GameOver::GameOverMessageHant, &GameOver::GameOverMessageHans,
+                                                 &GameOver::GameOverMessageJa,   &GameOver::GameOverMessageFr};
+
+using Tip = GameBalanceDataManager::GameTipMessageData;
+const LanguageFields<Tip> kTipMessages{&Tip::GameTipMessageEn,   &Tip::GameTipMessageKo, &Tip::GameTipMessageHant,
+                                       &Tip::GameTipMessageHans, &Tip::GameTipMessageJa, &Tip::GameTipMessageFr};
 
 }  // namespace
 
@@ -214,6 +262,12 @@ void GameBalanceDataManager::ClearAllList() {
     _gameCharacterBalanceList.Clear();
     _blowWeaponBalanceList.Clear();
     _bulletWeaponBalanceList.Clear();
+    _gameItemMessageDataList.Clear();
+    _gameItemPurchaseBalanceList.Clear();
+    _missionInfoDataList.Clear();
+    _missionMessageDataList.Clear();
+    _gameOverMessageDataList.Clear();
+    _gameTipMessageDataList.Clear();
 }
 
 void GameBalanceDataManager::SetEnemyMoveBalance(int enemyMoveType, SharedList<EnemyMoveData> enemyMoveDataList) {
@@ -425,4 +479,170 @@ GameBalanceDataManager::BulletWeaponLevelData GameBalanceDataManager::GetBulletW
                                                                                                int level) const {
     return _bulletWeaponBalanceList.GetLevelFromFirst(&BulletWeaponBalance::BulletWeaponLevelDataList, {indexNumber},
                                                       level);
+}
+
+void GameBalanceDataManager::SetGameItemMessageData(GameItemMessageData gameItemMessageData) {
+    _gameItemMessageDataList.Write(std::move(gameItemMessageData));
+}
+
+void GameBalanceDataManager::SetGameItemMessageData(int itemType, Text gameItemNameEn, Text gameItemMessageEn,
+                                                    Text gameItemNameKo, Text gameItemMessageKo,
+                                                    Text gameItemNameHant, Text gameItemMessageHant,
+                                                    Text gameItemNameHans, Text gameItemMessageHans,
+                                                    Text gameItemNameJa, Text gameItemMessageJa, Text gameItemNameFr,
+                                                    Text gameItemMessageFr) {
+    GameItemMessageData record;
+    record.ItemType = itemType;
+    record.GameItemNameEn = std::move(gameItemNameEn);
+    record.GameItemMessageEn = std::move(gameItemMessageEn);
+    record.GameItemNameKo = std::move(gameItemNameKo);
+    record.GameItemMessageKo = std::move(gameItemMessageKo);
+    record.GameItemNameHant = std::move(gameItemNameHant);
+    record.GameItemMessageHant = std::move(gameItemMessageHant);
+    record.GameItemNameHans = std::move(gameItemNameHans);
+    record.GameItemMessageHans = std::move(gameItemMessageHans);
+    record.GameItemNameJa = std::move(gameItemNameJa);
+    record.GameItemMessageJa = std::move(gameItemMessageJa);
+    record.GameItemNameFr = std::move(gameItemNameFr);
+    record.GameItemMessageFr = std::move(gameItemMessageFr);
+    _gameItemMessageDataList.Write(std::move(record));
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameItemName(int itemType,
+                                                                     std::string_view languageCode) const {
+    return PickLanguage(_gameItemMessageDataList.FindFirst({itemType}), languageCode, kItemNames);
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameItemMessage(int itemType,
+                                                                        std::string_view languageCode) const {
+    return PickLanguage(_gameItemMessageDataList.FindFirst({itemType}), languageCode, kItemMessages);
+}
+
+void GameBalanceDataManager::SetGameItemPurchaseBalance(GameItemPurchaseBalance gameItemPurchaseBalance) {
+    _gameItemPurchaseBalanceList.Write(std::move(gameItemPurchaseBalance));
+}
+
+void GameBalanceDataManager::SetGameItemPurchaseBalance(int itemType, int itemPurchaseType, int valueType,
+                                                        float itemValue, float itemPreviousValue, bool isDiscount,
+                                                        int itemCountType, int itemCount, int bonusCountType,
+                                                        int bonusCount) {
+    GameItemPurchaseBalance record;
+    record.ItemType = itemType;
+    record.ItemPurchaseType = itemPurchaseType;
+    record.ValueType = valueType;
+    record.ItemValue = itemValue;
+    record.ItemPreviousValue = itemPreviousValue;
+    record.IsDiscount = isDiscount;
+    record.ItemCountType = itemCountType;
+    record.ItemCount = itemCount;
+    record.BonusCountType = bonusCountType;
+    record.BonusCount = bonusCount;
+    _gameItemPurchaseBalanceList.Write(std::move(record));
+}
+
+GameBalanceDataManager::GameItemPurchaseBalance GameBalanceDataManager::GetGameItemPurchaseBalance(
+    int itemType, int itemPurchaseType) const {
+    return _gameItemPurchaseBalanceList.Get({itemType, itemPurchaseType});
+}
+
+void GameBalanceDataManager::SetMissionInfoData(MissionInfoData missionInfoData) {
+    _missionInfoDataList.Write(std::move(missionInfoData));
+}
+
+void GameBalanceDataManager::SetMissionInfoData(int indexNumber, bool isCumulative, int missionType,
+                                                int missionCondition, int compensationType, int compensationNumber) {
+    MissionInfoData record;
+    record.IndexNumber = indexNumber;
+    record.IsCumulative = isCumulative;
+    record.MissionType = missionType;
+    record.MissionCondition = missionCondition;
+    record.CompensationType = compensationType;
+    record.CompensationNumber = compensationNumber;
+    _missionInfoDataList.Write(std::move(record));
+}
+
+GameBalanceDataManager::MissionInfoData GameBalanceDataManager::GetMissionInfoData(int indexNumber) const {
+    return _missionInfoDataList.Get({indexNumber});
+}
+
+void GameBalanceDataManager::SetMissionMessageData(MissionMessageData missionMessageData) {
+    _missionMessageDataList.Write(std::move(missionMessageData));
+}
+
+void GameBalanceDataManager::SetMissionMessageData(int indexNumber, Text missionNameEn, Text missionMessageEn,
+                                                   Text missionNameKo, Text missionMessageKo, Text missionNameHant,
+                                                   Text missionMessageHant, Text missionNameHans,
+                                                   Text missionMessageHans, Text missionNameJa, Text missionMessageJa,
+                                                   Text missionNameFr, Text missionMessageFr) {
+    MissionMessageData record;
+    record.IndexNumber = indexNumber;
+    record.MissionNameEn = std::move(missionNameEn);
+    record.MissionMessageEn = std::move(missionMessageEn);
+    record.MissionNameKo = std::move(missionNameKo);
+    record.MissionMessageKo = std::move(missionMessageKo);
+    record.MissionNameHant = std::move(missionNameHant);
+    record.MissionMessageHant = std::move(missionMessageHant);
+    record.MissionNameHans = std::move(missionNameHans);
+    record.MissionMessageHans = std::move(missionMessageHans);
+    record.MissionNameJa = std::move(missionNameJa);
+    record.MissionMessageJa = std::move(missionMessageJa);
+    record.MissionNameFr = std::move(missionNameFr);
+    record.MissionMessageFr = std::move(missionMessageFr);
+    _missionMessageDataList.Write(std::move(record));
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetMissionName(int indexNumber,
+                                                                    std::string_view languageCode) const {
+    return PickLanguage(_missionMessageDataList.FindFirst({indexNumber}), languageCode, kMissionNames);
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetMissionMessage(int indexNumber,
+                                                                       std::string_view languageCode) const {
+    return PickLanguage(_missionMessageDataList.FindFirst({indexNumber}), languageCode, kMissionMessages);
+}
+
+void GameBalanceDataManager::SetGameOverMessageData(GameOverMessageData gameOverMessageData) {
+    _gameOverMessageDataList.Write(std::move(gameOverMessageData));
+}
+
+void GameBalanceDataManager::SetGameOverMessageData(int indexNumber, Text gameOverMessageEn, Text gameOverMessageKo,
+                                                    Text gameOverMessageHant, Text gameOverMessageHans,
+                                                    Text gameOverMessageJa, Text gameOverMessageFr) {
+    GameOverMessageData record;
+    record.IndexNumber = indexNumber;
+    record.GameOverMessageEn = std::move(gameOverMessageEn);
+    record.GameOverMessageKo = std::move(gameOverMessageKo);
+    record.GameOverMessageHant = std::move(gameOverMessageHant);
+    record.GameOverMessageHans = std::move(gameOverMessageHans);
+    record.GameOverMessageJa = std::move(gameOverMessageJa);
+    record.GameOverMessageFr = std::move(gameOverMessageFr);
+    _gameOverMessageDataList.Write(std::move(record));
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameOverMessage(int indexNumber,
+                                                                        std::string_view languageCode) const {
+    return PickLanguage(_gameOverMessageDataList.FindFirst({indexNumber}), languageCode, kGameOverMessages);
+}
+
+void GameBalanceDataManager::SetGameTipMessageData(GameTipMessageData gameTipMessageData) {
+    _gameTipMessageDataList.Write(std::move(gameTipMessageData));
+}
+
+void GameBalanceDataManager::SetGameTipMessageData(int indexNumber, Text gameTipMessageEn, Text gameTipMessageKo,
+                                                   Text gameTipMessageHant, Text gameTipMessageHans,
+                                                   Text gameTipMessageJa, Text gameTipMessageFr) {
+    GameTipMessageData record;
+    record.IndexNumber = indexNumber;
+    record.GameTipMessageEn = std::move(gameTipMessageEn);
+    record.GameTipMessageKo = std::move(gameTipMessageKo);
+    record.GameTipMessageHant = std::move(gameTipMessageHant);
+    record.GameTipMessageHans = std::move(gameTipMessageHans);
+    record.GameTipMessageJa = std::move(gameTipMessageJa);
+    record.GameTipMessageFr = std::move(gameTipMessageFr);
+    _gameTipMessageDataList.Write(std::move(record));
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameTipMessage(int indexNumber,
+                                                                       std::string_view languageCode) const {
+    return PickLanguage(_gameTipMessageDataList.FindFirst({indexNumber}), languageCode, kTipMessages);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "balance/KeyedList.h"
@@ -283,6 +285,86 @@ public:
         SharedList<BulletWeaponLevelData> BulletWeaponLevelDataList;
     };
 
+    // A display text; no text at all is told apart from an empty one.
+    using Text = std::optional<std::string>;
+    // The languages of every text record, in field order. Codes are matched exactly.
+    static constexpr std::array<std::string_view, 6> LanguageCodes{"En", "Ko", "Hant", "Hans", "Ja", "Fr"};
+
+    struct GameItemMessageData {
+        HeldInt ItemType;
+        Text GameItemNameEn;
+        Text GameItemMessageEn;
+        Text GameItemNameKo;
+        Text GameItemMessageKo;
+        Text GameItemNameHant;
+        Text GameItemMessageHant;
+        Text GameItemNameHans;
+        Text GameItemMessageHans;
+        Text GameItemNameJa;
+        Text GameItemMessageJa;
+        Text GameItemNameFr;
+        Text GameItemMessageFr;
+    };
+
+    // A shop offer, keyed by the item and the tier together.
+    struct GameItemPurchaseBalance {
+        HeldInt ItemType;
+        HeldInt ItemPurchaseType;
+        HeldInt ValueType;  // 1 rubies, 2 coins, 3 real money
+        HeldFloat ItemValue;
+        HeldFloat ItemPreviousValue;
+        HeldBool IsDiscount;
+        HeldInt ItemCountType;  // 1 a number of items, 2 a percentage
+        HeldInt ItemCount;
+        HeldInt BonusCountType;
+        HeldInt BonusCount;  // shown only; ItemCount already holds it
+    };
+
+    struct MissionInfoData {
+        HeldInt IndexNumber;
+        HeldBool IsCumulative;
+        HeldInt MissionType;
+        HeldInt MissionCondition;
+        HeldInt CompensationType;  // 1 rubies, 2 coins
+        HeldInt CompensationNumber;
+    };
+
+    struct MissionMessageData {
+        HeldInt IndexNumber;
+        Text MissionNameEn;
+        Text MissionMessageEn;
+        Text MissionNameKo;
+        Text MissionMessageKo;
+        Text MissionNameHant;
+        Text MissionMessageHant;
+        Text MissionNameHans;
+        Text MissionMessageHans;
+        Text MissionNameJa;
+        Text MissionMessageJa;
+        Text MissionNameFr;
+        Text MissionMessageFr;
+    };
+
+    struct GameOverMessageData {
+        HeldInt IndexNumber;
+        Text GameOverMessageEn;
+        Text GameOverMessageKo;
+        Text GameOverMessageHant;
+        Text GameOverMessageHans;
+        Text GameOverMessageJa;
+        Text GameOverMessageFr;
+    };
+
+    struct GameTipMessageData {
+        HeldInt IndexNumber;
+        Text GameTipMessageEn;
+        Text GameTipMessageKo;
+        Text GameTipMessageHant;
+        Text GameTipMessageHans;
+        Text GameTipMessageJa;
+        Text GameTipMessageFr;
+    };
+
     // The health of objects that hits never wear down; compared exactly.
     static constexpr float UnbreakableHealth = -9999999.0f;
 
@@ -356,6 +438,46 @@ public:
     BulletWeaponBalance GetBulletWeaponBalance(int indexNumber) const;
     BulletWeaponLevelData GetBulletWeaponLevelData(int indexNumber, int level) const;
 
+    // Texts are stored as given. A text reader answers the field of the language code on the first
+    // record with the key, even an empty one; an unknown key or code gives no text.
+    void SetGameItemMessageData(GameItemMessageData gameItemMessageData);
+    void SetGameItemMessageData(int itemType, Text gameItemNameEn, Text gameItemMessageEn, Text gameItemNameKo,
+                                Text gameItemMessageKo, Text gameItemNameHant, Text gameItemMessageHant,
+                                Text gameItemNameHans, Text gameItemMessageHans, Text gameItemNameJa,
+                                Text gameItemMessageJa, Text gameItemNameFr, Text gameItemMessageFr);
+    Text GetGameItemName(int itemType, std::string_view languageCode) const;
+    Text GetGameItemMessage(int itemType, std::string_view languageCode) const;
+
+    void SetGameItemPurchaseBalance(GameItemPurchaseBalance gameItemPurchaseBalance);
+    void SetGameItemPurchaseBalance(int itemType, int itemPurchaseType, int valueType, float itemValue,
+                                    float itemPreviousValue, bool isDiscount, int itemCountType, int itemCount,
+                                    int bonusCountType, int bonusCount);
+    GameItemPurchaseBalance GetGameItemPurchaseBalance(int itemType, int itemPurchaseType) const;
+
+    void SetMissionInfoData(MissionInfoData missionInfoData);
+    void SetMissionInfoData(int indexNumber, bool isCumulative, int missionType, int missionCondition,
+                            int compensationType, int compensationNumber);
+    MissionInfoData GetMissionInfoData(int indexNumber) const;
+
+    void SetMissionMessageData(MissionMessageData missionMessageData);
+    void SetMissionMessageData(int indexNumber, Text missionNameEn, Text missionMessageEn, Text missionNameKo,
+                               Text missionMessageKo, Text missionNameHant, Text missionMessageHant,
+                               Text missionNameHans, Text missionMessageHans, Text missionNameJa,
+                               Text missionMessageJa, Text missionNameFr, Text missionMessageFr);
+    Text GetMissionName(int indexNumber, std::string_view languageCode) const;
+    Text GetMissionMessage(int indexNumber, std::string_view languageCode) const;
+
+    void SetGameOverMessageData(GameOverMessageData gameOverMessageData);
+    void SetGameOverMessageData(int indexNumber, Text gameOverMessageEn, Text gameOverMessageKo,
+                                Text gameOverMessageHant, Text gameOverMessageHans, Text gameOverMessageJa,
+                                Text gameOverMessageFr);
+    Text GetGameOverMessage(int indexNumber, std::string_view languageCode) const;
+
+    void SetGameTipMessageData(GameTipMessageData gameTipMessageData);
+    void SetGameTipMessageData(int indexNumber, Text gameTipMessageEn, Text gameTipMessageKo, Text gameTipMessageHant,
+                               Text gameTipMessageHans, Text gameTipMessageJa, Text gameTipMessageFr);
+    Text GetGameTipMessage(int indexNumber, std::string_view languageCode) const;
+
 private:
     // The lists in the store's order. The stage maps and the special collections come first.
     KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
@@ -374,4 +496,11 @@ private:
     KeyedList<GameCharacterBalance, &GameCharacterBalance::IndexNumber> _gameCharacterBalanceList;
     KeyedList<BlowWeaponBalance, &BlowWeaponBalance::IndexNumber> _blowWeaponBalanceList;
     KeyedList<BulletWeaponBalance, &BulletWeaponBalance::IndexNumber> _bulletWeaponBalanceList;
+    KeyedList<GameItemMessageData, &GameItemMessageData::ItemType> _gameItemMessageDataList;
+    KeyedList<GameItemPurchaseBalance, &GameItemPurchaseBalance::ItemType, &GameItemPurchaseBalance::ItemPurchaseType>
+        _gameItemPurchaseBalanceList;
+    KeyedList<MissionInfoData, &MissionInfoData::IndexNumber> _missionInfoDataList;
+    KeyedList<MissionMessageData, &MissionMessageData::IndexNumber> _missionMessageDataList;
+    KeyedList<GameOverMessageData, &GameOverMessageData::IndexNumber> _gameOverMessageDataList;
+    KeyedList<GameTipMessageData, &GameTipMessageData::IndexNumber> _gameTipMessageDataList;
 };

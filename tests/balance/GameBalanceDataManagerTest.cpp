@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
@@ -220,6 +222,124 @@ TEST(GameBalanceDataManager, WeaponLevelLookUps) {
     EXPECT_EQ(store.GetBlowWeaponLevelData(3001, 1).AttackDamage.Get(), 0.0f);
     EXPECT_EQ(store.GetBlowWeaponLevelData(3002, 2).AttackDamage.Get(), 0.0f);
     EXPECT_EQ(store.GetBulletWeaponLevelData(4002, 1).AttackDelay.Get(), 0.0f);
+}
+
+// A store whose every text names its own field, with an empty Ja name and an absent Fr message.
+Store TextStore() {
+    Store store;
+    store.SetGameItemMessageData(8001, "NameEn", "MessageEn", "NameKo", "MessageKo", "NameHant", "MessageHant",
+                                 "NameHans", "MessageHans", "", "MessageJa", "NameFr", std::nullopt);
+    store.SetMissionMessageData(2015001, "NameEn", "MessageEn", "NameKo", "MessageKo", "NameHant", "MessageHant",
+                                "NameHans", "MessageHans", "", "MessageJa", "NameFr", std::nullopt);
+    store.SetGameOverMessageData(1, "MessageEn", "MessageKo", "MessageHant", "MessageHans", "MessageJa", std::nullopt);
+    store.SetGameTipMessageData(1, "MessageEn", "MessageKo", "MessageHant", "MessageHans", "MessageJa", std::nullopt);
+    return store;
+}
+
+TEST(GameBalanceDataManager, TextLanguageRule) {
+    const Store store = TextStore();
+    struct Case {
+        const char* code;
+        Store::Text name;
+        Store::Text message;
+    };
+    const Case cases[] = {
+        {"En", "NameEn", "MessageEn"},
+        {"Ko", "NameKo", "MessageKo"},
+        {"Hant", "NameHant", "MessageHant"},
+        {"Hans", "NameHans", "MessageHans"},
+        {"Ja", "", "MessageJa"},           // empty stays empty: no fallback to English
+        {"Fr", "NameFr", std::nullopt},    // an absent field stays absent
+        {"ko", std::nullopt, std::nullopt},  // codes are exact and case-sensitive
+        {"EN", std::nullopt, std::nullopt},
+        {"De", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"En ", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(store.GetGameItemName(8001, c.code), c.name);
+        EXPECT_EQ(store.GetGameItemMessage(8001, c.code), c.message);
+        EXPECT_EQ(store.GetMissionName(2015001, c.code), c.name);
+        EXPECT_EQ(store.GetMissionMessage(2015001, c.code), c.message);
+        EXPECT_EQ(store.GetGameOverMessage(1, c.code), c.message);
+        EXPECT_EQ(store.GetGameTipMessage(1, c.code), c.message);
+    }
+}
+
+TEST(GameBalanceDataManager, TextOfAnUnknownKeyIsAbsent) {
+    const Store store = TextStore();
+    for (const auto code : Store::LanguageCodes) {
+        EXPECT_EQ(store.GetGameItemName(8002, code), std::nullopt);
+        EXPECT_EQ(store.GetGameItemMessage(0, code), std::nullopt);
+        EXPECT_EQ(store.GetMissionMessage(2015002, code), std::nullopt);
+        EXPECT_EQ(store.GetGameOverMessage(2, code), std::nullopt);
+        EXPECT_EQ(store.GetGameTipMessage(2, code), std::nullopt);
+    }
+}
+
+TEST(GameBalanceDataManager, RecordFormsStoreTheRecordAsGiven) {
+    Store store;
+    Store::GameItemMessageData item;
+    item.ItemType = 5001;
+    item.GameItemNameKo = "\xec\x9b\x90\xea\xb1\xb0\xeb\xa6\xac \xeb\xac\xb4\xea\xb8\xb0";
+    store.SetGameItemMessageData(item);
+    EXPECT_EQ(store.GetGameItemName(5001, "Ko"), item.GameItemNameKo);
+    EXPECT_EQ(store.GetGameItemName(5001, "En"), std::nullopt);
+
+    Store::MissionInfoData mission;
+    mission.IndexNumber = 7015001;
+    mission.MissionCondition = 1;
+    const std::string cipher = mission.MissionCondition.Cipher();
+    store.SetMissionInfoData(mission);
+    EXPECT_EQ(store.GetMissionInfoData(7015001).MissionCondition.Cipher(), cipher);
+    EXPECT_FALSE(store.GetMissionInfoData(7015001).CompensationNumber.IsSet());
+
+    Store::GameItemPurchaseBalance offer;
+    offer.ItemType = 2;
+    offer.ItemPurchaseType = 6;
+    store.SetGameItemPurchaseBalance(offer);
+    EXPECT_TRUE(store.GetGameItemPurchaseBalance(2, 6).ItemType.IsSet());
+    EXPECT_FALSE(store.GetGameItemPurchaseBalance(2, 6).ItemValue.IsSet());
+}
+
+TEST(GameBalanceDataManager, PriceOffersAreKeyedByItemAndTier) {
+    Store store;
+    store.SetGameItemPurchaseBalance(8901, 3, 2, 90.0f, 90.0f, false, 2, 100, 2, 10);
+    store.SetGameItemPurchaseBalance(8901, 1, 2, 30.0f, 30.0f, false, 2, 30, 2, 0);
+    store.SetGameItemPurchaseBalance(8901, 3, 1, 95.0f, 80.0f, true, 1, 101, 1, 11);  // same pair: replaces
+
+    const auto offer = store.GetGameItemPurchaseBalance(8901, 3);
+    EXPECT_EQ(offer.ItemType.Get(), 8901);
+    EXPECT_EQ(offer.ItemPurchaseType.Get(), 3);
+    EXPECT_EQ(offer.ValueType.Get(), 1);
+    EXPECT_EQ(offer.ItemValue.Get(), 95.0f);
+    EXPECT_EQ(offer.ItemPreviousValue.Get(), 80.0f);
+    EXPECT_TRUE(offer.IsDiscount.Get());
+    EXPECT_EQ(offer.ItemCountType.Get(), 1);
+    EXPECT_EQ(offer.ItemCount.Get(), 101);
+    EXPECT_EQ(offer.BonusCountType.Get(), 1);
+    EXPECT_EQ(offer.BonusCount.Get(), 11);
+    EXPECT_EQ(store.GetGameItemPurchaseBalance(8901, 1).ItemValue.Get(), 30.0f);
+
+    const auto none = store.GetGameItemPurchaseBalance(8901, 2);
+    EXPECT_EQ(none.ValueType.Get(), 0);
+    EXPECT_EQ(none.ItemValue.Get(), 0.0f);
+    EXPECT_EQ(none.ItemCount.Get(), 0);
+    EXPECT_FALSE(none.IsDiscount.Get());
+}
+
+TEST(GameBalanceDataManager, MissionInfoFieldsAndMissingMission) {
+    Store store;
+    store.SetMissionInfoData(1011019, true, 101, 250, 2, 500);
+    const auto mission = store.GetMissionInfoData(1011019);
+    EXPECT_TRUE(mission.IsCumulative.Get());
+    EXPECT_EQ((std::vector<int>{mission.IndexNumber, mission.MissionType, mission.MissionCondition,
+                                mission.CompensationType, mission.CompensationNumber}),
+              (std::vector<int>{1011019, 101, 250, 2, 500}));
+    const auto none = store.GetMissionInfoData(1011020);
+    EXPECT_FALSE(none.IsCumulative.Get());
+    EXPECT_EQ(none.MissionType.Get() + none.MissionCondition.Get() + none.CompensationNumber.Get(), 0);
 }
 
 }  // namespace
