@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+
+#include "engine/Random.h"
 
 namespace {
 
@@ -29,6 +32,16 @@ Text PickLanguage(const Record& record, std::string_view languageCode, const Lan
         if (GameBalanceDataManager::LanguageCodes[i] == languageCode) return record.*fields[i];
     }
     return std::nullopt;
+}
+
+// A record drawn uniformly by position, or nullptr from an empty list (where there is nothing to
+// index, so nothing is drawn).
+template <typename List>
+const auto* DrawRecord(const List& list) {
+    using Record = std::remove_cvref_t<decltype(list.At(0))>;
+    if (list.Size() == 0) return static_cast<const Record*>(nullptr);
+    const int index = engine::Random::Range(0, static_cast<int>(list.Size()));
+    return &list.At(static_cast<std::size_t>(index));
 }
 
 template <typename Record>
@@ -624,6 +637,10 @@ GameBalanceDataManager::Text GameBalanceDataManager::GetGameOverMessage(int inde
     return PickLanguage(_gameOverMessageDataList.FindFirst({indexNumber}), languageCode, kGameOverMessages);
 }
 
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameOverMessage(std::string_view languageCode) const {
+    return PickLanguage(DrawRecord(_gameOverMessageDataList), languageCode, kGameOverMessages);
+}
+
 void GameBalanceDataManager::SetGameTipMessageData(GameTipMessageData gameTipMessageData) {
     _gameTipMessageDataList.Write(std::move(gameTipMessageData));
 }
@@ -645,4 +662,8 @@ void GameBalanceDataManager::SetGameTipMessageData(int indexNumber, Text gameTip
 GameBalanceDataManager::Text GameBalanceDataManager::GetGameTipMessage(int indexNumber,
                                                                        std::string_view languageCode) const {
     return PickLanguage(_gameTipMessageDataList.FindFirst({indexNumber}), languageCode, kTipMessages);
+}
+
+GameBalanceDataManager::Text GameBalanceDataManager::GetGameTipMessage(std::string_view languageCode) const {
+    return PickLanguage(DrawRecord(_gameTipMessageDataList), languageCode, kTipMessages);
 }

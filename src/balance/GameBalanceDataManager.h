@@ -472,11 +472,14 @@ public:
                                 Text gameOverMessageHant, Text gameOverMessageHans, Text gameOverMessageJa,
                                 Text gameOverMessageFr);
     Text GetGameOverMessage(int indexNumber, std::string_view languageCode) const;
+    // The text of a record drawn at random by position; no text when the list is empty.
+    Text GetGameOverMessage(std::string_view languageCode) const;
 
     void SetGameTipMessageData(GameTipMessageData gameTipMessageData);
     void SetGameTipMessageData(int indexNumber, Text gameTipMessageEn, Text gameTipMessageKo, Text gameTipMessageHant,
                                Text gameTipMessageHans, Text gameTipMessageJa, Text gameTipMessageFr);
     Text GetGameTipMessage(int indexNumber, std::string_view languageCode) const;
+    Text GetGameTipMessage(std::string_view languageCode) const;
 
 private:
     // The lists in the store's order. The stage maps and the special collections come first.

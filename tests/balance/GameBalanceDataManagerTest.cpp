@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -340,6 +341,38 @@ TEST(GameBalanceDataManager, MissionInfoFieldsAndMissingMission) {
     const auto none = store.GetMissionInfoData(1011020);
     EXPECT_FALSE(none.IsCumulative.Get());
     EXPECT_EQ(none.MissionType.Get() + none.MissionCondition.Get() + none.CompensationNumber.Get(), 0);
+}
+
+TEST(GameBalanceDataManager, RandomTextsDrawEveryRecordAlike) {
+    Store store;
+    store.SetGameOverMessageData(1, "Try again?.", "Ko1", "Hant1", "Hans1", "Ja1", "Fr1");
+    store.SetGameOverMessageData(2, "Giggle. Giggle.", "Ko2", "Hant2", "Hans2", "Ja2", "Fr2");
+    store.SetGameTipMessageData(1, "Tip1", "", "", "", "", "");
+    engine::Random::Seed(8);
+    int first = 0;
+    constexpr int kDraws = 2000;
+    for (int i = 0; i < kDraws; ++i) {
+        const Store::Text text = store.GetGameOverMessage("En");
+        ASSERT_TRUE(text.has_value());
+        if (*text == "Try again?.") {
+            ++first;
+        } else {
+            ASSERT_EQ(*text, "Giggle. Giggle.");
+        }
+    }
+    EXPECT_GT(first, kDraws * 2 / 5);
+    EXPECT_LT(first, kDraws * 3 / 5);
+    EXPECT_EQ(store.GetGameOverMessage("De"), std::nullopt);
+    EXPECT_EQ(store.GetGameTipMessage("En"), "Tip1");
+    EXPECT_EQ(store.GetGameTipMessage("Ko"), "");
+}
+
+TEST(GameBalanceDataManager, RandomTextFromAnEmptyListIsAbsent) {
+    Store store;
+    for (const auto code : Store::LanguageCodes) {
+        EXPECT_EQ(store.GetGameOverMessage(code), std::nullopt);
+        EXPECT_EQ(store.GetGameTipMessage(code), std::nullopt);
+    }
 }
 
 }  // namespace
