@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "balance/GameBalanceTable.h"
 #include "engine/Random.h"
 
 namespace {
@@ -76,12 +77,9 @@ const LanguageFields<Tip> kTipMessages{&Tip::GameTipMessageEn,   &Tip::GameTipMe
 
 }  // namespace
 
-void GameBalanceDataManager::DropProbabilityData::SetDropProbabilityData(int coinDropProbability,
-                                                                         int bulletDropProbability,
-                                                                         int noneDropProbability,
-                                                                         int lowFoodDropProbability,
-                                                                         int middleFoodDropProbability,
-                                                                         int highFoodDropProbability) {
+void GameBalanceDataManager::DropProbabilityData::SetDropProbabilityData(
+    int coinDropProbability, int bulletDropProbability, int noneDropProbability, int lowFoodDropProbability,
+    int middleFoodDropProbability, int highFoodDropProbability) {
     CoinDropProbability = coinDropProbability;
     BulletDropProbability = bulletDropProbability;
     NoneDropProbability = noneDropProbability;
@@ -106,9 +104,8 @@ void GameBalanceDataManager::EnemyMoveData::SetEnemyMoveData(int level, float ob
 }
 
 void GameBalanceDataManager::EnemyBoundData::SetEnemyBoundData(int level, float objectHealth, float objectAttackDamage,
-                                                               float minWaitTime, float maxWaitTime,
-                                                               float minJumpSpeed, float maxJumpSpeed,
-                                                               int reviveCount,
+                                                               float minWaitTime, float maxWaitTime, float minJumpSpeed,
+                                                               float maxJumpSpeed, int reviveCount,
                                                                const DropProbabilityData& dropProbabilityData,
                                                                int objectScore) {
     Level = level;
@@ -256,6 +253,10 @@ void GameBalanceDataManager::BulletWeaponLevelData::SetBulletWeaponLevelData(int
     Level = level;
     AttackDelay = attackDelay;
     AttackDamage = attackDamage;
+}
+
+void GameBalanceDataManager::MakeGameBalanceData() {
+    GameBalanceTable::Write(*this);
 }
 
 void GameBalanceDataManager::ClearAllList() {
@@ -417,8 +418,7 @@ GameBalanceDataManager::CoinBalance GameBalanceDataManager::GetCoinBalance(int c
     return _coinBalanceList.Get({coinType});
 }
 
-void GameBalanceDataManager::SetItemBulletWeaponBalance(int bulletWeaponType, int bulletWeaponValue,
-                                                        int objectScore) {
+void GameBalanceDataManager::SetItemBulletWeaponBalance(int bulletWeaponType, int bulletWeaponValue, int objectScore) {
     ItemBulletWeaponBalance record;
     record.BulletWeaponType = bulletWeaponType;
     record.BulletWeaponValue = bulletWeaponValue;
@@ -452,8 +452,8 @@ GameBalanceDataManager::GameCharacterBalance GameBalanceDataManager::GetGameChar
 
 GameBalanceDataManager::GameCharacterLevelData GameBalanceDataManager::GetGameCharacterLevelData(int indexNumber,
                                                                                                  int level) const {
-    return _gameCharacterBalanceList.GetLevelFromFirst(&GameCharacterBalance::GameCharacterLevelDataList,
-                                                       {indexNumber}, level);
+    return _gameCharacterBalanceList.GetLevelFromFirst(&GameCharacterBalance::GameCharacterLevelDataList, {indexNumber},
+                                                       level);
 }
 
 void GameBalanceDataManager::SetBlowWeaponBalance(int indexNumber, int maxLevelInfo,
@@ -499,10 +499,10 @@ void GameBalanceDataManager::SetGameItemMessageData(GameItemMessageData gameItem
 }
 
 void GameBalanceDataManager::SetGameItemMessageData(int itemType, Text gameItemNameEn, Text gameItemMessageEn,
-                                                    Text gameItemNameKo, Text gameItemMessageKo,
-                                                    Text gameItemNameHant, Text gameItemMessageHant,
-                                                    Text gameItemNameHans, Text gameItemMessageHans,
-                                                    Text gameItemNameJa, Text gameItemMessageJa, Text gameItemNameFr,
+                                                    Text gameItemNameKo, Text gameItemMessageKo, Text gameItemNameHant,
+                                                    Text gameItemMessageHant, Text gameItemNameHans,
+                                                    Text gameItemMessageHans, Text gameItemNameJa,
+                                                    Text gameItemMessageJa, Text gameItemNameFr,
                                                     Text gameItemMessageFr) {
     GameItemMessageData record;
     record.ItemType = itemType;

@@ -19,7 +19,6 @@ public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;
 
-
     // Relative weights of the six outcomes of the drop roll when an enemy is killed.
     struct DropProbabilityData {
         HeldInt CoinDropProbability;
@@ -47,8 +46,8 @@ public:
         HeldInt ObjectScore;
 
         void SetEnemyMoveData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
-                              int enemyAngryProbability, int reviveCount, const DropProbabilityData& dropProbabilityData,
-                              int objectScore);
+                              int enemyAngryProbability, int reviveCount,
+                              const DropProbabilityData& dropProbabilityData, int objectScore);
     };
 
     struct EnemyBoundData {
@@ -376,7 +375,7 @@ public:
     HeldBool IsNoGamePlayBannerAds;
     HeldBool IsNoInterstitialAds;
     HeldInt NumberOfInterstitialAds;
-    HeldInt HealingPotionItemRechargeTime;    // seconds for one potion
+    HeldInt HealingPotionItemRechargeTime;  // seconds for one potion
     HeldInt HealingPotionItemMaxCount;
     HeldInt HealingPotionItemRecoveryAmount;  // percent of the character's full gauge
     HeldInt GamePlayHealthGaugeBarMaxAmount;
@@ -393,6 +392,9 @@ public:
 
     // Empties every list; the scalars stay.
     void ClearAllList();
+
+    // Fills the store from the built-in tuning table; the stage maps come from MakeGameMapData.
+    void MakeGameBalanceData();
 
     // Enemies, traps and signs: the writers keep the given level list itself; the readers answer the
     // level record of the type, or the all-zero record.
@@ -430,7 +432,8 @@ public:
                                  SharedList<GameCharacterLevelData> gameCharacterLevelDataList);
     GameCharacterBalance GetGameCharacterBalance(int indexNumber) const;
     GameCharacterLevelData GetGameCharacterLevelData(int indexNumber, int level) const;
-    void SetBlowWeaponBalance(int indexNumber, int maxLevelInfo, SharedList<BlowWeaponLevelData> blowWeaponLevelDataList);
+    void SetBlowWeaponBalance(int indexNumber, int maxLevelInfo,
+                              SharedList<BlowWeaponLevelData> blowWeaponLevelDataList);
     BlowWeaponBalance GetBlowWeaponBalance(int indexNumber) const;
     BlowWeaponLevelData GetBlowWeaponLevelData(int indexNumber, int level) const;
     void SetBulletWeaponBalance(int indexNumber, int bulletShootType, int maxLevelInfo,
@@ -462,8 +465,8 @@ public:
     void SetMissionMessageData(MissionMessageData missionMessageData);
     void SetMissionMessageData(int indexNumber, Text missionNameEn, Text missionMessageEn, Text missionNameKo,
                                Text missionMessageKo, Text missionNameHant, Text missionMessageHant,
-                               Text missionNameHans, Text missionMessageHans, Text missionNameJa,
-                               Text missionMessageJa, Text missionNameFr, Text missionMessageFr);
+                               Text missionNameHans, Text missionMessageHans, Text missionNameJa, Text missionMessageJa,
+                               Text missionNameFr, Text missionMessageFr);
     Text GetMissionName(int indexNumber, std::string_view languageCode) const;
     Text GetMissionMessage(int indexNumber, std::string_view languageCode) const;
 

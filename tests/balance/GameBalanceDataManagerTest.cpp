@@ -37,9 +37,9 @@ TEST(GameBalanceDataManager, ScalarsReadZeroBeforeTheFill) {
                              &store.StageCollectionsObjectScore,
                              &store.StageKeyCollectionsObjectScore};
     for (const HeldInt* value : ints) EXPECT_EQ(value->Get(), 0);
-    for (const HeldFloat* value : {&store.GamePlayHealthGaugeBarMinAmount, &store.HealthGaugeConsumptionPerSecond,
-                                   &store.BuffItemPowerUPValue, &store.BuffItemDefenseUPValue,
-                                   &store.BuffItemStaminaUPValue}) {
+    for (const HeldFloat* value :
+         {&store.GamePlayHealthGaugeBarMinAmount, &store.HealthGaugeConsumptionPerSecond, &store.BuffItemPowerUPValue,
+          &store.BuffItemDefenseUPValue, &store.BuffItemStaminaUPValue}) {
         EXPECT_EQ(value->Get(), 0.0f);
     }
     for (const HeldBool* flag : {&store.IsNoBannerAds, &store.IsNoGamePlayBannerAds, &store.IsNoInterstitialAds}) {
@@ -70,8 +70,8 @@ TEST(GameBalanceDataManager, EachLevelFamilyAnswersOnlyWhatItWasGiven) {
 
     store.SetEnemyMoveBalance(7, ListOf(std::vector{move}));
     store.SetEnemyBoundBalance(7, ListOf(std::vector{bound}));
-    store.SetEnemyElevatorBalance(7, make(Store::EnemyElevatorData{}, &Store::EnemyElevatorData::SetEnemyElevatorData,
-                                          13.0f));
+    store.SetEnemyElevatorBalance(
+        7, make(Store::EnemyElevatorData{}, &Store::EnemyElevatorData::SetEnemyElevatorData, 13.0f));
     store.SetEnemyThrowBalance(7, ListOf(std::vector{thrower}));
     store.SetEnemyGhostBalance(7, ListOf(std::vector{ghost}));
     store.SetEnemyFlyingBalance(7, ListOf(std::vector{flying}));
@@ -182,10 +182,10 @@ TEST(GameBalanceDataManager, CharacterWriterAndLevelLookUps) {
     store.SetGameCharacterBalance(1003, 1, 2, 3, 4, 5, nullptr);
 
     const auto character = store.GetGameCharacterBalance(1002);
-    EXPECT_EQ((std::vector<int>{character.IndexNumber, character.ResistantType, character.AbilityType,
-                                character.MaxLevelInfo, character.EquippedBlowWeaponIndexNumber,
-                                character.EquippedBulletWeaponIndexNumber}),
-              (std::vector<int>{1002, 800000, 900000, 1, 3002, 4002}));
+    EXPECT_EQ(
+        (std::vector<int>{character.IndexNumber, character.ResistantType, character.AbilityType, character.MaxLevelInfo,
+                          character.EquippedBlowWeaponIndexNumber, character.EquippedBulletWeaponIndexNumber}),
+        (std::vector<int>{1002, 800000, 900000, 1, 3002, 4002}));
     const auto level = store.GetGameCharacterLevelData(1002, 1);
     EXPECT_EQ((std::vector<float>{level.HealthGaugeAmount, level.CharacterDefense, level.JumpSpeed, level.HighJumpSpeed,
                                   level.MaxCharacterMoveSpeed, level.WeightMoveSpeedValue}),
@@ -249,8 +249,8 @@ TEST(GameBalanceDataManager, TextLanguageRule) {
         {"Ko", "NameKo", "MessageKo"},
         {"Hant", "NameHant", "MessageHant"},
         {"Hans", "NameHans", "MessageHans"},
-        {"Ja", "", "MessageJa"},           // empty stays empty: no fallback to English
-        {"Fr", "NameFr", std::nullopt},    // an absent field stays absent
+        {"Ja", "", "MessageJa"},             // empty stays empty: no fallback to English
+        {"Fr", "NameFr", std::nullopt},      // an absent field stays absent
         {"ko", std::nullopt, std::nullopt},  // codes are exact and case-sensitive
         {"EN", std::nullopt, std::nullopt},
         {"De", std::nullopt, std::nullopt},
