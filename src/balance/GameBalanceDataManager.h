@@ -485,7 +485,8 @@ public:
     Text GetGameTipMessage(std::string_view languageCode) const;
 
 private:
-    // The lists in the store's order. The stage maps and the special collections come first.
+    // The lists, in the store's order. The stage-map list and the special-collection list belong
+    // here, ahead of the enemies.
     KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
     KeyedList<EnemyBoundBalance, &EnemyBoundBalance::EnemyBoundType> _enemyBoundBalanceList;
     KeyedList<EnemyElevatorBalance, &EnemyElevatorBalance::EnemyElevatorType> _enemyElevatorBalanceList;

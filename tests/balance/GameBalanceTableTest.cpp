@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
