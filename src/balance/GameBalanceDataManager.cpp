@@ -35,6 +35,12 @@ Text PickLanguage(const Record& record, std::string_view languageCode, const Lan
     return std::nullopt;
 }
 
+template <typename Record>
+Text PickLanguage(const Record* record, std::string_view languageCode, const LanguageFields<Record>& fields) {
+    if (record == nullptr) return std::nullopt;
+    return PickLanguage(*record, languageCode, fields);
+}
+
 // A record drawn uniformly by position, or nullptr from an empty list (where there is nothing to
 // index, so nothing is drawn).
 template <typename List>
@@ -43,12 +49,6 @@ const auto* DrawRecord(const List& list) {
     if (list.Size() == 0) return static_cast<const Record*>(nullptr);
     const int index = engine::Random::Range(0, static_cast<int>(list.Size()));
     return &list.At(static_cast<std::size_t>(index));
-}
-
-template <typename Record>
-Text PickLanguage(const Record* record, std::string_view languageCode, const LanguageFields<Record>& fields) {
-    if (record == nullptr) return std::nullopt;
-    return PickLanguage(*record, languageCode, fields);
 }
 
 using Item = GameBalanceDataManager::GameItemMessageData;
