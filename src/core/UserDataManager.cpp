@@ -30,8 +30,8 @@ constexpr int BulletItemOffset = 1000;
 constexpr int LostBulletsOnStalePause = 10;
 
 int ClampToInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <typename Record>
@@ -201,9 +201,13 @@ void UserDataManager::SaveFXSoundVolume(std::string_view fxSoundVolume) {
     FXSoundVolume = VolumeOfStep(fxSoundVolume);
 }
 
-std::optional<std::string> UserDataManager::GetBGMSoundVolumeType() const { return StepOfVolume(BGMSoundVolume); }
+std::optional<std::string> UserDataManager::GetBGMSoundVolumeType() const {
+    return StepOfVolume(BGMSoundVolume);
+}
 
-std::optional<std::string> UserDataManager::GetFXSoundVolumeType() const { return StepOfVolume(FXSoundVolume); }
+std::optional<std::string> UserDataManager::GetFXSoundVolumeType() const {
+    return StepOfVolume(FXSoundVolume);
+}
 
 void UserDataManager::ClearAllList() {
     _characterList->clear();
@@ -244,7 +248,9 @@ bool UserDataManager::IsKnownLanguageCode(std::string_view code) {
 
 // ---- characters ----
 
-std::vector<UserDataManager::GameCharacter>& UserDataManager::GetGameCharacterList() { return *_characterList; }
+std::vector<UserDataManager::GameCharacter>& UserDataManager::GetGameCharacterList() {
+    return *_characterList;
+}
 
 UserDataManager::GameCharacter UserDataManager::GetCurrentGameCharacter() const {
     return CurrentSelected(*_characterList);
@@ -270,16 +276,22 @@ void UserDataManager::SetGameCharacter(int indexNumber, bool isPurchase, bool is
     SetGameCharacter(gc);
 }
 
-bool UserDataManager::SetSelectGameCharacter(int indexNumber) { return SelectOwned(*_characterList, indexNumber); }
+bool UserDataManager::SetSelectGameCharacter(int indexNumber) {
+    return SelectOwned(*_characterList, indexNumber);
+}
 
-int UserDataManager::SetPurchaseGameCharacter(int indexNumber) { return Purchase(*_characterList, indexNumber); }
+int UserDataManager::SetPurchaseGameCharacter(int indexNumber) {
+    return Purchase(*_characterList, indexNumber);
+}
 
-int UserDataManager::SetUpgradeGameCharacterLevel(int indexNumber) { return Upgrade(*_characterList, indexNumber); }
+int UserDataManager::SetUpgradeGameCharacterLevel(int indexNumber) {
+    return Upgrade(*_characterList, indexNumber);
+}
 
 namespace {
 
-int FitWeapon(std::vector<UserDataManager::GameCharacter>& list, int indexNumber, HeldInt UserDataManager::GameCharacter::*slot,
-              int weaponIndexNumber) {
+int FitWeapon(std::vector<UserDataManager::GameCharacter>& list, int indexNumber,
+              HeldInt UserDataManager::GameCharacter::*slot, int weaponIndexNumber) {
     UserDataManager::GameCharacter* found = FindByKey(list, &UserDataManager::GameCharacter::IndexNumber, indexNumber);
     if (!found) return 99;
     if (!found->IsPurchase) return 2;
@@ -303,29 +315,43 @@ int UserDataManager::ChangeBulletWeaponGameCharacter(int indexNumber, int equipp
 
 // ---- blow weapons ----
 
-std::vector<UserDataManager::BlowWeapon>& UserDataManager::GetBlowWeaponList() { return *_blowWeaponList; }
+std::vector<UserDataManager::BlowWeapon>& UserDataManager::GetBlowWeaponList() {
+    return *_blowWeaponList;
+}
 
-UserDataManager::BlowWeapon UserDataManager::GetCurrentBlowWeapon() const { return CurrentSelected(*_blowWeaponList); }
+UserDataManager::BlowWeapon UserDataManager::GetCurrentBlowWeapon() const {
+    return CurrentSelected(*_blowWeaponList);
+}
 
 UserDataManager::BlowWeapon UserDataManager::GetBlowWeapon(int indexNumber) const {
     return LookUp(*_blowWeaponList, &BlowWeapon::IndexNumber, indexNumber);
 }
 
-void UserDataManager::SetBlowWeapon(const BlowWeapon& bw) { WriteByKey(*_blowWeaponList, &BlowWeapon::IndexNumber, bw); }
+void UserDataManager::SetBlowWeapon(const BlowWeapon& bw) {
+    WriteByKey(*_blowWeaponList, &BlowWeapon::IndexNumber, bw);
+}
 
 void UserDataManager::SetBlowWeapon(int indexNumber, bool isPurchase, bool isSelect, int level) {
     SetBlowWeapon(MakeWeapon<BlowWeapon>(indexNumber, isPurchase, isSelect, level));
 }
 
-bool UserDataManager::SetSelectBlowWeapon(int indexNumber) { return SelectOwned(*_blowWeaponList, indexNumber); }
+bool UserDataManager::SetSelectBlowWeapon(int indexNumber) {
+    return SelectOwned(*_blowWeaponList, indexNumber);
+}
 
-int UserDataManager::SetPurchaseBlowWeapon(int indexNumber) { return Purchase(*_blowWeaponList, indexNumber); }
+int UserDataManager::SetPurchaseBlowWeapon(int indexNumber) {
+    return Purchase(*_blowWeaponList, indexNumber);
+}
 
-int UserDataManager::SetUpgradeBlowWeaponLevel(int indexNumber) { return Upgrade(*_blowWeaponList, indexNumber); }
+int UserDataManager::SetUpgradeBlowWeaponLevel(int indexNumber) {
+    return Upgrade(*_blowWeaponList, indexNumber);
+}
 
 // ---- bullet weapons ----
 
-std::vector<UserDataManager::BulletWeapon>& UserDataManager::GetBulletWeaponList() { return *_bulletWeaponList; }
+std::vector<UserDataManager::BulletWeapon>& UserDataManager::GetBulletWeaponList() {
+    return *_bulletWeaponList;
+}
 
 UserDataManager::BulletWeapon UserDataManager::GetCurrentBulletWeapon() const {
     return CurrentSelected(*_bulletWeaponList);
@@ -343,15 +369,23 @@ void UserDataManager::SetBulletWeapon(int indexNumber, bool isPurchase, bool isS
     SetBulletWeapon(MakeWeapon<BulletWeapon>(indexNumber, isPurchase, isSelect, level));
 }
 
-bool UserDataManager::SetSelectBulletWeapon(int indexNumber) { return SelectOwned(*_bulletWeaponList, indexNumber); }
+bool UserDataManager::SetSelectBulletWeapon(int indexNumber) {
+    return SelectOwned(*_bulletWeaponList, indexNumber);
+}
 
-int UserDataManager::SetPurchaseBulletWeapon(int indexNumber) { return Purchase(*_bulletWeaponList, indexNumber); }
+int UserDataManager::SetPurchaseBulletWeapon(int indexNumber) {
+    return Purchase(*_bulletWeaponList, indexNumber);
+}
 
-int UserDataManager::SetUpgradeBulletWeaponLevel(int indexNumber) { return Upgrade(*_bulletWeaponList, indexNumber); }
+int UserDataManager::SetUpgradeBulletWeaponLevel(int indexNumber) {
+    return Upgrade(*_bulletWeaponList, indexNumber);
+}
 
 // ---- items ----
 
-std::vector<UserDataManager::GameItem>& UserDataManager::GetGameItemList() { return *_gameItemList; }
+std::vector<UserDataManager::GameItem>& UserDataManager::GetGameItemList() {
+    return *_gameItemList;
+}
 
 UserDataManager::GameItem* UserDataManager::FindItem(int itemName) {
     return FindByKey(*_gameItemList, &GameItem::ItemType, itemName);
@@ -419,7 +453,9 @@ int UserDataManager::GetGameItemCount(int itemName) const {
     return item ? item->ItemCount.Get() : -1;
 }
 
-bool UserDataManager::IsBulletItem(int itemName) { return itemName >= FirstBulletItem && itemName <= LastBulletItem; }
+bool UserDataManager::IsBulletItem(int itemName) {
+    return itemName >= FirstBulletItem && itemName <= LastBulletItem;
+}
 
 // Only a real ammunition item gets a stock from the play, so a play without a bullet weapon (item
 // 1000) or a pause record without its keys (item 0) adds no record.
@@ -429,7 +465,9 @@ void UserDataManager::StoreBulletItem(int itemName, int itemCount) {
 
 // ---- stage records ----
 
-std::vector<UserDataManager::StagePlayInfo>& UserDataManager::GetStagePlayInfoList() { return *_stagePlayInfoList; }
+std::vector<UserDataManager::StagePlayInfo>& UserDataManager::GetStagePlayInfoList() {
+    return *_stagePlayInfoList;
+}
 
 UserDataManager::StagePlayInfo* UserDataManager::FindStage(int stageLevel) {
     return FindByKey(*_stagePlayInfoList, &StagePlayInfo::StageLevel, stageLevel);
@@ -474,14 +512,15 @@ void UserDataManager::SetCompleteStage(int stageLevel) {
     if (StagePlayInfo* stage = FindStage(stageLevel)) stage->IsCompleteStage = true;
 }
 
-bool UserDataManager::CheckCompleteStage(int stageLevel) const { return GetStagePlayInfo(stageLevel).IsCompleteStage; }
+bool UserDataManager::CheckCompleteStage(int stageLevel) const {
+    return GetStagePlayInfo(stageLevel).IsCompleteStage;
+}
 
 // ---- missions ----
 
 int UserDataManager::SetStageMissionDataList(int stageLevel, int stageMissionDataIndexNumber,
                                              bool stageMissionDataIsCumulative, int stageMissionDataMissionType,
-                                             int stageMissionDataMissionCondition,
-                                             int stageMissionDataCompensationType,
+                                             int stageMissionDataMissionCondition, int stageMissionDataCompensationType,
                                              int stageMissionDataCompensationNumber,
                                              int stageMissionDataCumulativeNumber, bool stageMissionDataIsAttain) {
     StagePlayInfo* stage = FindStage(stageLevel);
@@ -643,7 +682,9 @@ void UserDataManager::InitGamePlaySpecialCollections() {
     for (int number : *_stageSpecialCollectionsInfoList) SetGamePlaySpecialCollections(number);
 }
 
-void UserDataManager::InitGamePlayKeyCollections() { _gamePlayKeyCollectionsInfoList.clear(); }
+void UserDataManager::InitGamePlayKeyCollections() {
+    _gamePlayKeyCollectionsInfoList.clear();
+}
 
 void UserDataManager::GameOverSaveData() {
     CharacterHealthGauge = GamePlayCharacterHealthGauge.Get();
@@ -717,7 +758,7 @@ void UserDataManager::SetServerTime(std::string_view timeString) {
 }
 
 int UserDataManager::GetSyncServerTime() const {
-    return ClampToInt(ClampToInt(DeviceUtcSeconds()) + static_cast<long long>(ServerTimeToLocalTimeGap));
+    return ClampToInt(DeviceUtcSeconds() + ServerTimeToLocalTimeGap.Get());
 }
 
 // ---- pause record ----

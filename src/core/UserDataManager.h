@@ -166,8 +166,8 @@ public:
     GameCharacter GetCurrentGameCharacter() const;
     GameCharacter GetGameCharacter(int indexNumber) const;
     void SetGameCharacter(const GameCharacter& gc);
-    void SetGameCharacter(int indexNumber, bool isPurchase, bool isSelect, int level,
-                          int equippedBlowWeaponIndexNumber, int equippedBulletWeaponIndexNumber);
+    void SetGameCharacter(int indexNumber, bool isPurchase, bool isSelect, int level, int equippedBlowWeaponIndexNumber,
+                          int equippedBulletWeaponIndexNumber);
     bool SetSelectGameCharacter(int indexNumber);
     int SetPurchaseGameCharacter(int indexNumber);
     int SetUpgradeGameCharacterLevel(int indexNumber);
