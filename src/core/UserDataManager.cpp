@@ -219,8 +219,9 @@ void UserDataManager::ClearAllList() {
 }
 
 void UserDataManager::WriteSetting(std::string_view key, std::string_view value) {
-    if (!engine::Platform::Settings().SetString(key, value)) {
-        engine::Log::Error("The settings store refused the setting " + std::string(key));
+    engine::SettingsStore& settings = engine::Platform::Settings();
+    if (!settings.SetString(key, value)) {
+        engine::Log::Error("Could not store the setting " + std::string(key) + ": " + settings.LastFailure());
     }
 }
 

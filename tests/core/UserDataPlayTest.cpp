@@ -180,16 +180,16 @@ TEST_F(UserDataPlay, PauseRecordWithoutItsKeysAddsNoItem) {
 
 TEST_F(UserDataPlay, SynchronisedClockRunsWithTheDeviceClock) {
     const long long now = 1700000000;
-    Clock.SetSeconds(now);
+    Clock().SetUnixSeconds(now);
     EXPECT_EQ(Data.GetSyncServerTime(), now);
 
     Data.SetServerTime(std::to_string(now + 3600));
     EXPECT_EQ(Data.ServerTimeToLocalTimeGap, 3600);
-    Clock.Advance(25);
+    Clock().AdvanceSeconds(25);
     EXPECT_EQ(Data.GetSyncServerTime(), now + 3625);
 
     Data.SetServerTime("");
-    Clock.Advance(90);
+    Clock().AdvanceSeconds(90);
     EXPECT_EQ(Data.GetSyncServerTime(), 90);
 
     for (const char* text : {"12ab", "soon", "99999999999"}) {
@@ -199,14 +199,14 @@ TEST_F(UserDataPlay, SynchronisedClockRunsWithTheDeviceClock) {
 }
 
 TEST_F(UserDataPlay, SynchronisedClockNeverWrapsPastTheThirtyTwoBitRange) {
-    Clock.SetSeconds(1000);
+    Clock().SetUnixSeconds(1000);
     Data.SetServerTime(std::to_string(std::numeric_limits<int>::max() - 10));
-    Clock.Advance(100);
+    Clock().AdvanceSeconds(100);
     EXPECT_EQ(Data.GetSyncServerTime(), std::numeric_limits<int>::max());
 
     // A clock beyond 2038 gives the largest stamp, never a negative one.
     Data.SetServerTime("0");
-    Clock.SetSeconds(5000000000LL);
+    Clock().SetUnixSeconds(5000000000LL);
     EXPECT_EQ(Data.ServerTimeToLocalTimeGap, -1100);
     EXPECT_EQ(Data.GetSyncServerTime(), std::numeric_limits<int>::max());
 }

@@ -9,7 +9,7 @@ using UserDataRecord = UserDataTest;
 
 TEST_F(UserDataRecord, StarterRecordHoldsTheNewPlayersData) {
     auto record = StarterData().GetUserDataStruct();
-    EXPECT_EQ(record.DeviceUniqueIdentifier, "device-0001");
+    EXPECT_EQ(record.DeviceUniqueIdentifier, support::FakeDevice::kDefaultIdentifier);
     EXPECT_EQ(record.VersionInfo, 1);
     EXPECT_TRUE(record.IsThanksReward);
     EXPECT_TRUE(record.IsGameCorrectDone);
@@ -63,7 +63,7 @@ TEST_F(UserDataRecord, RestoringAdoptsTheListsAndLeavesSettingsAndPlayValues) {
     EXPECT_EQ(target.GetGameItemCount(4444), -1);
     EXPECT_FALSE(target.IsGameCorrectDone);
     EXPECT_EQ(target.GameCorrectDoneSyncTime, 777);
-    EXPECT_EQ(target.DeviceUniqueIdentifier, "device-0001");
+    EXPECT_EQ(target.DeviceUniqueIdentifier, support::FakeDevice::kDefaultIdentifier);
     EXPECT_EQ(target.LanguageCode, "Ko");
     EXPECT_EQ(target.BGMSoundVolume, 0.4f);
     EXPECT_EQ(target.MapSelectSceneData, 3);

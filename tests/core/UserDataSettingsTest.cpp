@@ -15,14 +15,14 @@ TEST_F(UserDataSettings, FirstRunWritesDefaultsChosenByDeviceLanguage) {
     };
     for (Case c : {Case{"Korean", "Ko"}, Case{"English", "En"}, Case{"French", "En"}, Case{"", "En"}}) {
         SCOPED_TRACE(c.deviceLanguage);
-        Settings.Values.clear();
-        Device.Language = c.deviceLanguage;
+        for (const char* key : {"LangueCode", "BGMVOLUME", "FXVOLUME"}) Settings().DeleteKey(key);
+        Device().SetLanguage(c.deviceLanguage);
         UserDataManager data;
         data.Awake();
         EXPECT_EQ(data.LanguageCode, c.code);
-        EXPECT_EQ(Settings.Values["LangueCode"], c.code);
-        EXPECT_EQ(Settings.Values["BGMVOLUME"], "2");
-        EXPECT_EQ(Settings.Values["FXVOLUME"], "2");
+        EXPECT_EQ(Settings().GetString("LangueCode"), c.code);
+        EXPECT_EQ(Settings().GetString("BGMVOLUME"), "2");
+        EXPECT_EQ(Settings().GetString("FXVOLUME"), "2");
         EXPECT_EQ(data.BGMSoundVolume, 0.7f);
         EXPECT_EQ(data.FXSoundVolume, 0.7f);
     }
@@ -37,12 +37,12 @@ TEST_F(UserDataSettings, StoredLanguageIsKeptOnlyWhenTheTextsKnowIt) {
     for (Case c : {Case{"Ja", "English", "Ja"}, Case{"Hant", "Korean", "Hant"}, Case{"En", "Korean", "En"},
                    Case{"ko", "Korean", "Ko"}, Case{"xx", "German", "En"}, Case{"", "Korean", "Ko"}}) {
         SCOPED_TRACE(c.stored);
-        Settings.Values = {{"LangueCode", c.stored}};
-        Device.Language = c.deviceLanguage;
+        Settings().SetString("LangueCode", c.stored);
+        Device().SetLanguage(c.deviceLanguage);
         UserDataManager data;
         data.InitializeSetLangueCode();
         EXPECT_EQ(data.LanguageCode, c.code);
-        EXPECT_EQ(Settings.Values["LangueCode"], c.code);
+        EXPECT_EQ(Settings().GetString("LangueCode"), c.code);
     }
 }
 
@@ -55,7 +55,8 @@ TEST_F(UserDataSettings, StoredVolumeStepsMapToVolumesAndAreNotRewritten) {
     for (Case c : {Case{"0", 0.0f, "0"}, Case{"1", 0.4f, "1"}, Case{"2", 0.7f, "2"}, Case{"3", 1.0f, "3"},
                    Case{"7", 1.0f, "3"}}) {
         SCOPED_TRACE(c.stored);
-        Settings.Values = {{"BGMVOLUME", c.stored}, {"FXVOLUME", c.stored}};
+        Settings().SetString("BGMVOLUME", c.stored);
+        Settings().SetString("FXVOLUME", c.stored);
         UserDataManager data;
         data.InitializeSetBGMSoundVolume();
         data.InitializeSetFXSoundVolume();
@@ -63,8 +64,8 @@ TEST_F(UserDataSettings, StoredVolumeStepsMapToVolumesAndAreNotRewritten) {
         EXPECT_EQ(data.FXSoundVolume, c.volume);
         EXPECT_EQ(data.GetBGMSoundVolumeType(), c.step);
         EXPECT_EQ(data.GetFXSoundVolumeType(), c.step);
-        EXPECT_EQ(Settings.Values["BGMVOLUME"], c.stored);
-        EXPECT_EQ(Settings.Values["FXVOLUME"], c.stored);
+        EXPECT_EQ(Settings().GetString("BGMVOLUME"), c.stored);
+        EXPECT_EQ(Settings().GetString("FXVOLUME"), c.stored);
     }
 }
 
@@ -73,24 +74,25 @@ TEST_F(UserDataSettings, SavingWritesTheKeyThenSetsMemory) {
     EXPECT_EQ(Data.FXSoundVolume, 0.0f);
     EXPECT_EQ(Data.GetFXSoundVolumeType(), "0");
     Data.SaveBGMSoundVolume("9");
-    EXPECT_EQ(Settings.Values["BGMVOLUME"], "9");
+    EXPECT_EQ(Settings().GetString("BGMVOLUME"), "9");
     EXPECT_EQ(Data.BGMSoundVolume, 1.0f);
     Data.SaveLangueCode("Ko");
-    EXPECT_EQ(Settings.Values["LangueCode"], "Ko");
+    EXPECT_EQ(Settings().GetString("LangueCode"), "Ko");
     EXPECT_EQ(Data.LanguageCode, "Ko");
 
     Data.BGMSoundVolume = 0.5f;
     EXPECT_EQ(Data.GetBGMSoundVolumeType(), std::nullopt);
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Log.Errors().empty());
 }
 
 TEST_F(UserDataSettings, RefusedWriteIsLoggedAndMemoryStillChanges) {
-    Settings.RefuseWrites = true;
+    Settings().RefuseWrites();
     Data.SaveBGMSoundVolume("1");
     EXPECT_EQ(Data.BGMSoundVolume, 0.4f);
-    EXPECT_EQ(Settings.Values.count("BGMVOLUME"), 0u);
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_NE(Errors[0].find("BGMVOLUME"), std::string::npos);
+    EXPECT_FALSE(Settings().HasKey("BGMVOLUME"));
+    ASSERT_EQ(Log.Errors().size(), 1u);
+    EXPECT_TRUE(Log.Contains("BGMVOLUME"));
+    EXPECT_TRUE(Log.Contains(support::MemorySettingsStore::kRefusalText));
 }
 
 }  // namespace
