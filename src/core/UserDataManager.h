@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Held.h"
+#include "core/JsonForm.h"
 
 // The player's data: progress, characters, weapons, item stocks, stage records, the three device
 // settings and the values of the play in progress. Records are values: a record read from a list is
@@ -27,6 +28,15 @@ public:
         HeldInt Level;
         HeldInt EquippedBlowWeaponIndexNumber;
         HeldInt EquippedBulletWeaponIndexNumber;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("IndexNumber", &GameCharacter::IndexNumber),
+                JsonForm::Field("IsPurchase", &GameCharacter::IsPurchase),
+                JsonForm::Field("IsSelect", &GameCharacter::IsSelect), JsonForm::Field("Level", &GameCharacter::Level),
+                JsonForm::Field("EquippedBlowWeaponIndexNumber", &GameCharacter::EquippedBlowWeaponIndexNumber),
+                JsonForm::Field("EquippedBulletWeaponIndexNumber", &GameCharacter::EquippedBulletWeaponIndexNumber));
+        }
     };
 
     struct BlowWeapon {
@@ -34,6 +44,13 @@ public:
         HeldBool IsPurchase;
         HeldBool IsSelect;
         HeldInt Level;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &BlowWeapon::IndexNumber),
+                                    JsonForm::Field("IsPurchase", &BlowWeapon::IsPurchase),
+                                    JsonForm::Field("IsSelect", &BlowWeapon::IsSelect),
+                                    JsonForm::Field("Level", &BlowWeapon::Level));
+        }
     };
 
     struct BulletWeapon {
@@ -41,11 +58,23 @@ public:
         HeldBool IsPurchase;
         HeldBool IsSelect;
         HeldInt Level;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &BulletWeapon::IndexNumber),
+                                    JsonForm::Field("IsPurchase", &BulletWeapon::IsPurchase),
+                                    JsonForm::Field("IsSelect", &BulletWeapon::IsSelect),
+                                    JsonForm::Field("Level", &BulletWeapon::Level));
+        }
     };
 
     struct GameItem {
         HeldInt ItemType;
         HeldInt ItemCount;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("ItemType", &GameItem::ItemType),
+                                    JsonForm::Field("ItemCount", &GameItem::ItemCount));
+        }
     };
 
     struct StageMissionData {
@@ -57,6 +86,17 @@ public:
         HeldInt CompensationNumber;
         HeldInt CumulativeNumber;
         HeldBool IsAttain;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &StageMissionData::IndexNumber),
+                                    JsonForm::Field("IsCumulative", &StageMissionData::IsCumulative),
+                                    JsonForm::Field("MissionType", &StageMissionData::MissionType),
+                                    JsonForm::Field("MissionCondition", &StageMissionData::MissionCondition),
+                                    JsonForm::Field("CompensationType", &StageMissionData::CompensationType),
+                                    JsonForm::Field("CompensationNumber", &StageMissionData::CompensationNumber),
+                                    JsonForm::Field("CumulativeNumber", &StageMissionData::CumulativeNumber),
+                                    JsonForm::Field("IsAttain", &StageMissionData::IsAttain));
+        }
     };
 
     struct RecordInfo {
@@ -65,6 +105,12 @@ public:
         HeldFloat UserClearBestTime;
 
         void InitRecordInfo(int userBestScore, float userAchievementRate, float userBestClearTime);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("UserBestScore", &RecordInfo::UserBestScore),
+                                    JsonForm::Field("UserAchievementRate", &RecordInfo::UserAchievementRate),
+                                    JsonForm::Field("UserClearBestTime", &RecordInfo::UserClearBestTime));
+        }
     };
 
     struct StagePlayInfo {
@@ -73,6 +119,15 @@ public:
         SharedList<StageMissionData> StageMissionDataList;
         SharedList<int> StageCollectionsInfoList;
         RecordInfo UserRecordInfo;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("StageLevel", &StagePlayInfo::StageLevel),
+                JsonForm::Field("IsCompleteStage", &StagePlayInfo::IsCompleteStage),
+                JsonForm::Field("StageMissionDataList", &StagePlayInfo::StageMissionDataList),
+                JsonForm::Field("StageCollectionsInfoList", &StagePlayInfo::StageCollectionsInfoList),
+                JsonForm::Field("UserRecordInfo", &StagePlayInfo::UserRecordInfo));
+        }
     };
 
     // Written when the application goes to the background during a play.
@@ -82,6 +137,15 @@ public:
         HeldFloat GamePlayCharacterHealthGauge;
         HeldInt GamePlayBulletItemIndex;
         HeldInt GamePlayBulletItemCount;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("IsGameCorrectDone", &PauseUserDataStruct::IsGameCorrectDone),
+                JsonForm::Field("GameCorrectDoneSyncTime", &PauseUserDataStruct::GameCorrectDoneSyncTime),
+                JsonForm::Field("GamePlayCharacterHealthGauge", &PauseUserDataStruct::GamePlayCharacterHealthGauge),
+                JsonForm::Field("GamePlayBulletItemIndex", &PauseUserDataStruct::GamePlayBulletItemIndex),
+                JsonForm::Field("GamePlayBulletItemCount", &PauseUserDataStruct::GamePlayBulletItemCount));
+        }
     };
 
     // The save record: what reaches the save file.
@@ -104,6 +168,29 @@ public:
         SharedList<GameItem> GameItemList;
         SharedList<StagePlayInfo> StagePlayInfoList;
         SharedList<int> StageSpecialCollectionsInfoList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("DeviceUniqueIdentifier", &UserDataStruct::DeviceUniqueIdentifier),
+                JsonForm::Field("VersionInfo", &UserDataStruct::VersionInfo),
+                JsonForm::Field("IsNoAds", &UserDataStruct::IsNoAds),
+                JsonForm::Field("NumberOfInterstitialAds", &UserDataStruct::NumberOfInterstitialAds),
+                JsonForm::Field("IsThanksReward", &UserDataStruct::IsThanksReward),
+                JsonForm::Field("IsGameCorrectDone", &UserDataStruct::IsGameCorrectDone),
+                JsonForm::Field("GameCorrectDoneSyncTime", &UserDataStruct::GameCorrectDoneSyncTime),
+                JsonForm::Field("HealingPotionItemRechargeNextTime",
+                                &UserDataStruct::HealingPotionItemRechargeNextTime),
+                JsonForm::Field("SelectStageLevel", &UserDataStruct::SelectStageLevel),
+                JsonForm::Field("LastStageLevel", &UserDataStruct::LastStageLevel),
+                JsonForm::Field("IsLastStage", &UserDataStruct::IsLastStage),
+                JsonForm::Field("CharacterHealthGauge", &UserDataStruct::CharacterHealthGauge),
+                JsonForm::Field("CharacterList", &UserDataStruct::CharacterList),
+                JsonForm::Field("BlowWeaponList", &UserDataStruct::BlowWeaponList),
+                JsonForm::Field("BulletWeaponList", &UserDataStruct::BulletWeaponList),
+                JsonForm::Field("GameItemList", &UserDataStruct::GameItemList),
+                JsonForm::Field("StagePlayInfoList", &UserDataStruct::StagePlayInfoList),
+                JsonForm::Field("StageSpecialCollectionsInfoList", &UserDataStruct::StageSpecialCollectionsInfoList));
+        }
     };
 
     // Ammunition items are a bullet weapon's identifier plus 1000.
