@@ -34,17 +34,10 @@ int ClampToInt(long long value) {
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <typename Record>
-Record* FindByKey(std::vector<Record>& list, HeldInt Record::*key, int value) {
-    for (Record& record : list) {
-        if ((record.*key).Get() == value) return &record;
-    }
-    return nullptr;
-}
-
-template <typename Record>
-const Record* FindByKey(const std::vector<Record>& list, HeldInt Record::*key, int value) {
-    for (const Record& record : list) {
+// The first record whose key holds the value; const lists give const records.
+template <typename List, typename Key>
+auto FindByKey(List& list, Key key, int value) -> decltype(&list.front()) {
+    for (auto& record : list) {
         if ((record.*key).Get() == value) return &record;
     }
     return nullptr;
