@@ -8,15 +8,16 @@
 
 #include "core/Held.h"
 #include "core/JsonForm.h"
+#include "engine/Component.h"
 
 // The player's data: progress, characters, weapons, item stocks, stage records, the three device
 // settings and the values of the play in progress. Records are values: a record read from a list is
 // a copy and a change counts only once it is written back. List fields inside records are shared, so
-// every copy of a record sees the same list.
+// every copy of a record sees the same list. It lives on the service holder's object for the whole run.
 //
 // Operations answer with codes: 1 done, 0 nothing to do, 2 not owned or fewer than asked, 3 not the
 // selected character, 99 no record; -1 is the count of an absent item. Nothing here saves by itself.
-class UserDataManager {
+class UserDataManager : public engine::Component {
 public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;
@@ -201,7 +202,7 @@ public:
     UserDataManager();
 
     // Creation step: reads the three settings, writing the defaults that are missing.
-    void Awake();
+    void Awake() override;
 
     std::string DeviceUniqueIdentifier;
     std::string AppVersionInfo;

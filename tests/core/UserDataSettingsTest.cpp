@@ -2,6 +2,8 @@
 #include <string>
 
 #include "UserDataFixture.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 namespace userdata_test {
 namespace {
@@ -26,6 +28,19 @@ TEST_F(UserDataSettings, FirstRunWritesDefaultsChosenByDeviceLanguage) {
         EXPECT_EQ(data.BGMSoundVolume, 0.7f);
         EXPECT_EQ(data.FXSoundVolume, 0.7f);
     }
+}
+
+TEST_F(UserDataSettings, CreationStepOfTheComponentReadsTheSettings) {
+    Device().SetLanguage("Korean");
+    Settings().SetString("FXVOLUME", "1");
+    engine::Engine host;
+    auto* data = engine::GameObject::Create("Managers")->AddComponent<UserDataManager>();
+    EXPECT_EQ(data->LanguageCode, "Ko");
+    EXPECT_EQ(data->BGMSoundVolume, 0.7f);
+    EXPECT_EQ(data->FXSoundVolume, 0.4f);
+    EXPECT_EQ(data->AppVersionInfo, "1.00.00");
+    EXPECT_EQ(data->MapSelectSceneData, 0);
+    EXPECT_EQ(data->GetGameItemCount(2), -1);
 }
 
 TEST_F(UserDataSettings, StoredLanguageIsKeptOnlyWhenTheTextsKnowIt) {
