@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "engine/DiskFileStore.h"
+
 namespace {
 
 template <typename Number>
@@ -15,8 +17,7 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 }  // namespace
 
-std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arguments, const Environment& environment,
-                                             std::string& error) {
+std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
     RunOptions options;
     bool framesGiven = false;
     std::set<std::string> seen;
@@ -73,20 +74,6 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
         error = std::string("--frames is missing; ") + Usage;
         return std::nullopt;
     }
-    if (options.dataDir.empty()) {
-        options.dataDir = DefaultDataDir(environment);
-        if (options.dataDir.empty()) {
-            error = "cannot find a data folder (neither XDG_DATA_HOME nor HOME is set): give --data-dir";
-            return std::nullopt;
-        }
-    }
+    if (options.dataDir.empty()) options.dataDir = engine::DiskFileStore::DefaultFolder();
     return options;
-}
-
-std::filesystem::path CommandLine::DefaultDataDir(const Environment& environment) {
-    std::filesystem::path xdg = environment("XDG_DATA_HOME");
-    if (!xdg.empty() && xdg.is_absolute()) return xdg / "tollvale";
-    std::filesystem::path home = environment("HOME");
-    if (!home.empty()) return home / ".local" / "share" / "tollvale";
-    return {};
 }

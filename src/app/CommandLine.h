@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,15 +18,9 @@ struct RunOptions {
 
 class CommandLine {
 public:
-    // Reads an environment variable; empty when unset.
-    using Environment = std::function<std::string(const char* name)>;
-
     static constexpr const char* Usage = "usage: tollvale --headless --frames N [--seed S] [--data-dir DIR]";
 
-    // The options, or one line saying what is wrong in `error`.
-    static std::optional<RunOptions> Parse(const std::vector<std::string>& arguments, const Environment& environment,
-                                           std::string& error);
-    // $XDG_DATA_HOME/tollvale when that is an absolute path, else ~/.local/share/tollvale; empty
-    // when neither can be found.
-    static std::filesystem::path DefaultDataDir(const Environment& environment);
+    // The options, or one line saying what is wrong in `error`. Without --data-dir the data folder
+    // is the platform's default one (engine::DiskFileStore::DefaultFolder).
+    static std::optional<RunOptions> Parse(const std::vector<std::string>& arguments, std::string& error);
 };

@@ -1,11 +1,13 @@
 #include "GameComponents.h"
 
+#include "balance/GameBalanceDataManager.h"
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Managers>("Managers");
@@ -13,4 +15,10 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<UserDataManager>("UserDataManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<HealingPotionItemManager>("HealingPotionItemManager");
+    registry.Register<GameBalanceDataManager>("GameBalanceDataManager");
+
+    // The holder lives in core and cannot see the balance layer; it finds the balance store this way.
+    Managers::SetGameBalanceDataLookup([](engine::GameObject& holder) -> engine::Handle<GameBalanceDataManager> {
+        return holder.GetComponent<GameBalanceDataManager>();
+    });
 }

@@ -4,14 +4,9 @@
 #   EXPECT_CODE  the exit code it must give
 #   EXPECT_TEXT  optional: text that its single stderr line must contain
 #   ASSETS       optional: the assets folder to run with (TV_ASSETS_DIR)
-#   NO_HOME      optional: run without HOME and XDG_DATA_HOME
 string(REPLACE "|" ";" arguments "${ARGS}")
 if(DEFINED ASSETS)
   set(ENV{TV_ASSETS_DIR} "${ASSETS}")
-endif()
-if(NO_HOME)
-  unset(ENV{HOME})
-  unset(ENV{XDG_DATA_HOME})
 endif()
 execute_process(COMMAND "${BIN}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT "${code}" STREQUAL "${EXPECT_CODE}")

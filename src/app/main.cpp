@@ -25,7 +25,7 @@ std::filesystem::path AssetsRoot() {
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
-    std::optional<RunOptions> options = CommandLine::Parse(arguments, Environment, error);
+    std::optional<RunOptions> options = CommandLine::Parse(arguments, error);
     if (!options) {
         engine::Log::Error(error);
         return 2;

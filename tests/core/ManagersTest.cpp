@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "support/FakePlatform.h"
 
 // The balance layer sits above core; this stand-in lets the holder be tested on its own.
 class GameBalanceDataManager : public engine::Component {
@@ -48,6 +49,7 @@ protected:
     }
     ~ManagersTest() override { Managers::SetGameBalanceDataLookup(nullptr); }
 
+    support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
     engine::Engine _engine;
 };
