@@ -1,0 +1,197 @@
+#include "core/AudioManager.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace {
+
+struct SoundEntry {
+    std::string_view name;
+    float factor;
+};
+
+constexpr std::array<SoundEntry, AudioManager::BGMSoundCount> kBGMSounds = {{
+    {"BGM_Title1", 1.0f},
+    {"BGM_Map1", 0.5f},
+    {"BGM_Map2", 0.2f},
+    {"BGM_Stage1", 0.6f},
+    {"BGM_Cave1", 0.6f},
+    {"BGM_Result1", 1.0f},
+}};
+
+constexpr std::array<SoundEntry, AudioManager::FXSoundCount> kFXSounds = {{
+    {"FX_Alarm1", 0.3f},          {"FX_BoneSwing1", 1.0f},   {"FX_Bullet1Swing", 1.0f}, {"FX_Crush1", 0.7f},
+    {"FX_Damaged1", 0.7f},        {"FX_Dead1", 0.7f},        {"FX_GainBullet1", 1.0f},  {"FX_GainCoin1", 1.0f},
+    {"FX_GainCollection1", 0.3f}, {"FX_GainItem1", 1.0f},    {"FX_Jump1", 1.0f},        {"FX_Quake1", 0.6f},
+    {"FX_PopDown1", 1.0f},        {"FX_PopUp1", 1.0f},       {"FX_Cliff1", 0.7f},       {"FX_Eat1", 1.0f},
+    {"FX_Bless1", 0.4f},          {"FX_ButtonClick1", 0.4f}, {"FX_BuyItem1", 0.4f},     {"FX_Congratulation1", 1.0f},
+    {"FX_GameStart", 0.3f},       {"FX_ScoreCount1", 0.3f},  {"FX_Doong1", 0.4f},       {"FX_Change1", 1.0f},
+    {"FX_Change2", 0.5f},         {"FX_SpringJump1", 0.3f},  {"FX_BubbleClash1", 0.3f}, {"FX_Save1", 0.3f},
+    {"FX_Crush2", 1.0f},
+}};
+
+template <std::size_t N>
+const SoundEntry* EntryAt(const std::array<SoundEntry, N>& table, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? &table[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// The setting times the factor; 1.0, without the factor, while there is no user-data service.
+float ScaledVolume(const AudioManager::VolumeReader& reader, float factor) {
+    std::optional<float> setting = reader ? reader() : std::nullopt;
+    return setting ? *setting * factor : 1.0f;
+}
+
+// An index counts only when both the enumeration and the scene's clip list have it.
+bool InList(int index, int members, std::size_t clips) {
+    return index >= 0 && index < members && static_cast<std::size_t>(index) < clips;
+}
+
+}  // namespace
+
+std::string_view AudioManager::SoundName(BGM_SOUND soundType) {
+    const auto* entry = EntryAt(kBGMSounds, static_cast<int>(soundType));
+    return entry ? entry->name : std::string_view();
+}
+
+std::string_view AudioManager::SoundName(FX_SOUND soundType) {
+    const auto* entry = EntryAt(kFXSounds, static_cast<int>(soundType));
+    return entry ? entry->name : std::string_view();
+}
+
+float AudioManager::VolumeFactor(BGM_SOUND soundType) {
+    const auto* entry = EntryAt(kBGMSounds, static_cast<int>(soundType));
+    return entry ? entry->factor : 1.0f;
+}
+
+float AudioManager::VolumeFactor(FX_SOUND soundType) {
+    const auto* entry = EntryAt(kFXSounds, static_cast<int>(soundType));
+    return entry ? entry->factor : 1.0f;
+}
+
+bool AudioManager::LoadClipLists(const std::filesystem::path& assetsRoot) {
+    bool all = true;
+    auto load = [&](const auto& table, std::vector<Clip>& clips) {
+        clips.clear();
+        for (const auto& entry : table) {
+            clips.push_back(engine::AudioClip::Load(assetsRoot, "sounds/" + std::string(entry.name)));
+            all = all && clips.back();
+        }
+    };
+    load(kBGMSounds, _bgmClipList);
+    load(kFXSounds, _fxClipList);
+    return all;
+}
+
+void AudioManager::SetVolumeReaders(VolumeReader bgmSoundVolume, VolumeReader fxSoundVolume) {
+    _bgmSoundVolume = std::move(bgmSoundVolume);
+    _fxSoundVolume = std::move(fxSoundVolume);
+}
+
+void AudioManager::Awake() {
+    _gameAudioObjectList.clear();
+    for (int i = 0; i < _numberOfGameAudioObject; ++i) MakeGameAudioObject();
+}
+
+void AudioManager::Update() {
+    for (auto& player : _gameAudioObjectList) player->Update();
+}
+
+GameAudioObject& AudioManager::MakeGameAudioObject() {
+    auto& player = *_gameAudioObjectList.emplace_back(std::make_unique<GameAudioObject>());
+    player.SubscribeGameAudioObjectEvent(
+        [this](GameAudioObject& gameAudioObject, int state) { GameAudioObjectDelegate(gameAudioObject, state); });
+    player.InitSetGameAudioObject();
+    return player;
+}
+
+GameAudioObject& AudioManager::IdleGameAudioObject() {
+    for (auto& player : _gameAudioObjectList) {
+        if (!player->CheckGameAudioObjectActive()) return *player;
+    }
+    return MakeGameAudioObject();
+}
+
+const AudioManager::Clip* AudioManager::FXClip(FX_SOUND soundType) const {
+    const int index = static_cast<int>(soundType);
+    if (!InList(index, FXSoundCount, _fxClipList.size())) {
+        engine::Log::Error("AudioManager: no effect clip at index " + std::to_string(index));
+        return nullptr;
+    }
+    return &_fxClipList[static_cast<std::size_t>(index)];
+}
+
+GameAudioObject* AudioManager::PlayFXSound(FX_SOUND soundType, bool isLoop) {
+    const Clip* clip = FXClip(soundType);
+    if (!clip) return nullptr;
+    GameAudioObject& player = IdleGameAudioObject();
+    player.SetGameAudioObject(static_cast<int>(soundType), *clip, ScaledVolume(_fxSoundVolume, VolumeFactor(soundType)),
+                              isLoop);
+    return &player;
+}
+
+void AudioManager::PlayBGMSound(BGM_SOUND soundType, bool isLoop) {
+    const int index = static_cast<int>(soundType);
+    if (!InList(index, BGMSoundCount, _bgmClipList.size())) {
+        engine::Log::Error("AudioManager: no music clip at index " + std::to_string(index));
+        return;
+    }
+    const float volume = ScaledVolume(_bgmSoundVolume, VolumeFactor(soundType));
+    const Clip& clip = _bgmClipList[static_cast<std::size_t>(index)];
+    if (_bgmSource.Clip() != clip) {
+        _bgmSource.SetClip(clip);
+        _bgmSource.SetVolume(volume);
+        _bgmSource.SetLoop(isLoop);
+        _bgmSource.Play();
+    } else {
+        _bgmSource.SetVolume(volume);
+    }
+}
+
+void AudioManager::StopBGMSound() {
+    _bgmSource.Stop();
+    _bgmSource.SetClip(nullptr);
+}
+
+void AudioManager::GameAudioObjectDelegate(GameAudioObject&, int) {}
+
+GameAudioObject* AudioManager::PlayOnlyOneFXSound(FX_SOUND soundType, bool isLoop) {
+    const Clip* clip = FXClip(soundType);
+    if (!clip) return nullptr;
+    GameAudioObject* player = nullptr;
+    for (auto& candidate : _gameAudioObjectList) {
+        if (candidate->CheckGameAudioObjectActive() && candidate->AudioClipIndex() == static_cast<int>(soundType)) {
+            player = candidate.get();
+            break;
+        }
+    }
+    if (!player) player = &IdleGameAudioObject();
+    player->SetOnlyOneGameAudioObject(static_cast<int>(soundType), *clip, ScaledVolume(_fxSoundVolume, 1.0f), isLoop);
+    return player;
+}
+
+void AudioManager::PlayAllFXSoundStop() {
+    for (auto& player : _gameAudioObjectList) {
+        if (player->CheckGameAudioObjectActive()) player->StopGameAudioObject();
+    }
+}
+
+void AudioManager::ChangeBGMSoundVolume() {
+    if (_bgmSource.IsPlaying()) _bgmSource.SetVolume(ScaledVolume(_bgmSoundVolume, 1.0f));
+}
+
+void AudioManager::ChangeBGMSoundVolume(float changeVolume) {
+    if (!_bgmSource.IsPlaying()) return;
+    const float setting = ScaledVolume(_bgmSoundVolume, 1.0f);
+    _bgmSource.SetVolume(setting > 0.0f ? changeVolume : setting);
+}
+
+void AudioManager::ResumeBGMSound() {
+    if (!_bgmSource.IsPlaying()) _bgmSource.Play();
+}
+
+void AudioManager::PauseBGMSound() {
+    _bgmSource.Pause();
+}
