@@ -6,7 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/SilentOutput.h"
-#include "support/CapturedErrors.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -197,20 +197,20 @@ TEST_F(AudioManagerTest, AnIndexOutsideASoundListPlaysNothingAndLogsOneError) {
     };
     for (Case c : {Case{&_audio, AudioManager::FXSoundCount}, Case{&_audio, -1}, Case{&shortLists, 2},
                    Case{&shortLists, static_cast<int>(FX::FX_Crush2)}}) {
-        CapturedErrors errors;
+        support::LogCapture errors;
         const std::size_t pool = c.audio->GameAudioObjectCount();
         EXPECT_EQ(c.audio->PlayFXSound(static_cast<FX>(c.index), false), nullptr) << c.index;
         EXPECT_EQ(c.audio->PlayOnlyOneFXSound(static_cast<FX>(c.index), false), nullptr) << c.index;
-        EXPECT_EQ(errors.Messages().size(), 2u) << c.index;
+        EXPECT_EQ(errors.Errors().size(), 2u) << c.index;
         EXPECT_EQ(c.audio->GameAudioObjectCount(), pool);
         for (std::size_t i = 0; i < pool; ++i) {
             EXPECT_FALSE(c.audio->GameAudioObjectAt(i).CheckGameAudioObjectActive());
         }
     }
     for (Case c : {Case{&_audio, AudioManager::BGMSoundCount}, Case{&_audio, -3}, Case{&shortLists, 1}}) {
-        CapturedErrors errors;
+        support::LogCapture errors;
         c.audio->PlayBGMSound(static_cast<BGM>(c.index), true);
-        EXPECT_EQ(errors.Messages().size(), 1u) << c.index;
+        EXPECT_EQ(errors.Errors().size(), 1u) << c.index;
     }
     // The music that was playing goes on untouched; nothing else sounds.
     EXPECT_TRUE(_out.IsPlaying(music));
@@ -280,10 +280,10 @@ TEST_F(AudioManagerTest, StoppingAllEffectsFreesEveryBusyPlayerAtItsNextCheck) {
 TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
     const char* assets = std::getenv("TV_ASSETS_DIR");
     ASSERT_NE(assets, nullptr) << "TV_ASSETS_DIR names the assets folder";
-    CapturedErrors errors;
+    support::LogCapture errors;
     AudioManager audio;
     EXPECT_TRUE(audio.LoadClipLists(assets));
-    EXPECT_TRUE(errors.Messages().empty());
+    EXPECT_TRUE(errors.Errors().empty());
 
     SilentOutput out;
     SoundOutput::Install(&out);

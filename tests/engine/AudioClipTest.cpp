@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <vector>
 
 #include "engine/AudioClip.h"
-#include "support/CapturedErrors.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -79,23 +79,22 @@ TEST(AudioClip, BrokenFilesGiveNothingAndOneErrorNamingTheClip) {
         {"fmt too short", with(16, 8)},
     };
     for (const auto& c : cases) {
-        CapturedErrors errors;
+        support::LogCapture errors;
         EXPECT_FALSE(AudioClip::FromWav("clip_" + std::string("bad"), c.bytes)) << c.what;
-        ASSERT_EQ(errors.Messages().size(), 1u) << c.what;
-        EXPECT_NE(errors.Messages()[0].find("clip_bad"), std::string::npos) << c.what;
+        ASSERT_EQ(errors.Errors().size(), 1u) << c.what;
+        EXPECT_NE(errors.Errors()[0].find("clip_bad"), std::string::npos) << c.what;
     }
 }
 
 class AudioClipFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        _root = std::filesystem::temp_directory_path() / ("tv_clip_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_root / "sounds");
         std::ofstream(_root / "sounds" / "Beep_1.wav", std::ios::binary) << SilentWav(2205);
     }
-    void TearDown() override { std::filesystem::remove_all(_root); }
 
-    std::filesystem::path _root;
+    support::TempFolder _folder;
+    const std::filesystem::path& _root = _folder.Path();
 };
 
 TEST_F(AudioClipFiles, LoadsByResourceName) {
@@ -109,9 +108,9 @@ TEST_F(AudioClipFiles, RefusesNamesThatAreNotPlainResourceNames) {
     // Each would reach the file, or outside the assets, if taken as a path.
     for (const char* name : {"", "/sounds/Beep_1", "sounds/../sounds/Beep_1", "sounds//Beep_1", "sounds/Beep_1/",
                              "sounds/Beep_1.wav", "sounds\\Beep_1", "sounds/Beep 1", "missing/Beep_1"}) {
-        CapturedErrors errors;
+        support::LogCapture errors;
         EXPECT_FALSE(AudioClip::Load(_root, name)) << name;
-        EXPECT_EQ(errors.Messages().size(), 1u) << name;
+        EXPECT_EQ(errors.Errors().size(), 1u) << name;
     }
 }
 
