@@ -91,25 +91,26 @@ void AudioManager::SetVolumeReaders(VolumeReader bgmSoundVolume, VolumeReader fx
 }
 
 void AudioManager::Awake() {
+    _thisTransform = &GetGameObject();
     _gameAudioObjectList.clear();
     for (int i = 0; i < _numberOfGameAudioObject; ++i) MakeGameAudioObject();
 }
 
-void AudioManager::Update() {
-    for (auto& player : _gameAudioObjectList) player->Update();
-}
-
-GameAudioObject& AudioManager::MakeGameAudioObject() {
-    auto& player = *_gameAudioObjectList.emplace_back(std::make_unique<GameAudioObject>());
-    player.SubscribeGameAudioObjectEvent(
-        [this](GameAudioObject& gameAudioObject, int state) { GameAudioObjectDelegate(gameAudioObject, state); });
-    player.InitSetGameAudioObject();
+GameAudioObject* AudioManager::MakeGameAudioObject() {
+    engine::GameObject* object = engine::GameObject::Create("GameAudioObject", _thisTransform);
+    if (object == nullptr) return nullptr;
+    auto* player = object->AddComponent<GameAudioObject>();
+    player->GameAudioObjectEvent.Subscribe(
+        [this](GameAudioObject* gameAudioObject, int state) { GameAudioObjectDelegate(gameAudioObject, state); });
+    player->InitSetGameAudioObject();
+    _gameAudioObjectList.emplace_back(player);
     return player;
 }
 
-GameAudioObject& AudioManager::IdleGameAudioObject() {
-    for (auto& player : _gameAudioObjectList) {
-        if (!player->CheckGameAudioObjectActive()) return *player;
+GameAudioObject* AudioManager::IdleGameAudioObject() {
+    for (const auto& handle : _gameAudioObjectList) {
+        GameAudioObject* player = handle.Get();
+        if (player != nullptr && !player->CheckGameAudioObjectActive()) return player;
     }
     return MakeGameAudioObject();
 }
@@ -126,10 +127,11 @@ const AudioManager::Clip* AudioManager::FXClip(FX_SOUND soundType) const {
 GameAudioObject* AudioManager::PlayFXSound(FX_SOUND soundType, bool isLoop) {
     const Clip* clip = FXClip(soundType);
     if (!clip) return nullptr;
-    GameAudioObject& player = IdleGameAudioObject();
-    player.SetGameAudioObject(static_cast<int>(soundType), *clip, ScaledVolume(_fxSoundVolume, VolumeFactor(soundType)),
-                              isLoop);
-    return &player;
+    GameAudioObject* player = IdleGameAudioObject();
+    if (player == nullptr) return nullptr;
+    player->SetGameAudioObject(static_cast<int>(soundType), *clip,
+                               ScaledVolume(_fxSoundVolume, VolumeFactor(soundType)), isLoop);
+    return player;
 }
 
 void AudioManager::PlayBGMSound(BGM_SOUND soundType, bool isLoop) {
@@ -155,26 +157,30 @@ void AudioManager::StopBGMSound() {
     _bgmSource.SetClip(nullptr);
 }
 
-void AudioManager::GameAudioObjectDelegate(GameAudioObject&, int) {}
+void AudioManager::GameAudioObjectDelegate(GameAudioObject*, int) {}
 
 GameAudioObject* AudioManager::PlayOnlyOneFXSound(FX_SOUND soundType, bool isLoop) {
     const Clip* clip = FXClip(soundType);
     if (!clip) return nullptr;
     GameAudioObject* player = nullptr;
-    for (auto& candidate : _gameAudioObjectList) {
-        if (candidate->CheckGameAudioObjectActive() && candidate->AudioClipIndex() == static_cast<int>(soundType)) {
-            player = candidate.get();
+    for (const auto& handle : _gameAudioObjectList) {
+        GameAudioObject* candidate = handle.Get();
+        if (candidate != nullptr && candidate->CheckGameAudioObjectActive() &&
+            candidate->AudioClipIndex() == static_cast<int>(soundType)) {
+            player = candidate;
             break;
         }
     }
-    if (!player) player = &IdleGameAudioObject();
+    if (player == nullptr) player = IdleGameAudioObject();
+    if (player == nullptr) return nullptr;
     player->SetOnlyOneGameAudioObject(static_cast<int>(soundType), *clip, ScaledVolume(_fxSoundVolume, 1.0f), isLoop);
     return player;
 }
 
 void AudioManager::PlayAllFXSoundStop() {
-    for (auto& player : _gameAudioObjectList) {
-        if (player->CheckGameAudioObjectActive()) player->StopGameAudioObject();
+    for (const auto& handle : _gameAudioObjectList) {
+        GameAudioObject* player = handle.Get();
+        if (player != nullptr && player->CheckGameAudioObjectActive()) player->StopGameAudioObject();
     }
 }
 

@@ -10,12 +10,16 @@
 
 #include "core/GameAudioObject.h"
 #include "engine/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/SoundSource.h"
 
-// The game's music and sound effects. One music source plays one looping track at a time; effects go
-// to a pool of players that grows by one whenever every player is busy and never shrinks. Each
-// sound plays at the player's volume setting times a fixed factor of its own.
-class AudioManager {
+// The game's music and sound effects, a service on the holder's object for the whole run. One music
+// source plays one looping track at a time; effects go to a pool of players, each on a child object
+// of the manager's, that grows by one whenever every player is busy and never shrinks. Each sound
+// plays at the player's volume setting times a fixed factor of its own.
+class AudioManager : public engine::Component {
 public:
     // Music tracks; the value is the index into the music clip list.
     enum class BGM_SOUND : int {
@@ -72,7 +76,8 @@ public:
     static float VolumeFactor(BGM_SOUND soundType);
     static float VolumeFactor(FX_SOUND soundType);
 
-    // What the scene gives: the players made in advance and a clip for every member of both lists.
+    // What the scene gives: the players made in advance (read at creation) and a clip for every
+    // member of both lists.
     void SetNumberOfGameAudioObject(int count) { _numberOfGameAudioObject = count; }
     void SetBGMClipList(std::vector<Clip> clips) { _bgmClipList = std::move(clips); }
     void SetFXClipList(std::vector<Clip> clips) { _fxClipList = std::move(clips); }
@@ -82,13 +87,9 @@ public:
     // Where the music and effects volumes come from; an empty reader stands for no user-data service.
     void SetVolumeReaders(VolumeReader bgmSoundVolume, VolumeReader fxSoundVolume);
 
-    // Creation: makes the players given by SetNumberOfGameAudioObject, idle.
-    void Awake();
-    // The players' per-frame check, in pool order.
-    void Update();
-
     // Plays an effect on the first idle player, making one when all are busy, and gives that player.
-    // An effect outside the clip list plays nothing, logs one error and gives nullptr.
+    // An effect outside the clip list plays nothing, logs one error and gives nullptr. The player
+    // stays busy until its check in the frame after the sound ends.
     GameAudioObject* PlayFXSound(FX_SOUND soundType, bool isLoop);
     // Starts a track from its beginning; the track already on the music source only takes the new
     // volume and goes on where it is. A track outside the clip list changes nothing and logs one error.
@@ -96,7 +97,7 @@ public:
     // Stops the music and clears its clip, so that any track asked for next starts from its beginning.
     void StopBGMSound();
     // The handler of every player's event; nothing to do.
-    void GameAudioObjectDelegate(GameAudioObject& gameAudioObject, int state);
+    void GameAudioObjectDelegate(GameAudioObject* gameAudioObject, int state);
 
     // Plays an effect at most once at a time: a busy player already given it restarts it. The plain
     // effects volume, without the effect's factor.
@@ -113,17 +114,24 @@ public:
     void PauseBGMSound();
 
     std::size_t GameAudioObjectCount() const { return _gameAudioObjectList.size(); }
-    GameAudioObject& GameAudioObjectAt(std::size_t index) { return *_gameAudioObjectList.at(index); }
+    // Null for a player whose object has been destroyed.
+    GameAudioObject* GameAudioObjectAt(std::size_t index) const { return _gameAudioObjectList.at(index).Get(); }
     const engine::SoundSource& BGMSource() const { return _bgmSource; }
 
+protected:
+    // Creation: makes the players given by SetNumberOfGameAudioObject, idle, under this object.
+    void Awake() override;
+
 private:
-    GameAudioObject& MakeGameAudioObject();
-    GameAudioObject& IdleGameAudioObject();
+    // Null only when no object can be made (no running scene).
+    GameAudioObject* MakeGameAudioObject();
+    GameAudioObject* IdleGameAudioObject();
     // The clip of an effect, or nothing (after one logged error) when it is outside the list.
     const Clip* FXClip(FX_SOUND soundType) const;
 
+    engine::GameObject* _thisTransform = nullptr;
     int _numberOfGameAudioObject = 8;
-    std::vector<std::unique_ptr<GameAudioObject>> _gameAudioObjectList;
+    std::vector<engine::Handle<GameAudioObject>> _gameAudioObjectList;
     std::vector<Clip> _bgmClipList;
     engine::SoundSource _bgmSource;
     std::vector<Clip> _fxClipList;

@@ -2,22 +2,27 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
+
 void GameAudioObject::InitSetGameAudioObject() {
-    _audioSource.Stop();
-    _active = false;
+    GetGameObject().SetActive(false);
+}
+
+bool GameAudioObject::CheckGameAudioObjectActive() const {
+    return GetGameObject().ActiveSelf();
 }
 
 void GameAudioObject::SetGameAudioObject(int audioClipIndex, std::shared_ptr<const engine::AudioClip> clip,
                                          float soundVolume, bool isLoop) {
-    if (_active) return;
-    _active = true;
+    if (CheckGameAudioObjectActive()) return;
+    GetGameObject().SetActive(true);
     TakeEffect(audioClipIndex, std::move(clip), soundVolume, isLoop);
 }
 
 void GameAudioObject::SetOnlyOneGameAudioObject(int audioClipIndex, std::shared_ptr<const engine::AudioClip> clip,
                                                 float soundVolume, bool isLoop) {
-    if (!_active) {
-        _active = true;
+    if (!CheckGameAudioObjectActive()) {
+        GetGameObject().SetActive(true);
         TakeEffect(audioClipIndex, std::move(clip), soundVolume, isLoop);
     } else if (_audioSource.IsPlaying()) {
         _audioSource.Play();  // from the beginning; clip, loop and volume stay
@@ -32,7 +37,8 @@ void GameAudioObject::TakeEffect(int audioClipIndex, std::shared_ptr<const engin
     _audioSource.SetClip(std::move(clip));
     _audioSource.SetLoop(isLoop);
     _audioSource.SetVolume(soundVolume);
-    _audioSource.Play();
+    // A player under a switched-off manager stays silent, as any source on an object that is off.
+    if (IsActiveAndEnabled()) _audioSource.Play();
 }
 
 void GameAudioObject::StopGameAudioObject() {
@@ -40,7 +46,7 @@ void GameAudioObject::StopGameAudioObject() {
 }
 
 void GameAudioObject::ResumeGameAudioObject() {
-    if (_active && !_audioSource.IsPlaying()) _audioSource.Play();
+    if (IsActiveAndEnabled() && !_audioSource.IsPlaying()) _audioSource.Play();
 }
 
 void GameAudioObject::ChangeGameAudioObjectVolume(float soundVolume) {
@@ -51,16 +57,12 @@ void GameAudioObject::PauseGameAudioObject() {
     _audioSource.Pause();
 }
 
-void GameAudioObject::SubscribeGameAudioObjectEvent(GameAudioObjectDelegate handler) {
-    _gameAudioObjectDelegate = std::move(handler);
-}
-
-void GameAudioObject::RemoveGameAudioObjectEvent() {
-    _gameAudioObjectDelegate = nullptr;
-}
-
 void GameAudioObject::Update() {
-    if (!_active || _audioSource.IsPlaying() || _audioSource.IsPaused()) return;
-    _active = false;
-    if (_gameAudioObjectDelegate) _gameAudioObjectDelegate(*this, 0);
+    if (_audioSource.IsPlaying() || _audioSource.IsPaused()) return;
+    GetGameObject().SetActive(false);
+    GameAudioObjectEvent.Raise(this, 0);
+}
+
+void GameAudioObject::OnDisable() {
+    _audioSource.Stop();
 }

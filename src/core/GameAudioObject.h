@@ -1,19 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/SoundSource.h"
 
-// One effect player of the audio pool: a sound source that is busy from the moment it is given an
-// effect until its per-frame check finds the sound over, and idle otherwise. Being busy stands for
-// the player's own object being switched on.
-class GameAudioObject {
+// One effect player of the audio pool, on an object of its own under the audio manager. The player
+// is busy while its object is switched on and idle while it is off: it is switched on when given an
+// effect and off by its own per-frame check once the sound is over.
+class GameAudioObject : public engine::Component {
 public:
-    using GameAudioObjectDelegate = std::function<void(GameAudioObject& gameAudioObject, int state)>;
+    using GameAudioObjectDelegate = engine::Event<GameAudioObject*, int>::Handler;
 
-    // Makes the player idle; switching its object off silences its source.
+    // Raised with (the player, 0) when its check finds the sound over. One handler: subscribing
+    // replaces the previous one.
+    engine::Event<GameAudioObject*, int> GameAudioObjectEvent;
+
+    // Makes the player idle (its object off).
     void InitSetGameAudioObject();
     // Only an idle player takes the effect: it becomes busy, records the index and plays the clip.
     // A busy player ignores the call.
@@ -25,7 +30,7 @@ public:
                                    bool isLoop);
     // Ends the sound; the player turns idle at its next per-frame check.
     void StopGameAudioObject();
-    bool CheckGameAudioObjectActive() const { return _active; }
+    bool CheckGameAudioObjectActive() const;
     int AudioClipIndex() const { return _audioClipIndex; }
 
     // Plays the source again when it is not sounding: a paused sound goes on, an ended one restarts.
@@ -36,21 +41,18 @@ public:
     // Holds a sounding source; the player stays busy until it is resumed and ends, or is stopped.
     void PauseGameAudioObject();
 
-    // One handler: subscribing replaces the previous one.
-    void SubscribeGameAudioObjectEvent(GameAudioObjectDelegate handler);
-    void RemoveGameAudioObjectEvent();
-
-    // The per-frame check while busy: a sound that is over (not playing, not paused) makes the player
-    // idle and raises its event with state 0.
-    void Update();
-
     const engine::SoundSource& AudioSource() const { return _audioSource; }
+
+protected:
+    // The per-frame check, which the engine makes only while the object is on: a sound that is over
+    // (neither playing nor paused) switches the object off and raises the event.
+    void Update() override;
+    // An object switched off silences its source.
+    void OnDisable() override;
 
 private:
     void TakeEffect(int audioClipIndex, std::shared_ptr<const engine::AudioClip> clip, float soundVolume, bool isLoop);
 
-    GameAudioObjectDelegate _gameAudioObjectDelegate;
-    bool _active = true;  // a freshly made player's object is on until InitSetGameAudioObject
     engine::SoundSource _audioSource;
     int _audioClipIndex = 0;
 };
