@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/FieldContext.h"
 #include "engine/Log.h"
 
 namespace {
@@ -44,12 +47,45 @@ float ScaledVolume(const AudioManager::VolumeReader& reader, float factor) {
     return setting ? *setting * factor : 1.0f;
 }
 
+// Scene data names the clips of a list by sound name; null leaves a member without a clip.
+bool ReadClipList(const engine::Json& value, std::vector<AudioManager::Clip>& clips, engine::FieldContext& context) {
+    if (!value.is_array()) return context.Fail("expected an array of sound names");
+    clips.clear();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        engine::FieldContext::Part part(context, "[" + std::to_string(i) + "]");
+        if (value[i].is_null()) {
+            clips.emplace_back();
+            continue;
+        }
+        if (!value[i].is_string()) return context.Fail("expected a sound name");
+        std::string error;
+        clips.push_back(
+            engine::AudioClip::Load(engine::Engine::Instance()->AssetsRoot(), value[i].get<std::string>(), &error));
+        if (!clips.back()) return context.Fail(error);
+    }
+    return true;
+}
+
 // An index counts only when both the enumeration and the scene's clip list have it.
 bool InList(int index, int members, std::size_t clips) {
     return index >= 0 && index < members && static_cast<std::size_t>(index) < clips;
 }
 
 }  // namespace
+
+void AudioManager::RegisterComponentTypes(engine::ComponentRegistry& registry) {
+    registry.Register<GameAudioObject>("GameAudioObject");
+    registry.Register<AudioManager>("AudioManager")
+        .Field("_gameAudioObject", &AudioManager::_gameAudioObject)
+        .Field("_numberOfGameAudioObject", &AudioManager::_numberOfGameAudioObject)
+        .Field("_bgmClipList",
+               [](AudioManager& audio, const engine::Json& value, engine::FieldContext& context) {
+                   return ReadClipList(value, audio._bgmClipList, context);
+               })
+        .Field("_fxClipList", [](AudioManager& audio, const engine::Json& value, engine::FieldContext& context) {
+            return ReadClipList(value, audio._fxClipList, context);
+        });
+}
 
 std::string_view AudioManager::SoundName(BGM_SOUND soundType) {
     const auto* entry = EntryAt(kBGMSounds, static_cast<int>(soundType));
@@ -76,7 +112,7 @@ bool AudioManager::LoadClipLists(const std::filesystem::path& assetsRoot) {
     auto load = [&](const auto& table, std::vector<Clip>& clips) {
         clips.clear();
         for (const auto& entry : table) {
-            clips.push_back(engine::AudioClip::Load(assetsRoot, "sounds/" + std::string(entry.name)));
+            clips.push_back(engine::AudioClip::Load(assetsRoot, entry.name));
             all = all && clips.back();
         }
     };
@@ -97,9 +133,21 @@ void AudioManager::Awake() {
 }
 
 GameAudioObject* AudioManager::MakeGameAudioObject() {
-    engine::GameObject* object = engine::GameObject::Create("GameAudioObject", _thisTransform);
-    if (object == nullptr) return nullptr;
-    auto* player = object->AddComponent<GameAudioObject>();
+    GameAudioObject* player = nullptr;
+    if (_gameAudioObject) {
+        engine::GameObject* object = _gameAudioObject.Instantiate(_thisTransform);
+        if (object == nullptr) return nullptr;
+        player = object->GetComponent<GameAudioObject>();
+        if (player == nullptr) {
+            engine::Log::Error("AudioManager: template " + _gameAudioObject.Name() + " has no GameAudioObject");
+            engine::Object::Destroy(object);
+            return nullptr;
+        }
+    } else {
+        engine::GameObject* object = engine::GameObject::Create("GameAudioObject", _thisTransform);
+        if (object == nullptr) return nullptr;
+        player = object->AddComponent<GameAudioObject>();
+    }
     player->GameAudioObjectEvent.Subscribe(
         [this](GameAudioObject* gameAudioObject, int state) { GameAudioObjectDelegate(gameAudioObject, state); });
     player->InitSetGameAudioObject();

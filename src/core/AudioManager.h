@@ -14,6 +14,11 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/SoundSource.h"
+#include "engine/Template.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 // The game's music and sound effects, a service on the holder's object for the whole run. One music
 // source plays one looping track at a time; effects go to a pool of players, each on a child object
@@ -69,15 +74,23 @@ public:
     using VolumeReader = std::function<std::optional<float>()>;
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
-    // The member's name, which is also its clip's resource name under "sounds/"; empty outside the list.
+    // Lets scene data make both components: an "AudioManager" sets "_gameAudioObject" (the player
+    // template), "_numberOfGameAudioObject", and "_bgmClipList" and "_fxClipList" (arrays of sound
+    // names, loaded from the assets' sounds folder, in the order of the enumerations).
+    static void RegisterComponentTypes(engine::ComponentRegistry& registry);
+
+    // The member's name, which is also the name of its clip in the assets' sounds folder; empty
+    // outside the list.
     static std::string_view SoundName(BGM_SOUND soundType);
     static std::string_view SoundName(FX_SOUND soundType);
     // The fixed factor each sound's volume is multiplied by; 1.0 outside the list.
     static float VolumeFactor(BGM_SOUND soundType);
     static float VolumeFactor(FX_SOUND soundType);
 
-    // What the scene gives: the players made in advance (read at creation) and a clip for every
-    // member of both lists.
+    // What the scene gives: the player template and the number of players made in advance (both
+    // read at creation), and a clip for every member of both lists. Without a template a player is
+    // a plain object carrying a GameAudioObject.
+    void SetGameAudioObjectTemplate(engine::Template gameAudioObject) { _gameAudioObject = std::move(gameAudioObject); }
     void SetNumberOfGameAudioObject(int count) { _numberOfGameAudioObject = count; }
     void SetBGMClipList(std::vector<Clip> clips) { _bgmClipList = std::move(clips); }
     void SetFXClipList(std::vector<Clip> clips) { _fxClipList = std::move(clips); }
@@ -123,13 +136,14 @@ protected:
     void Awake() override;
 
 private:
-    // Null only when no object can be made (no running scene).
+    // Null when no player can be made: no running scene, or a template without a GameAudioObject.
     GameAudioObject* MakeGameAudioObject();
     GameAudioObject* IdleGameAudioObject();
     // The clip of an effect, or nothing (after one logged error) when it is outside the list.
     const Clip* FXClip(FX_SOUND soundType) const;
 
     engine::GameObject* _thisTransform = nullptr;
+    engine::Template _gameAudioObject;
     int _numberOfGameAudioObject = 8;
     std::vector<engine::Handle<GameAudioObject>> _gameAudioObjectList;
     std::vector<Clip> _bgmClipList;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/Log.h"
+#include "engine/ResourceName.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,9 @@ uint32_t ReadU32(std::string_view bytes, std::size_t at) {
 }
 
 uint16_t ReadU16(std::string_view bytes, std::size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
-                                                                             << 8);
+    const auto low = static_cast<unsigned char>(bytes[at]);
+    const auto high = static_cast<unsigned char>(bytes[at + 1]);
+    return static_cast<uint16_t>(low | high << 8);
 }
 
 void PutU32(std::string& out, uint32_t v) {
@@ -29,24 +31,19 @@ void PutU16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v >> 8));
 }
 
-bool IsResourceName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-    char previous = '/';
-    for (char c : name) {
-        bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word && !(c == '/' && previous != '/')) return false;
-        previous = c;
+std::shared_ptr<const AudioClip> Fail(const std::string& message, std::string* error) {
+    if (error != nullptr) {
+        *error = message;
+    } else {
+        Log::Error(message);
     }
-    return true;
+    return nullptr;
 }
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::string wavBytes) {
-    auto fail = [&](std::string_view why) {
-        Log::Error("sound clip " + name + ": " + std::string(why));
-        return std::shared_ptr<const AudioClip>();
-    };
+std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::string wavBytes, std::string* error) {
+    auto fail = [&](std::string_view why) { return Fail("sound clip " + name + ": " + std::string(why), error); };
     std::string_view bytes = wavBytes;
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         return fail("not a RIFF WAVE file");
@@ -107,19 +104,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sa
     return FromWav(std::move(name), std::move(wav));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& assetsRoot, std::string_view name) {
-    if (!IsResourceName(name)) {
-        Log::Error("sound clip \"" + std::string(name) + "\": not a resource name");
-        return nullptr;
-    }
-    const std::filesystem::path file = assetsRoot / (std::string(name) + ".wav");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("sound clip " + std::string(name) + ": cannot read " + file.string());
-        return nullptr;
-    }
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& assetsRoot, std::string_view name,
+                                                 std::string* error) {
+    const auto file = ResourceName::PathUnder(assetsRoot, "sounds", name, ".wav");
+    if (!file) return Fail("sound clip \"" + std::string(name) + "\": not a resource name", error);
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return Fail("sound clip " + std::string(name) + ": cannot read " + file->string(), error);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromWav(std::string(name), std::move(bytes));
+    return FromWav(std::string(name), std::move(bytes), error);
 }
 
 double AudioClip::Length() const {

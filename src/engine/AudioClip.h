@@ -14,14 +14,17 @@ namespace engine {
 // change once made; a sound source compares clips by identity.
 class AudioClip {
 public:
-    // Reads a whole WAV file; logs one error naming the clip and gives nothing for anything else.
-    static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string wavBytes);
+    // Reads a whole WAV file; gives nothing for anything else, after one logged error naming the
+    // clip, or with the reason in `error` (and nothing logged) when one is given.
+    static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string wavBytes,
+                                                    std::string* error = nullptr);
     // Mono 16-bit samples, wrapped as a WAV file.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, int sampleRate,
                                                         std::span<const int16_t> samples);
-    // Loads resource `name` ("sounds/FX_Jump1") as "<assetsRoot>/<name>.wav". The name must be letter,
-    // digit and "_" segments joined by "/"; a bad name or an unreadable file logs one error and gives nothing.
-    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& assetsRoot, std::string_view name);
+    // Loads the sound resource `name` ("FX_Jump1") from "<assetsRoot>/sounds/<name>.wav". A name
+    // that fails the resource-name check, or a file that cannot be read, fails as FromWav does.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& assetsRoot, std::string_view name,
+                                                 std::string* error = nullptr);
 
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }

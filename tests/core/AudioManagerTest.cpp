@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SilentOutput.h"
+#include "engine/Template.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -303,8 +304,16 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
     SilentOutput out;
     SoundOutput::Install(&out);
     engine::Engine host;
-    AudioManager& audio = *MakeManager(2, {}, {});
+    host.SetAssetsRoot(assets);
+    AudioManager::RegisterComponentTypes(host.Registry());
     support::LogCapture errors;
+    engine::Template player = engine::Template::Find("Sound/GameAudioObject");
+    EXPECT_TRUE(player);
+    engine::GameObject* holder = engine::GameObject::Create("Managers");
+    holder->SetActive(false);
+    AudioManager& audio = *holder->AddComponent<AudioManager>();
+    audio.SetGameAudioObjectTemplate(player);
+    holder->SetActive(true);
     EXPECT_TRUE(audio.LoadClipLists(assets));
     EXPECT_TRUE(errors.Errors().empty());
 
@@ -313,7 +322,7 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
         ASSERT_NE(player, nullptr);
         const auto& clip = player->AudioSource().Clip();
         ASSERT_NE(clip, nullptr) << i;
-        EXPECT_EQ(clip->Name(), "sounds/" + std::string(AudioManager::SoundName(static_cast<FX>(i))));
+        EXPECT_EQ(clip->Name(), std::string(AudioManager::SoundName(static_cast<FX>(i))));
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_EQ(clip->SampleRate(), 22050);
         EXPECT_GT(clip->Length(), 0.0);
@@ -323,7 +332,7 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
         audio.PlayBGMSound(static_cast<BGM>(i), true);
         const auto& clip = audio.BGMSource().Clip();
         ASSERT_NE(clip, nullptr) << i;
-        EXPECT_EQ(clip->Name(), "sounds/" + std::string(AudioManager::SoundName(static_cast<BGM>(i))));
+        EXPECT_EQ(clip->Name(), std::string(AudioManager::SoundName(static_cast<BGM>(i))));
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_GE(clip->Length(), 2.0) << clip->Name();
     }

@@ -97,21 +97,32 @@ protected:
     const std::filesystem::path& _root = _folder.Path();
 };
 
-TEST_F(AudioClipFiles, LoadsByResourceName) {
-    auto clip = AudioClip::Load(_root, "sounds/Beep_1");
+TEST_F(AudioClipFiles, LoadsBySoundNameFromTheSoundsFolder) {
+    auto clip = AudioClip::Load(_root, "Beep_1");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Name(), "sounds/Beep_1");
+    EXPECT_EQ(clip->Name(), "Beep_1");
     EXPECT_DOUBLE_EQ(clip->Length(), 0.1);
 }
 
 TEST_F(AudioClipFiles, RefusesNamesThatAreNotPlainResourceNames) {
     // Each would reach the file, or outside the assets, if taken as a path.
-    for (const char* name : {"", "/sounds/Beep_1", "sounds/../sounds/Beep_1", "sounds//Beep_1", "sounds/Beep_1/",
-                             "sounds/Beep_1.wav", "sounds\\Beep_1", "sounds/Beep 1", "missing/Beep_1"}) {
+    for (const char* name : {"", "/Beep_1", "../sounds/Beep_1", "x//Beep_1", "Beep_1/", "Beep_1.wav", "sounds\\Beep_1",
+                             "Beep 1", "Missing"}) {
         support::LogCapture errors;
         EXPECT_FALSE(AudioClip::Load(_root, name)) << name;
         EXPECT_EQ(errors.Errors().size(), 1u) << name;
     }
+}
+
+TEST_F(AudioClipFiles, AGivenErrorTextTakesTheReasonInsteadOfTheLog) {
+    std::ofstream(_root / "sounds" / "Broken.wav", std::ios::binary) << "RIFF....WAVEjunk";
+    support::LogCapture errors;
+    for (const char* name : {"Broken", "Missing", "../Beep_1"}) {
+        std::string reason;
+        EXPECT_FALSE(AudioClip::Load(_root, name, &reason)) << name;
+        EXPECT_NE(reason.find(name), std::string::npos) << reason;
+    }
+    EXPECT_TRUE(errors.Errors().empty());
 }
 
 }  // namespace
