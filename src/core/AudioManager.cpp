@@ -52,7 +52,10 @@ bool ReadClipList(const engine::Json& value, std::vector<AudioManager::Clip>& cl
     if (!value.is_array()) return context.Fail("expected an array of sound names");
     clips.clear();
     for (std::size_t i = 0; i < value.size(); ++i) {
-        engine::FieldContext::Part part(context, "[" + std::to_string(i) + "]");
+        std::string index = "[";  // built in steps: GCC 12 warns falsely on "[" + std::to_string(i)
+        index += std::to_string(i);
+        index += ']';
+        engine::FieldContext::Part part(context, index);
         if (value[i].is_null()) {
             clips.emplace_back();
             continue;
