@@ -13,8 +13,8 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Managers>("Managers");
     registry.Register<DataStreamManager>("DataStreamManager");
     registry.Register<UserDataManager>("UserDataManager");
-    registry.Register<AudioManager>("AudioManager");
     registry.Register<HealingPotionItemManager>("HealingPotionItemManager");
+    AudioManager::RegisterComponentTypes(registry);
     registry.Register<GameBalanceDataManager>("GameBalanceDataManager");
 
     // The holder lives in core and cannot see the balance layer; it finds the balance store this way.

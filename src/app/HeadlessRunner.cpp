@@ -1,5 +1,6 @@
 #include "HeadlessRunner.h"
 
+#include <memory>
 #include <system_error>
 
 #include "GameComponents.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/SoundOutput.h"
 #include "engine/SystemClock.h"
 #include "engine/SystemDevice.h"
 
@@ -22,7 +24,10 @@ public:
                       engine::Device& device) {
         engine::Platform::Install(&settings, &files, &clock, &device);
     }
-    ~InstalledServices() { engine::Platform::Install(nullptr, nullptr, nullptr, nullptr); }
+    ~InstalledServices() {
+        engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
+        engine::SoundOutput::Install(nullptr);
+    }
     InstalledServices(const InstalledServices&) = delete;
     InstalledServices& operator=(const InstalledServices&) = delete;
 };
@@ -42,7 +47,9 @@ int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& 
     engine::FileSettingsStore settings(files);
     engine::SystemClock clock;
     engine::SystemDevice device(files);
+    std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(true);
     InstalledServices installed(settings, files, clock, device);
+    engine::SoundOutput::Install(sound.get());
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // The engine goes first, so that the last steps of its components still find the services.
@@ -56,6 +63,7 @@ int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& 
     }
     for (std::int64_t frame = 0; frame < options.frames && !device.QuitRequested(); ++frame) {
         host.RunFrame(FrameSeconds);
+        sound->Update(FrameSeconds);
         // The engine has logged it already.
         if (host.TakeSceneLoadError()) return 1;
     }

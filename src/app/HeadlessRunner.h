@@ -5,7 +5,7 @@
 #include "CommandLine.h"
 
 // Runs the game without a window: loads the configuration, installs the host's services over the
-// data folder, seeds the random source when asked, loads the first scene, then runs the asked
+// data folder and a silent sound output, seeds the random source when asked, loads the first scene, then runs the asked
 // number of frames at a fixed 1/60 s frame time (fewer when the game asks to quit). Gives the
 // process exit code; a broken configuration, data folder or scene logs one error and gives 1.
 class HeadlessRunner {
