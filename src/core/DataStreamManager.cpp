@@ -1,1 +1,223 @@
 #include "core/DataStreamManager.h"
+
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "core/CheckValue.h"
+#include "core/Constant.h"
+#include "core/JsonForm.h"
+#include "core/LoadingPanel.h"
+#include "core/Managers.h"
+#include "engine/Engine.h"
+#include "engine/FileStore.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/ResourceName.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+
+const std::string SaveMode = "SaveUserData";
+const std::string LoadMode = "LoadUserData";
+const std::string BalanceMode = "LoadGameBalanceData";
+
+DataStreamManager::GameBalanceDataRestore& BalanceRestore() {
+    static DataStreamManager::GameBalanceDataRestore restore;
+    return restore;
+}
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+std::optional<std::string> Decipher(std::string_view cipherText) {
+    return LoadingPanel::Decrypt(cipherText, Constant::DefalutIconName());
+}
+
+// The deciphered text of a data file; nothing when it is missing, unreadable or not cipher text.
+std::optional<std::string> ReadSaveText(std::string_view name) {
+    std::optional<std::string> cipherText = engine::Platform::Files().Read(name);
+    if (!cipherText) return std::nullopt;
+    return Decipher(*cipherText);
+}
+
+// A text whose check value is the one stored, so it is the file that the last save committed.
+bool MatchesStoredCheck(const std::optional<std::string>& plainText, const std::string& storedCheck) {
+    return plainText && !IsBlank(*plainText) && CheckValue::GetParameterCheckSum(*plainText) == storedCheck;
+}
+
+std::optional<std::string> ReadTextResource(std::string_view name) {
+    engine::Engine* engine = engine::Engine::Instance();
+    if (engine == nullptr) return std::nullopt;
+    std::optional<std::filesystem::path> path =
+        engine::ResourceName::PathUnder(engine->AssetsRoot(), "texts", name, ".txt");
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+void LogRefusal(std::string_view what, const engine::SettingsStore& settings) {
+    engine::Log::Error("Could not store " + std::string(what) + ": " + settings.LastFailure());
+}
+
+}  // namespace
+
+void DataStreamManager::SetGameBalanceDataRestore(GameBalanceDataRestore restore) {
+    BalanceRestore() = std::move(restore);
+}
+
+void DataStreamManager::RaiseFileEvent(const std::string& sendMode, int state) {
+    DataStreamManagerEvent.Raise(sendMode, state);
+}
+
+// The routines take a handle to this service so that they end quietly should it be destroyed
+// while their owner lives on. No exception may leave a routine (it would end the game), so every
+// unexpected one becomes the failure code.
+
+engine::Routine DataStreamManager::SaveUserData(UserDataManager::UserDataStruct obj) {
+    engine::Handle<DataStreamManager> self(this);
+    int state = SaveFailed;
+    try {
+        const std::string json = JsonForm::Write(obj);
+        const std::string checkValue = CheckValue::GetParameterCheckSum(json);
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        const std::string cipherText = LoadingPanel::Encrypt(json, Constant::DefalutIconName());
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        state = StoreSaveFile(cipherText, checkValue);
+    } catch (const std::exception&) {
+        state = SaveFailed;
+    }
+    if (self) RaiseFileEvent(SaveMode, state);
+}
+
+int DataStreamManager::StoreSaveFile(const std::string& cipherText, const std::string& checkValue) {
+    if (IsBlank(cipherText)) return SaveFailed;
+    engine::FileStore& files = engine::Platform::Files();
+    engine::SettingsStore& settings = engine::Platform::Settings();
+
+    if (!files.Write(SaveTempFileName, cipherText)) {
+        files.Remove(SaveTempFileName);
+        return SaveFailed;
+    }
+    std::optional<std::string> previousCheck;
+    if (settings.HasKey(CheckValueKey)) previousCheck = settings.GetString(CheckValueKey);
+    if (!settings.SetString(CheckValueKey, checkValue)) {
+        LogRefusal("the save file's check value", settings);
+        files.Remove(SaveTempFileName);
+        return SaveFailed;
+    }
+    if (files.Rename(SaveTempFileName, SaveFileName)) return SaveDone;
+
+    // The old file is still in place: give it back its check value so that it stays the save.
+    const bool restored =
+        previousCheck ? settings.SetString(CheckValueKey, *previousCheck) : settings.DeleteKey(CheckValueKey);
+    if (restored) {
+        files.Remove(SaveTempFileName);
+    } else {
+        // The temporary file now matches the stored value; the next load finishes the rename.
+        LogRefusal("the previous check value", settings);
+    }
+    return SaveFailed;
+}
+
+engine::Routine DataStreamManager::LoadUserData() {
+    engine::Handle<DataStreamManager> self(this);
+    int state = LoadUnusable;
+    try {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        engine::FileStore& files = engine::Platform::Files();
+        if (!files.Exists(SaveFileName) && !files.Exists(SaveTempFileName)) {
+            state = LoadNoFile;
+        } else {
+            std::optional<std::string> plainText = ReadSaveText(SaveFileName);
+            co_await engine::NextFrame();
+            if (!self) co_return;
+
+            UserDataManager* userData = Managers::UserData();
+            const std::string storedCheck = engine::Platform::Settings().GetString(CheckValueKey);
+            if (userData == nullptr) {
+                state = LoadUnusable;
+            } else if (MatchesStoredCheck(plainText, storedCheck)) {
+                state = RestoreUserData(*plainText, *userData);
+            } else if (std::optional<std::string> pending = ReadSaveText(SaveTempFileName);
+                       MatchesStoredCheck(pending, storedCheck)) {
+                // A save stopped between storing its check value and renaming its file: finish it.
+                // Should the rename fail, the text is still the player's latest progress.
+                files.Rename(SaveTempFileName, SaveFileName);
+                state = RestoreUserData(*pending, *userData);
+            } else {
+                state = files.Exists(SaveFileName) ? LoadUnusable : LoadNoFile;
+            }
+        }
+    } catch (const std::exception&) {
+        state = LoadUnusable;
+    }
+    if (self) RaiseFileEvent(LoadMode, state);
+}
+
+int DataStreamManager::RestoreUserData(const std::string& plainText, UserDataManager& userData) {
+    std::optional<UserDataManager::UserDataStruct> record = JsonForm::Read<UserDataManager::UserDataStruct>(plainText);
+    if (!record) return LoadUnusable;
+    userData.SetUserDataStruct(*record);
+    // Saved while a play was running: the application ended during it.
+    if (!userData.IsGameCorrectDone) RestorePauseRecord(userData);
+    return LoadDone;
+}
+
+void DataStreamManager::RestorePauseRecord(UserDataManager& userData) {
+    const std::string cipherText = engine::Platform::Settings().GetString(PauseRecordKey);
+    std::optional<UserDataManager::PauseUserDataStruct> pause;
+    if (!IsBlank(cipherText)) {
+        if (std::optional<std::string> plainText = Decipher(cipherText)) {
+            pause = JsonForm::Read<UserDataManager::PauseUserDataStruct>(*plainText);
+        }
+    }
+    // A pause record that cannot be read counts as none: the interrupted play ends without health.
+    if (pause) {
+        userData.SetPauseUserDataStruct(*pause);
+    } else {
+        userData.CharacterHealthGauge = 0.0f;
+    }
+}
+
+bool DataStreamManager::SavePauseUserData(const UserDataManager::PauseUserDataStruct& obj) {
+    const std::string cipherText = LoadingPanel::Encrypt(JsonForm::Write(obj), Constant::DefalutIconName());
+    if (IsBlank(cipherText)) return false;
+    engine::SettingsStore& settings = engine::Platform::Settings();
+    if (!settings.SetString(PauseRecordKey, cipherText)) {
+        LogRefusal("the pause record", settings);
+        return false;
+    }
+    return true;
+}
+
+engine::Routine DataStreamManager::LoadGameBalanceData() {
+    engine::Handle<DataStreamManager> self(this);
+    int state = BalanceFailed;
+    try {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        std::optional<std::string> plainText;
+        if (std::optional<std::string> resource = ReadTextResource(BalanceResourceName)) {
+            plainText = Decipher(*resource);
+        }
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        const GameBalanceDataRestore& restore = BalanceRestore();
+        if (plainText && !IsBlank(*plainText) && restore && restore(*plainText)) state = BalanceLoaded;
+    } catch (const std::exception&) {
+        state = BalanceFailed;
+    }
+    if (self) RaiseFileEvent(BalanceMode, state);
+}

@@ -1,0 +1,94 @@
+#include <optional>
+#include <set>
+#include <string>
+
+#include "DataStreamFixture.h"
+#include "engine/FileSettingsStore.h"
+#include "support/MemoryFileStore.h"
+
+namespace datastream_test {
+namespace {
+
+using Stream = DataStreamManager;
+using PowerCut = StorageTest;
+
+constexpr int OldCoins = 100;
+constexpr int NewCoins = 200;
+
+// The power goes at one write of a save: a write of the temporary file, of the settings file (the
+// real settings store keeps its data among the same files) or a rename. The next launch reads the
+// settings again from what the cut left, then loads.
+struct Outcome {
+    int load = NoResult;
+    int coins = -1;
+    bool crashed = false;
+};
+
+Outcome CutPowerDuringSave(bool previousSave, int changesFromNow) {
+    support::MemoryFileStore files;
+    std::optional<engine::FileSettingsStore> settings(std::in_place, files);
+    engine::FileStore* previousFiles = engine::Platform::InstallFiles(&files);
+    engine::SettingsStore* previousSettings = engine::Platform::InstallSettings(&*settings);
+    Outcome outcome;
+    {
+        Session game;
+        game.UserData().MakeUserData();
+        if (previousSave) {
+            game.UserData().SetGameItem(2, OldCoins);
+            EXPECT_EQ(game.Save(), Stream::SaveDone);
+        }
+        game.UserData().SetGameItem(2, NewCoins);
+        files.CrashAtChange(changesFromNow);
+        game.Save();
+        outcome.crashed = files.Crashed();
+    }
+    files.Restart();
+    settings.emplace(files);
+    {
+        Session next;
+        next.UserData().MakeUserData();
+        outcome.load = next.Load();
+        outcome.coins = next.UserData().GetGameItemCount(2);
+        // Whatever was found, saving works again.
+        next.UserData().SetGameItem(2, 300);
+        EXPECT_EQ(next.Save(), Stream::SaveDone);
+    }
+    {
+        Session after;
+        EXPECT_EQ(after.Load(), Stream::LoadDone);
+        EXPECT_EQ(after.UserData().GetGameItemCount(2), 300);
+    }
+    engine::Platform::InstallFiles(previousFiles);
+    engine::Platform::InstallSettings(previousSettings);
+    return outcome;
+}
+
+TEST_F(PowerCut, ACutAtAnyWriteOfASaveLeavesTheOldProgressOrTheNew) {
+    std::set<int> found;
+    for (int point = 0;; ++point) {
+        SCOPED_TRACE("cut at write " + std::to_string(point));
+        const Outcome outcome = CutPowerDuringSave(/*previousSave=*/true, point);
+        EXPECT_EQ(outcome.load, Stream::LoadDone);
+        EXPECT_TRUE(outcome.coins == OldCoins || outcome.coins == NewCoins) << outcome.coins;
+        found.insert(outcome.coins);
+        if (!outcome.crashed) break;  // the save ran past its last write: every point is covered
+    }
+    // Early cuts keep the old progress, late ones have committed the new.
+    EXPECT_EQ(found, (std::set<int>{OldCoins, NewCoins}));
+}
+
+TEST_F(PowerCut, ACutDuringTheFirstSaveLeavesNoSaveOrTheNewOne) {
+    for (int point = 0;; ++point) {
+        SCOPED_TRACE("cut at write " + std::to_string(point));
+        const Outcome outcome = CutPowerDuringSave(/*previousSave=*/false, point);
+        if (outcome.load == Stream::LoadDone) {
+            EXPECT_EQ(outcome.coins, NewCoins);
+        } else {
+            EXPECT_EQ(outcome.load, Stream::LoadNoFile);
+        }
+        if (!outcome.crashed) break;
+    }
+}
+
+}  // namespace
+}  // namespace datastream_test
