@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Held.h"
+
+// One map of a stage: the main map, or an underground or inner map reached through an entrance.
+class MapDataStruct {
+public:
+    HeldInt IndexNumber;
+    // 1 horizontal, 2 vertical upward, 3 vertical downward; anything else builds no pattern sets.
+    HeldInt CreateMode;
+    HeldString StageSet;
+    HeldString StageBackground;
+    // Number of the parallax set shown with the map; 0 names none.
+    HeldInt StageParallaxIndexNumber;
+
+    static MapDataStruct SetMapData(int indexNumber, int createMode, std::string_view stageSet,
+                                    std::string_view stageBackground, int stageParallaxIndexNumber);
+};
