@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Held.h"
+#include "core/JsonForm.h"
 
 // One passage between the main map and an underground or inner map, and where the character comes
 // back out on the main map.
@@ -28,4 +29,19 @@ public:
                                                 int stageMapEntranceAppearMotionType, int stageMapExitAppearMotionType,
                                                 int comeOutEntranceCharacterDirection,
                                                 int comeOutExitCharacterDirection);
+
+    // The JSON form, in declaration order.
+    static auto JsonFields() {
+        return JsonForm::Fields(
+            JsonForm::Field("EntranceID", &EntranceInfoData::EntranceID),
+            JsonForm::Field("IsSameEntrancePositoin", &EntranceInfoData::IsSameEntrancePositoin),
+            JsonForm::Field("ExitPositionX", &EntranceInfoData::ExitPositionX),
+            JsonForm::Field("ExitPositionY", &EntranceInfoData::ExitPositionY),
+            JsonForm::Field("StageMapType", &EntranceInfoData::StageMapType),
+            JsonForm::Field("StageMapIndex", &EntranceInfoData::StageMapIndex),
+            JsonForm::Field("StageMapEntranceAppearMotionType", &EntranceInfoData::StageMapEntranceAppearMotionType),
+            JsonForm::Field("StageMapExitAppearMotionType", &EntranceInfoData::StageMapExitAppearMotionType),
+            JsonForm::Field("ComeOutEntranceCharacterDirection", &EntranceInfoData::ComeOutEntranceCharacterDirection),
+            JsonForm::Field("ComeOutExitCharacterDirection", &EntranceInfoData::ComeOutExitCharacterDirection));
+    }
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Held.h"
+#include "core/JsonForm.h"
 
 // One map of a stage: the main map, or an underground or inner map reached through an entrance.
 class MapDataStruct {
@@ -17,4 +18,13 @@ public:
 
     static MapDataStruct SetMapData(int indexNumber, int createMode, std::string_view stageSet,
                                     std::string_view stageBackground, int stageParallaxIndexNumber);
+
+    // The JSON form, in declaration order.
+    static auto JsonFields() {
+        return JsonForm::Fields(JsonForm::Field("IndexNumber", &MapDataStruct::IndexNumber),
+                                JsonForm::Field("CreateMode", &MapDataStruct::CreateMode),
+                                JsonForm::Field("StageSet", &MapDataStruct::StageSet),
+                                JsonForm::Field("StageBackground", &MapDataStruct::StageBackground),
+                                JsonForm::Field("StageParallaxIndexNumber", &MapDataStruct::StageParallaxIndexNumber));
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "balance/ParallaxBackgroundDataStruct.h"
 #include "core/Held.h"
+#include "core/JsonForm.h"
 
 // A numbered set of parallax layers that underground and inner maps pick by number.
 class MapParallaxBackgroundDataStruct {
@@ -17,4 +18,11 @@ public:
 
     static MapParallaxBackgroundDataStruct SetMapParallaxBackgroundData(
         int indexNumber, std::shared_ptr<LayerList> parallaxBackgroundDataList);
+
+    // The JSON form, in declaration order.
+    static auto JsonFields() {
+        return JsonForm::Fields(JsonForm::Field("IndexNumber", &MapParallaxBackgroundDataStruct::IndexNumber),
+                                JsonForm::Field("ParallaxBackgroundDataList",
+                                                &MapParallaxBackgroundDataStruct::ParallaxBackgroundDataList));
+    }
 };

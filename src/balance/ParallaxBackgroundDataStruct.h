@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Held.h"
+#include "core/JsonForm.h"
 
 // One parallax layer: sprites laid side by side that scroll at a fraction of the camera's speed.
 class ParallaxBackgroundDataStruct {
@@ -14,4 +15,12 @@ public:
 
     static ParallaxBackgroundDataStruct SetParallaxBackgroundData(int createMode, std::string_view parallaxBackground,
                                                                   float moveSpeedRatio);
+
+    // The JSON form, in declaration order.
+    static auto JsonFields() {
+        return JsonForm::Fields(
+            JsonForm::Field("CreateMode", &ParallaxBackgroundDataStruct::CreateMode),
+            JsonForm::Field("ParallaxBackground", &ParallaxBackgroundDataStruct::ParallaxBackground),
+            JsonForm::Field("MoveSpeedRatio", &ParallaxBackgroundDataStruct::MoveSpeedRatio));
+    }
 };

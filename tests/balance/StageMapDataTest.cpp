@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "balance/GameMapTable.h"
 #include "balance/StageMapData.h"
 #include "balance/StageSpecialCollectionsInfo.h"
+#include "core/JsonForm.h"
 
 namespace {
 
@@ -66,6 +70,39 @@ TEST(StageMapData, CopiesShareListsButNotScalars) {
     EXPECT_EQ(stage.StageLevel.Get(), 4);
     EXPECT_EQ(stage.EntranceInfoDataList, copy.EntranceInfoDataList);
     EXPECT_EQ(stage.EntranceInfoDataList->size(), 1u);
+}
+
+TEST(StageMapData, JsonFormKeepsDeclarationOrderAndNulls) {
+    EXPECT_EQ(JsonForm::Write(StageMapData{}),
+              "{\"StageLevel\":0,\"NumberOfCollectionsInStage\":0,\"NumberOfSpecialCollectionsInStage\":0,"
+              "\"StageMissionInfoList\":null,\"MainMapData\":{\"IndexNumber\":0,\"CreateMode\":0,\"StageSet\":null,"
+              "\"StageBackground\":null,\"StageParallaxIndexNumber\":0},\"UndergroundMapDataList\":null,"
+              "\"InnerMapDataList\":null,\"MainParallaxBackgroundDataList\":null,"
+              "\"MapUndergroundParallaxBackgroundDataList\":null,\"MapInnerParallaxBackgroundDataList\":null,"
+              "\"EntranceInfoDataList\":null}");
+    EXPECT_EQ(
+        JsonForm::Write(EntranceInfoData::SetEntranceInfoData(100011, true, 0.0f, -0.2958327f, 0, 10001, 3, 3, 1, 2)),
+        "{\"EntranceID\":100011,\"IsSameEntrancePositoin\":true,\"ExitPositionX\":0.0,"
+        "\"ExitPositionY\":-0.2958327,\"StageMapType\":0,\"StageMapIndex\":10001,"
+        "\"StageMapEntranceAppearMotionType\":3,\"StageMapExitAppearMotionType\":3,"
+        "\"ComeOutEntranceCharacterDirection\":1,\"ComeOutExitCharacterDirection\":2}");
+    EXPECT_EQ(JsonForm::Write(MapParallaxBackgroundDataStruct::SetMapParallaxBackgroundData(
+                  1, std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(
+                         1, ParallaxBackgroundDataStruct::SetParallaxBackgroundData(1, "BG_Cave_003001", 0.1f)))),
+              "{\"IndexNumber\":1,\"ParallaxBackgroundDataList\":[{\"CreateMode\":1,"
+              "\"ParallaxBackground\":\"BG_Cave_003001\",\"MoveSpeedRatio\":0.1}]}");
+}
+
+TEST(StageMapData, EveryBuiltStageReadsBackFromItsJsonForm) {
+    for (const StageMapData& stage : GameMapTable::BuildStageMapDataList()) {
+        const std::string text = JsonForm::Write(stage);
+        std::optional<StageMapData> back = JsonForm::Read<StageMapData>(text);
+        ASSERT_TRUE(back.has_value()) << stage.StageLevel.Get();
+        EXPECT_EQ(JsonForm::Write(*back), text);
+        EXPECT_EQ(back->EntranceInfoDataList->size(), stage.EntranceInfoDataList->size());
+    }
+    EXPECT_FALSE(JsonForm::Read<StageMapData>("{\"StageLevel\":1.5}").has_value());
+    EXPECT_FALSE(JsonForm::Read<StageMapData>("{\"EntranceInfoDataList\":[{\"EntranceID\":\"x\"}]}").has_value());
 }
 
 }  // namespace
