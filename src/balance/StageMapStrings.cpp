@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ValueText.h"
+#include "engine/ResourceName.h"
 
 namespace {
 
@@ -37,12 +38,7 @@ std::vector<std::string_view> Split(std::string_view text) {
 }  // namespace
 
 bool StageMapStrings::IsNameSegment(std::string_view name) {
-    if (name.empty()) return false;
-    for (char c : name) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) return false;
-    }
-    return true;
+    return name.find('/') == std::string_view::npos && engine::ResourceName::IsValid(name);
 }
 
 std::vector<std::string> StageMapStrings::PatternSetResourceNames(int stageLevel, bool isMainMap,
