@@ -1,5 +1,6 @@
 #include "core/Managers.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/AudioManager.h"
@@ -30,6 +31,13 @@ void Managers::Awake() {
     gameBalanceDataManager = _gameBalanceDataLookup ? _gameBalanceDataLookup(holder) : nullptr;
     audioManager = holder.GetComponent<AudioManager>();
     _healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
+
+    if (AudioManager* audio = audioManager.Get()) {
+        // The players follow the volumes the player set, as long as the user data is there.
+        audio->SetVolumeReaders(
+            [] { UserDataManager* userData = UserData(); return userData ? std::optional<float>(userData->BGMSoundVolume) : std::nullopt; },
+            [] { UserDataManager* userData = UserData(); return userData ? std::optional<float>(userData->FXSoundVolume) : std::nullopt; });
+    }
 
     engine::SceneManager::MarkSurviveSceneLoads(&holder);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
@@ -11,6 +12,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/SilentOutput.h"
 #include "engine/Time.h"
 #include "support/FakePlatform.h"
 
@@ -110,6 +112,27 @@ TEST_F(ManagersTest, SlotsNeverPointAtDestroyedServices) {
     _engine.RunFrame(1.0 / 60.0);
     EXPECT_EQ(Managers::Audio(), nullptr);
     EXPECT_NE(Managers::UserData(), nullptr);
+}
+
+TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
+    engine::SilentOutput out;
+    engine::SoundOutput::Install(&out);
+    GameObject* holder = MakeHolder("Managers");
+    std::vector<AudioManager::Clip> music;
+    for (int i = 0; i < AudioManager::BGMSoundCount; ++i) {
+        music.push_back(engine::AudioClip::FromSamples("bgm", 8000, std::vector<int16_t>(8000, 0)));
+    }
+    auto* audio = holder->GetComponent<AudioManager>();
+    audio->SetBGMClipList(music);
+
+    const auto track = static_cast<AudioManager::BGM_SOUND>(0);
+    Managers::UserData()->BGMSoundVolume = 0.5f;
+    audio->PlayBGMSound(track, true);
+    EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.5f * AudioManager::VolumeFactor(track));
+    Managers::UserData()->BGMSoundVolume = 0.0f;
+    audio->PlayBGMSound(track, true);
+    EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.0f);
+    engine::SoundOutput::Install(nullptr);
 }
 
 }  // namespace
