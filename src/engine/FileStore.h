@@ -7,6 +7,7 @@
 namespace engine {
 
 // Files in the application's data folder, named by a plain file name (no folders, no "..").
+// One leading "/" is allowed and means the data folder itself: "/save.dat" is "save.dat".
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -17,9 +18,13 @@ public:
     virtual bool Write(std::string_view name, std::string_view bytes) = 0;
     // Replaces `to` by `from` in one step: a crash leaves one or the other, never neither.
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    // Removing a file that is not there succeeds.
     virtual bool Remove(std::string_view name) = 0;
     // Write to a temporary file beside it, then rename over `name`.
     bool WriteAtomic(std::string_view name, std::string_view bytes);
+
+    // The file name inside the data folder, or nothing when `name` is not a plain name.
+    static std::optional<std::string> PlainName(std::string_view name);
 };
 
 }  // namespace engine

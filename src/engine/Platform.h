@@ -8,7 +8,8 @@ class Clock;
 class Device;
 
 // Where the game reaches its host's services. The application installs the real ones at start;
-// tests install fakes. The holder does not own what it is given.
+// tests install fakes. The holder does not own what it is given. Reaching a service that was
+// never installed is a programming error: it is logged and the process aborts.
 class Platform {
 public:
     static SettingsStore& Settings();
@@ -17,10 +18,11 @@ public:
     static Device& ThisDevice();
 
     static void Install(SettingsStore* settings, FileStore* files, Clock* clock, Device* device);
-    static void InstallSettings(SettingsStore* settings);
-    static void InstallFiles(FileStore* files);
-    static void InstallClock(Clock* clock);
-    static void InstallDevice(Device* device);
+    // Each returns the service it replaces (null when none was installed), so that it can be put back.
+    static SettingsStore* InstallSettings(SettingsStore* settings);
+    static FileStore* InstallFiles(FileStore* files);
+    static Clock* InstallClock(Clock* clock);
+    static Device* InstallDevice(Device* device);
 };
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-struct Vector3;
-
 // The one seedable random source of the game.
 class Random {
 public:

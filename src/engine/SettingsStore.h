@@ -20,7 +20,11 @@ public:
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual bool SetInt(std::string_view key, int value) = 0;
     virtual bool SetFloat(std::string_view key, float value) = 0;
+    // Deleting a key that is not there succeeds.
     virtual bool DeleteKey(std::string_view key) = 0;
+
+    // Why the last refused write was refused, for the error log; never holds a stored value.
+    virtual std::string LastFailure() const = 0;
 };
 
 }  // namespace engine
