@@ -10,6 +10,10 @@ HttpClient*& Slot() {
 
 HttpClient* HttpClient::Installed() { return Slot(); }
 
-void HttpClient::Install(HttpClient* client) { Slot() = client; }
+HttpClient* HttpClient::Install(HttpClient* client) {
+    HttpClient* previous = Slot();
+    Slot() = client;
+    return previous;
+}
 
 }  // namespace engine

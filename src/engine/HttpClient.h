@@ -53,9 +53,9 @@ public:
     virtual std::unique_ptr<Transfer> StartPost(PostRequest request) = 0;
 
     // The client the game's requests use; null until the application (or a test) installs one.
-    // The holder does not own it.
+    // The holder does not own it. Install returns the client it replaces, so that it can be put back.
     static HttpClient* Installed();
-    static void Install(HttpClient* client);
+    static HttpClient* Install(HttpClient* client);
 };
 
 }  // namespace engine

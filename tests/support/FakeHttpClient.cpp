@@ -1,4 +1,4 @@
-#include "FakeHttpClient.h"
+#include "support/FakeHttpClient.h"
 
 #include <utility>
 
