@@ -1,14 +1,19 @@
 // tollvale-standin: the platform's stand-in server, started by hand to try the coin exchange.
 //
-//   tollvale-standin [--port 8443] [--host 127.0.0.1|::1] [--cert-dir DIR] [--salt TEXT]
+//   tollvale-standin [--port 8443] [--host 127.0.0.1|::1] [--cert-dir DIR] [--config FILE] [--salt TEXT]
 //                    [--account ID:PASSWORD:COINS]... [--fault NAME] [--delay-ms N]
 //
 // It makes a fresh test certificate authority and server certificate in DIR, prints the CA bundle to
-// configure in the game, and serves until interrupted. Without --account it offers one account,
+// configure in the game (TV_CA_BUNDLE), and serves until interrupted. The check-value salt is the
+// game's own setting: --salt, else TV_CHECK_VALUE_SALT, else "checkValueSalt" of the configuration file
+// (TV_CONFIG_FILE, else assets/config/development.json). Without --account it offers one account,
 // "player1" / "password1" with 1000 stored coins.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,10 +46,21 @@ bool ParseAccount(const std::string& text, AccountArg& out) {
     return true;
 }
 
+std::string SaltFromConfig(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) return {};
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json config = nlohmann::json::parse(text.str(), nullptr, false);
+    if (config.is_discarded() || !config.is_object()) return {};
+    auto it = config.find("checkValueSalt");
+    return it != config.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 int Usage(const char* problem) {
     std::fprintf(stderr, "tollvale-standin: %s\n", problem);
     std::fprintf(stderr,
-                 "usage: tollvale-standin [--port N] [--host 127.0.0.1|::1] [--cert-dir DIR] [--salt TEXT]\n"
+                 "usage: tollvale-standin [--port N] [--host 127.0.0.1|::1] [--cert-dir DIR] [--config FILE] [--salt TEXT]\n"
                  "                        [--account ID:PASSWORD:COINS]... [--fault NAME] [--delay-ms N]\n"
                  "faults:");
     for (auto name : StandinServer::FaultNames()) std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
@@ -61,7 +77,10 @@ int main(int argc, char** argv) {
     std::vector<AccountArg> accounts;
     StandinServer::Fault fault = StandinServer::Fault::None;
     long delayMs = 0;
-    if (const char* salt = std::getenv("TV_CHECK_SALT")) options.salt = salt;
+    std::string configPath = "assets/config/development.json";
+    if (const char* path = std::getenv("TV_CONFIG_FILE"); path && *path) configPath = path;
+    std::string salt;
+    if (const char* value = std::getenv("TV_CHECK_VALUE_SALT"); value && *value) salt = value;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -73,8 +92,10 @@ int main(int argc, char** argv) {
             options.host = argv[++i];
         } else if (arg == "--cert-dir" && hasValue) {
             certDir = argv[++i];
+        } else if (arg == "--config" && hasValue) {
+            configPath = argv[++i];
         } else if (arg == "--salt" && hasValue) {
-            options.salt = argv[++i];
+            salt = argv[++i];
         } else if (arg == "--account" && hasValue) {
             AccountArg account;
             if (!ParseAccount(argv[++i], account)) return Usage("--account needs ID:PASSWORD:COINS");
@@ -90,7 +111,8 @@ int main(int argc, char** argv) {
             return Usage(("unknown or incomplete argument " + arg).c_str());
         }
     }
-    if (options.salt.empty()) return Usage("the check-value salt is missing (--salt or TV_CHECK_SALT)");
+    options.salt = salt.empty() ? SaltFromConfig(configPath) : salt;
+    if (options.salt.empty()) return Usage("no check-value salt (--salt, TV_CHECK_VALUE_SALT or the configuration file)");
     if (accounts.empty()) accounts.push_back({"player1", "password1", 1000});
 
     auto certs = TestCertificates::MakeIn(certDir, {options.host, "localhost"});
