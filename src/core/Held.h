@@ -26,8 +26,18 @@ class Held<int> {
 public:
     Held() = default;
     Held(int value) { Set(value); }  // NOLINT: reads like the plain value
-    Held& operator=(int value) { Set(value); return *this; }
+    Held& operator=(int value) {
+        Set(value);
+        return *this;
+    }
     operator int() const { return Get(); }  // NOLINT
+    // Reads, adds and sets again; a sum beyond 32 bits wraps around instead of being undefined.
+    Held& operator+=(int value) {
+        return *this = static_cast<int>(static_cast<unsigned>(Get()) + static_cast<unsigned>(value));
+    }
+    Held& operator-=(int value) {
+        return *this = static_cast<int>(static_cast<unsigned>(Get()) - static_cast<unsigned>(value));
+    }
 
     int Get() const {
         if (_cipher.empty()) return 0;
@@ -46,8 +56,13 @@ class Held<float> {
 public:
     Held() = default;
     Held(float value) { Set(value); }  // NOLINT
-    Held& operator=(float value) { Set(value); return *this; }
+    Held& operator=(float value) {
+        Set(value);
+        return *this;
+    }
     operator float() const { return Get(); }  // NOLINT
+    Held& operator+=(float value) { return *this = Get() + value; }
+    Held& operator-=(float value) { return *this = Get() - value; }
 
     float Get() const {
         if (_cipher.empty()) return 0.0f;
@@ -66,7 +81,10 @@ class Held<bool> {
 public:
     Held() = default;
     Held(bool value) { Set(value); }  // NOLINT
-    Held& operator=(bool value) { Set(value); return *this; }
+    Held& operator=(bool value) {
+        Set(value);
+        return *this;
+    }
     operator bool() const { return Get(); }  // NOLINT
 
     bool Get() const { return !_cipher.empty() && held_detail::Decipher(_cipher) == "True"; }
@@ -82,11 +100,18 @@ template <>
 class Held<std::string> {
 public:
     Held() = default;
-    Held(std::string_view value) { Set(value); }  // NOLINT
+    Held(std::string_view value) { Set(value); }                                            // NOLINT
     Held(const char* value) { Set(value ? std::string_view(value) : std::string_view()); }  // NOLINT
-    Held& operator=(std::string_view value) { Set(value); return *this; }
-    Held& operator=(const char* value) { Set(value ? std::string_view(value) : std::string_view()); return *this; }
+    Held& operator=(std::string_view value) {
+        Set(value);
+        return *this;
+    }
+    Held& operator=(const char* value) {
+        Set(value ? std::string_view(value) : std::string_view());
+        return *this;
+    }
     operator std::string() const { return Get(); }  // NOLINT
+    friend bool operator==(const Held& held, std::string_view text) { return held.Get() == text; }
 
     std::string Get() const { return _cipher.empty() ? std::string() : held_detail::Decipher(_cipher); }
     // The empty text leaves the value unset.

@@ -95,4 +95,6 @@ void LoadingWindows::SetHeldPassword(std::string_view password) {
     HeldKeyStorage() = KeyFromPassword(password);
 }
 
-const LoadingWindows::KeyWords& LoadingWindows::HeldKey() { return HeldKeyStorage(); }
+const LoadingWindows::KeyWords& LoadingWindows::HeldKey() {
+    return HeldKeyStorage();
+}

@@ -6,7 +6,9 @@
 
 namespace ValueText {
 
-std::string FromInt(int value) { return std::to_string(value); }
+std::string FromInt(int value) {
+    return std::to_string(value);
+}
 
 std::string FromFloat(float value) {
     std::array<char, 48> buf{};
@@ -18,7 +20,9 @@ std::string FromFloat(float value) {
     return text;
 }
 
-std::string FromBool(bool value) { return value ? "True" : "False"; }
+std::string FromBool(bool value) {
+    return value ? "True" : "False";
+}
 
 std::optional<int> ToInt(std::string_view text) {
     int value = 0;

@@ -77,6 +77,7 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class ObjectBuilder;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneLoader.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ std::vector<Handle<GameObject>> CollectSwitchedOnTree(GameObject& root) {
 }  // namespace
 
 Engine::Engine()
-    : _activeScene(std::make_unique<Scene>("Untitled")), _survivorScene(std::make_unique<Scene>("Survivors")) {
+    : _templates(std::make_unique<TemplateLibrary>(_assetsRoot, _registry)),
+      _activeScene(std::make_unique<Scene>("Untitled")),
+      _survivorScene(std::make_unique<Scene>("Survivors")) {
     _previous = _instance;
     _instance = this;
     Time::Reset();
@@ -38,6 +41,7 @@ Engine::~Engine() {
     _routines.StopEverything();
     UnloadScene(*_activeScene);
     UnloadScene(*_survivorScene);
+    _templates->Clear();
     if (_instance == this) _instance = _previous;
 }
 
@@ -63,6 +67,14 @@ void Engine::RunFrame(double realFrameSeconds) {
     _routines.RunPass([](const Component& owner) { return owner.IsDestroyPending(); });
     RunUpdatePass(true);
     ProcessDestroys();
+    if (_requestedScene) {
+        std::string name = std::move(*_requestedScene);
+        _requestedScene.reset();
+        if (std::optional<DataError> error = LoadScene(name)) {
+            Log::Error(error->Text());
+            _sceneLoadError = std::move(error);
+        }
+    }
     Compact();
     RunSeam(FrameSeam::Render);
     _inFrame = false;
@@ -122,6 +134,31 @@ void Engine::SendApplicationQuit() {
     }
 }
 
+void Engine::SetAssetsRoot(std::filesystem::path root) {
+    _assetsRoot = std::move(root);
+    _templates->Clear();
+}
+
+std::optional<DataError> Engine::LoadSceneNow(std::string_view name) {
+    if (_inFrame) return DataError{std::string(name), "", "a scene loads at once only between frames"};
+    return LoadScene(name);
+}
+
+void Engine::RequestSceneLoad(std::string name) {
+    if (_shuttingDown) return;
+    _requestedScene = std::move(name);
+}
+
+// The new scene is read and built before the running one goes, so broken data changes nothing.
+std::optional<DataError> Engine::LoadScene(std::string_view name) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assetsRoot, name, roots)) return error;
+    UnloadScene(*_activeScene);
+    _activeScene = std::make_unique<Scene>(std::string(name));
+    AttachTrees(std::move(roots), *_activeScene, nullptr);
+    return std::nullopt;
+}
+
 void Engine::MarkSurviveSceneLoads(GameObject& object) {
     GameObject& root = object.Root();
     if (root._scene == nullptr || root._scene == _survivorScene.get() || root._destroying) return;
@@ -139,6 +176,7 @@ void Engine::AttachTrees(std::vector<std::unique_ptr<GameObject>> trees, Scene& 
     std::vector<GameObject*> roots;
     for (auto& tree : trees) {
         GameObject* root = tree.get();
+        if (parent != nullptr && parent->IsDestroyPending()) root->MarkDestroyPendingTree();
         roots.push_back(root);
         if (parent != nullptr) {
             parent->AdoptChild(std::move(tree));

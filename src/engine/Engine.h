@@ -16,21 +16,28 @@
 //  5. update                (Update of every active, enabled, started component)
 //  6. routine resumption    (engine/Routine.h)
 //  7. late update           (LateUpdate, same components as 5)
-//  8. deferred destroys, then a requested scene load
+//  8. deferred destroys, then a requested scene load (engine/SceneManager.h)
 //  9. render                (the Render seam)
 // Steps 5 and 7 go through components in the order they joined a running scene: a built tree in
 // file order (parents before children, components as listed), later additions after. Objects and
 // components marked for destruction are skipped from then on.
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
+#include "engine/DataError.h"
 #include "engine/Handle.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
+#include "engine/TemplateLibrary.h"
 
 namespace engine {
 
@@ -60,6 +67,22 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
+    // The component types that scene and template data may name.
+    ComponentRegistry& Registry() { return _registry; }
+    // The folder holding scenes/ and templates/ ("assets" unless set). Changing it forgets the
+    // templates read so far.
+    void SetAssetsRoot(std::filesystem::path root);
+    const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
+    TemplateLibrary& Templates() { return *_templates; }
+
+    // Replaces the running scene by the named one at once; only between frames (the first scene).
+    // Broken data gives its error and keeps the running scene.
+    std::optional<DataError> LoadSceneNow(std::string_view name);
+    // Asks for a scene load at the end of the running frame (the last request wins); broken data
+    // is logged, kept for TakeSceneLoadError, and the running scene stays.
+    void RequestSceneLoad(std::string name);
+    std::optional<DataError> TakeSceneLoadError() { return std::exchange(_sceneLoadError, std::nullopt); }
+
     Scene& ActiveScene() { return *_activeScene; }
     Scene& SurvivorScene() { return *_survivorScene; }
     // Moves the object's whole tree (from its root) to the survivors.
@@ -69,6 +92,7 @@ private:
     friend class Object;
     friend class GameObject;
     friend class Component;
+    friend class Template;
 
     void QueueDestroy(Object* object);
     // Puts built trees into a scene (or under a parent), then runs the creation steps of every
@@ -92,12 +116,16 @@ private:
     void DestroyTreeNow(GameObject& root);
     void DestroyComponentNow(Component& component);
     void UnloadScene(Scene& scene);
+    std::optional<DataError> LoadScene(std::string_view name);
     void Compact();
     void RunSeam(FrameSeam seam);
 
     static inline Engine* _instance = nullptr;
     Engine* _previous = nullptr;
 
+    ComponentRegistry _registry;
+    std::filesystem::path _assetsRoot = "assets";
+    std::unique_ptr<TemplateLibrary> _templates;
     RoutineRunner _routines;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _survivorScene;
@@ -105,6 +133,8 @@ private:
     std::vector<Handle<Component>> _startQueue;
     std::vector<Handle<Object>> _destroyQueue;
     std::function<void()> _seams[3];
+    std::optional<std::string> _requestedScene;
+    std::optional<DataError> _sceneLoadError;
     bool _inFrame = false;
     bool _shuttingDown = false;
 };

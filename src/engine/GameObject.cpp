@@ -1,11 +1,11 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 
 namespace engine {
 
@@ -30,7 +30,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent != nullptr && (parent->_scene == nullptr || parent->_destroying)) return nullptr;
     std::unique_ptr<GameObject> object = MakeDetached(std::move(name));
     GameObject* created = object.get();
-    if (parent != nullptr && parent->IsDestroyPending()) created->SetDestroyPending();
     std::vector<std::unique_ptr<GameObject>> trees;
     trees.push_back(std::move(object));
     Scene& scene = parent != nullptr ? *parent->_scene : engine->ActiveScene();
@@ -151,30 +150,9 @@ Component* GameObject::ComponentAt(std::size_t index) const {
     return index < _components.size() ? _components[index].get() : nullptr;
 }
 
-namespace {
-
-template <typename Match>
-void VisitLoadedObjects(Match&& match) {
-    Engine* engine = Engine::Instance();
-    if (engine == nullptr) return;
-    std::array<Scene*, 2> scenes = {&engine->ActiveScene(), &engine->SurvivorScene()};
-    bool stop = false;
-    for (Scene* scene : scenes) {
-        for (std::size_t i = 0; i < scene->RootCount() && !stop; ++i) {
-            scene->Root(i)->VisitTree(
-                [&](GameObject& object) {
-                    if (!stop && match(object)) stop = true;
-                },
-                false);
-        }
-    }
-}
-
-}  // namespace
-
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
-    VisitLoadedObjects([&](GameObject& object) {
+    SceneManager::VisitLoadedObjects([&](GameObject& object) {
         if (object.Name() != name) return false;
         found = &object;
         return true;
@@ -184,7 +162,7 @@ GameObject* GameObject::Find(std::string_view name) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
-    VisitLoadedObjects([&](GameObject& object) {
+    SceneManager::VisitLoadedObjects([&](GameObject& object) {
         if (!object.CompareTag(tag)) return false;
         found = &object;
         return true;
@@ -194,7 +172,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
-    VisitLoadedObjects([&](GameObject& object) {
+    SceneManager::VisitLoadedObjects([&](GameObject& object) {
         if (object.CompareTag(tag)) found.push_back(&object);
         return false;
     });
@@ -203,11 +181,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 bool GameObject::MarkDestroyPending() {
     if (_scene == nullptr || _destroying) return false;
+    MarkDestroyPendingTree();
+    return true;
+}
+
+void GameObject::MarkDestroyPendingTree() {
     VisitTree([](GameObject& object) {
         object.SetDestroyPending();
         for (auto& component : object._components) component->SetDestroyPending();
     });
-    return true;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {

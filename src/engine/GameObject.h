@@ -108,6 +108,7 @@ private:
     friend class Component;
     friend class ObjectBuilder;
     friend class Scene;
+    friend class Template;
 
     template <typename Visit>
     static void VisitFrom(const GameObject& object, Visit& visit, bool includeInactive);
@@ -118,6 +119,7 @@ private:
     void AdoptChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
     void SetSceneInTree(Scene* scene);
+    void MarkDestroyPendingTree();
 
     std::string _name;
     std::string _tag = "Untagged";

@@ -19,6 +19,24 @@ TEST(LoadingWindows, CipherLengthsFollowPaddedText) {
     EXPECT_EQ(LoadingWindows::Decrypt(LoadingWindows::Encrypt("False", key), key), "False");
 }
 
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += kDigits[c >> 4];
+        out += kDigits[c & 0xF];
+    }
+    return out;
+}
+
+TEST(LoadingWindows, AsciiCipherTextIsExact) {
+    const std::string key = "abcd_efgh_ijklmn";
+    EXPECT_EQ(Hex(LoadingWindows::Encrypt("5", key)), "45dd249852cb3cbf");
+    EXPECT_EQ(Hex(LoadingWindows::Encrypt("True", key)), "7ecae6e6ae885ab2680fcaa561f6f421");
+    EXPECT_EQ(Hex(LoadingWindows::Encrypt("-2147483648", key)),
+              "2ceba655e07793c1c16202cc95aa352fc649157733c5b2632a5d2360c1baafc85b868610527a56c06e9e1952d7e4b4ad");
+}
+
 TEST(LoadingWindows, XteaBlockMatchesReferenceVector) {
     // Published XTEA test vector: zero key, zero block.
     LoadingWindows::Block v{0, 0};
@@ -76,6 +94,22 @@ TEST(HeldValue, TextKeepsNonAsciiBytes) {
     EXPECT_EQ(text.Get(), "\xED\x95\x9C\xEA\xB8\x80 ok");
 }
 
+TEST(HeldValue, CompoundAssignmentReadsAndSets) {
+    HeldInt count = 5;
+    count += 3;
+    count -= 10;
+    EXPECT_EQ(count.Get(), -2);
+    HeldInt top = std::numeric_limits<int>::max();
+    top += 1;
+    EXPECT_EQ(top.Get(), std::numeric_limits<int>::min());
+    HeldFloat gauge = 100.0f;
+    gauge -= 0.5f;
+    EXPECT_EQ(gauge.Get(), 99.5f);
+    HeldString name = "Ko";
+    EXPECT_TRUE(name == "Ko");
+    EXPECT_FALSE(name == "En");
+}
+
 TEST(HeldValue, SameValueGivesSameCipher) {
     HeldInt a = 42, b = 42;
     EXPECT_EQ(a.Cipher(), b.Cipher());
@@ -84,29 +118,52 @@ TEST(HeldValue, SameValueGivesSameCipher) {
 struct FloatCase {
     float value;
     const char* text;
+    float back;  // what the text reads back as
 };
 
-TEST(ValueText, FloatGeneralFormat) {
-    const FloatCase cases[] = {
-        {0.0f, "0"},         {1.0f, "1"},          {1.5f, "1.5"},           {-2.25f, "-2.25"},
-        {0.0001f, "0.0001"}, {0.00001f, "1E-05"},  {1.5e-7f, "1.5E-07"},    {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"},             {0.12345678f, "0.1234568"}, {100.0f, "100"},
-        {-9999999.0f, "-9999999"},                 {0.1f, "0.1"},           {3.4028235e38f, "3.402823E+38"},
-    };
-    for (const auto& c : cases) {
+// The 7-digit general form: fixed for decimal exponents -4 to 6, exponent form outside.
+constexpr FloatCase kFloatTexts[] = {
+    {0.0f, "0", 0.0f},
+    {1.0f, "1", 1.0f},
+    {1.5f, "1.5", 1.5f},
+    {-2.25f, "-2.25", -2.25f},
+    {0.0001f, "0.0001", 0.0001f},
+    {0.00001f, "1E-05", 0.00001f},
+    {0.00012345f, "0.00012345", 0.00012345f},
+    {1.5e-7f, "1.5E-07", 1.5e-7f},
+    {1234567.0f, "1234567", 1234567.0f},
+    {12345678.0f, "1.234568E+07", 12345680.0f},
+    {10000000.0f, "1E+07", 10000000.0f},
+    {0.12345678f, "0.1234568", 0.1234568f},
+    {33.333336f, "33.33334", 33.33334f},
+    {100.0f, "100", 100.0f},
+    {-9999999.0f, "-9999999", -9999999.0f},
+    {0.1f, "0.1", 0.1f},
+    {3.4028235e38f, "3.402823E+38", 3.402823e38f},
+    {1.401298e-45f, "1.401298E-45", 1.401298e-45f},
+};
+
+void ExpectFloatTexts() {
+    for (const auto& c : kFloatTexts) {
         EXPECT_EQ(ValueText::FromFloat(c.value), c.text) << c.text;
+        EXPECT_EQ(ValueText::ToFloat(c.text), c.back) << c.text;
+        HeldFloat held = c.value;
+        EXPECT_EQ(held.Get(), c.back) << c.text;
     }
 }
 
+TEST(ValueText, FloatGeneralFormat) {
+    ExpectFloatTexts();
+}
+
 TEST(ValueText, FloatTextIgnoresCommaLocale) {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no comma-decimal locale installed";
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+        GTEST_SKIP() << "no comma-decimal locale installed (scripts/deps.sh makes one)";
     }
-    EXPECT_EQ(ValueText::FromFloat(1.5f), "1.5");
-    EXPECT_EQ(ValueText::ToFloat("1.5").value_or(0.0f), 1.5f);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    ExpectFloatTexts();
+    EXPECT_FALSE(ValueText::ToFloat("1,5").has_value());
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(ValueText, ParsingRejectsJunk) {

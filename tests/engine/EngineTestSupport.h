@@ -1,7 +1,12 @@
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +53,7 @@ public:
         : _journal(&journal), _label(std::move(label)), _actions(std::move(actions)) {}
 
     const std::string& Label() const { return _label; }
+    void SetLabel(std::string label) { _label = std::move(label); }
     Actions& GetActions() { return _actions; }
 
 protected:
@@ -73,5 +79,33 @@ private:
 };
 
 inline constexpr double FrameSeconds = 1.0 / 60.0;
+
+// A private assets folder for one test, removed again afterwards.
+class TempAssets {
+public:
+    TempAssets() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tollvale-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) _root = pattern;
+    }
+    ~TempAssets() {
+        std::error_code ignored;
+        if (!_root.empty()) std::filesystem::remove_all(_root, ignored);
+    }
+    TempAssets(const TempAssets&) = delete;
+    TempAssets& operator=(const TempAssets&) = delete;
+
+    const std::filesystem::path& Root() const { return _root; }
+    // Writes <root>/<relative>, making its folders.
+    void Write(const std::string& relative, std::string_view text) const {
+        std::filesystem::path path = _root / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    void Scene(const std::string& name, std::string_view text) const { Write("scenes/" + name + ".json", text); }
+    void Template(const std::string& name, std::string_view text) const { Write("templates/" + name + ".json", text); }
+
+private:
+    std::filesystem::path _root;
+};
 
 }  // namespace enginetest
