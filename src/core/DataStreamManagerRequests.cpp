@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -40,8 +42,7 @@ engine::Routine DataStreamManager::ExchangeSendData(GameConnectDataType::Exchang
 
 engine::Routine DataStreamManager::ExchangeReceiveData(GameConnectDataType::ExchangeTransferDataStruct obj,
                                                        std::string sessionToken) {
-    return PostRequest("ExchangeReceiveData", URL_EXCHANGE_RECEIVE_DATA, JsonForm::Write(obj),
-                       std::move(sessionToken));
+    return PostRequest("ExchangeReceiveData", URL_EXCHANGE_RECEIVE_DATA, JsonForm::Write(obj), std::move(sessionToken));
 }
 
 // Everything the request sends is fixed in its first step, so later changes to the header, the

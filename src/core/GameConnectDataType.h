@@ -40,10 +40,11 @@ public:
         RecordInfo UserRecordInfo;
 
         static auto JsonFields() {
-            return JsonForm::Fields(JsonForm::Field("StageLevel", &StagePlayInfo::StageLevel),
-                                    JsonForm::Field("IsCompleteStage", &StagePlayInfo::IsCompleteStage),
-                                    JsonForm::Field("StageCollectionsInfoList", &StagePlayInfo::StageCollectionsInfoList),
-                                    JsonForm::Field("UserRecordInfo", &StagePlayInfo::UserRecordInfo));
+            return JsonForm::Fields(
+                JsonForm::Field("StageLevel", &StagePlayInfo::StageLevel),
+                JsonForm::Field("IsCompleteStage", &StagePlayInfo::IsCompleteStage),
+                JsonForm::Field("StageCollectionsInfoList", &StagePlayInfo::StageCollectionsInfoList),
+                JsonForm::Field("UserRecordInfo", &StagePlayInfo::UserRecordInfo));
         }
     };
 

@@ -158,7 +158,9 @@ private:
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() { InitCurlOnce(); }
+CurlHttpClient::CurlHttpClient() {
+    InitCurlOnce();
+}
 
 std::unique_ptr<HttpClient::Transfer> CurlHttpClient::StartPost(PostRequest request) {
     if (!IsHttpsUrl(request.url)) return std::make_unique<FailedTransfer>("only https addresses are allowed");

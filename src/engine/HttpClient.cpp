@@ -8,7 +8,9 @@ HttpClient*& Slot() {
 }
 }  // namespace
 
-HttpClient* HttpClient::Installed() { return Slot(); }
+HttpClient* HttpClient::Installed() {
+    return Slot();
+}
 
 HttpClient* HttpClient::Install(HttpClient* client) {
     HttpClient* previous = Slot();

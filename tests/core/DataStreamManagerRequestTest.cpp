@@ -42,8 +42,10 @@ TEST_F(DataStreamManagerRequestTest, PostsTheFourFieldsOneFrameAfterTheStart) {
     EXPECT_EQ(post.url, "https://platform.test:8443/v1/gameCenter/login");
     EXPECT_EQ(post.caBundlePath, "");
     EXPECT_EQ(post.timeout, std::chrono::seconds(7));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"mode", "GameLoginData"}, {"head", FilledHead}, {"body", LoginBody}, {"check", "3681c461799a9fdd9685aaeefeec727e"}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"mode", "GameLoginData"},
+                                                                    {"head", FilledHead},
+                                                                    {"body", LoginBody},
+                                                                    {"check", "3681c461799a9fdd9685aaeefeec727e"}};
     EXPECT_EQ(Fields(0), expected);
     EXPECT_TRUE(Messages.empty());
 }

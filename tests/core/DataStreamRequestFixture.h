@@ -46,10 +46,17 @@ protected:
     static void Configure(const std::string& serverAddress, const std::string& caBundle, int timeoutSeconds) {
         const std::string text = R"({"valueCipherPassword":"abcd_efgh_ijklmn",)"
                                  R"("fileCipherKey":"ABCDEFGHIJKLMNOPQRSTUVWXYZ_01234",)"
-                                 R"("checkValueSalt":")" + std::string(Salt) + R"(",)"
-                                 R"("serverAddress":")" + serverAddress + R"(",)"
-                                 R"("webHost":"platform.test","caBundlePath":")" + caBundle + R"(",)"
-                                 R"("requestTimeoutSeconds":)" + std::to_string(timeoutSeconds) + "}";
+                                 R"("checkValueSalt":")" +
+                                 std::string(Salt) +
+                                 R"(",)"
+                                 R"("serverAddress":")" +
+                                 serverAddress +
+                                 R"(",)"
+                                 R"("webHost":"platform.test","caBundlePath":")" +
+                                 caBundle +
+                                 R"(",)"
+                                 R"("requestTimeoutSeconds":)" +
+                                 std::to_string(timeoutSeconds) + "}";
         std::string error;
         auto config = AppConfig::Parse(text, "test", AppConfig::NoEnvironment(), error);
         ASSERT_TRUE(config) << error;

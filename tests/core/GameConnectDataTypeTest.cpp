@@ -66,9 +66,9 @@ TEST(GameConnectDataType, LoginBodyIsWrittenInDeclarationOrder) {
 }
 
 TEST(GameConnectDataType, RepliesReadByKeyWhateverTheOrderAndExtras) {
-    const auto reply = JsonForm::Read<Reply>(
-        R"({"SessionToken":"t0k","Extra":{"a":[1,null]},"IngameCoin":90,"ConnectStatus":200,)"
-        R"("GameCorrectDoneSyncTime":1700000000,"StoredCoin":10,"UserID":"mira"})");
+    const auto reply =
+        JsonForm::Read<Reply>(R"({"SessionToken":"t0k","Extra":{"a":[1,null]},"IngameCoin":90,"ConnectStatus":200,)"
+                              R"("GameCorrectDoneSyncTime":1700000000,"StoredCoin":10,"UserID":"mira"})");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->ConnectStatus.Get(), 200);
     EXPECT_EQ(reply->UserID.Get(), "mira");
@@ -103,8 +103,9 @@ TEST(GameConnectDataType, TransferBodyRoundTrips) {
     transfer.ExchangeCoin = 25;
     transfer.GameCorrectDoneSyncTime = 1700000000;
     const std::string text = JsonForm::Write(transfer);
-    EXPECT_EQ(text,
-              R"({"UserID":"mira","StoredCoin":10,"IngameCoin":90,"ExchangeCoin":25,"GameCorrectDoneSyncTime":1700000000})");
+    EXPECT_EQ(
+        text,
+        R"({"UserID":"mira","StoredCoin":10,"IngameCoin":90,"ExchangeCoin":25,"GameCorrectDoneSyncTime":1700000000})");
     const auto back = JsonForm::Read<Transfer>(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(JsonForm::Write(*back), text);

@@ -40,7 +40,9 @@ void FakeHttpClient::Fail(std::size_t index, std::string error) {
     state.error = std::move(error);
 }
 
-int FakeHttpClient::Polls(std::size_t index) const { return _states.at(index)->polls; }
+int FakeHttpClient::Polls(std::size_t index) const {
+    return _states.at(index)->polls;
+}
 
 bool FakeHttpClient::Abandoned(std::size_t index) const {
     const State& state = *_states.at(index);

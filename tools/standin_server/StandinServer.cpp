@@ -25,14 +25,9 @@ constexpr std::array<std::string_view, 4> FieldOrder{"mode", "head", "body", "ch
 const std::vector<std::pair<std::string_view, StandinServer::Fault>>& FaultTable() {
     using F = StandinServer::Fault;
     static const std::vector<std::pair<std::string_view, F>> table{
-        {"none", F::None},
-        {"blank", F::BlankReply},
-        {"spaced", F::SpacedReply},
-        {"not-json", F::NotJson},
-        {"other-status", F::OtherStatus},
-        {"http-error", F::HttpError},
-        {"delay", F::Delay},
-        {"drop", F::DropConnection},
+        {"none", F::None},        {"blank", F::BlankReply},         {"spaced", F::SpacedReply},
+        {"not-json", F::NotJson}, {"other-status", F::OtherStatus}, {"http-error", F::HttpError},
+        {"delay", F::Delay},      {"drop", F::DropConnection},
     };
     return table;
 }
@@ -119,7 +114,9 @@ std::string FreshToken() {
 
 StandinServer::StandinServer(Options options) : _options(std::move(options)) {}
 
-StandinServer::~StandinServer() { Stop(); }
+StandinServer::~StandinServer() {
+    Stop();
+}
 
 bool StandinServer::Start() {
     if (_server) return true;
@@ -139,9 +136,10 @@ bool StandinServer::Start() {
     _server->set_write_timeout(std::chrono::seconds(5));
     for (const auto& [mode, path] : Paths) {
         const std::string modeText(mode);
-        _server->Post(std::string(path), [this, modeText](const httplib::Request& request, httplib::Response& response) {
-            Handle(modeText, request, response);
-        });
+        _server->Post(std::string(path),
+                      [this, modeText](const httplib::Request& request, httplib::Response& response) {
+                          Handle(modeText, request, response);
+                      });
     }
     if (_options.port == 0) {
         _port = _server->bind_to_any_port(_options.host);

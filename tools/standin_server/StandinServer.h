@@ -30,8 +30,9 @@ struct Response;
 //
 // Every request must carry the fields "mode", "head", "body", "check"; "check" must be the MD5 check
 // value of the body (followed by the account's session token for send and receive) and the salt. A
-// failed check, an unknown path or a malformed form is refused with HTTP 403 or 400. Fault switches
-// replace the normal reply; while one is set no coins move (except for a delay, which only answers late).
+// failed check, a send or receive without a session, or a malformed form is refused with HTTP 403 or
+// 400. Fault switches stay set until changed: those that replace the reply move no coins; a spaced or
+// a late reply is the normal one, coins moved, even when the client has given up waiting.
 class StandinServer {
 public:
     enum class Fault {

@@ -87,7 +87,8 @@ std::string AltNames(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names) {
         unsigned char address[16];
-        const bool isIp = inet_pton(AF_INET, name.c_str(), address) == 1 || inet_pton(AF_INET6, name.c_str(), address) == 1;
+        const bool isIp =
+            inet_pton(AF_INET, name.c_str(), address) == 1 || inet_pton(AF_INET6, name.c_str(), address) == 1;
         if (!out.empty()) out += ',';
         out += (isIp ? "IP:" : "DNS:") + name;
     }
@@ -128,7 +129,9 @@ TestCertificates::~TestCertificates() {
     std::filesystem::remove_all(_folder, ignored);
 }
 
-const std::string& TestCertificates::LastError() { return ErrorText(); }
+const std::string& TestCertificates::LastError() {
+    return ErrorText();
+}
 
 std::unique_ptr<TestCertificates> TestCertificates::Make(const std::vector<std::string>& serverNames) {
     const char* tmp = std::getenv("TMPDIR");

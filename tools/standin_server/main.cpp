@@ -25,7 +25,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void OnSignal(int) { stopRequested = 1; }
+void OnSignal(int) {
+    stopRequested = 1;
+}
 
 struct AccountArg {
     std::string id;
@@ -59,11 +61,13 @@ std::string SaltFromConfig(const std::string& path) {
 
 int Usage(const char* problem) {
     std::fprintf(stderr, "tollvale-standin: %s\n", problem);
-    std::fprintf(stderr,
-                 "usage: tollvale-standin [--port N] [--host 127.0.0.1|::1] [--cert-dir DIR] [--config FILE] [--salt TEXT]\n"
-                 "                        [--account ID:PASSWORD:COINS]... [--fault NAME] [--delay-ms N]\n"
-                 "faults:");
-    for (auto name : StandinServer::FaultNames()) std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
+    std::fprintf(
+        stderr,
+        "usage: tollvale-standin [--port N] [--host 127.0.0.1|::1] [--cert-dir DIR] [--config FILE] [--salt TEXT]\n"
+        "                        [--account ID:PASSWORD:COINS]... [--fault NAME] [--delay-ms N]\n"
+        "faults:");
+    for (auto name : StandinServer::FaultNames())
+        std::fprintf(stderr, " %.*s", static_cast<int>(name.size()), name.data());
     std::fprintf(stderr, "\n");
     return 2;
 }
@@ -112,7 +116,8 @@ int main(int argc, char** argv) {
         }
     }
     options.salt = salt.empty() ? SaltFromConfig(configPath) : salt;
-    if (options.salt.empty()) return Usage("no check-value salt (--salt, TV_CHECK_VALUE_SALT or the configuration file)");
+    if (options.salt.empty())
+        return Usage("no check-value salt (--salt, TV_CHECK_VALUE_SALT or the configuration file)");
     if (accounts.empty()) accounts.push_back({"player1", "password1", 1000});
 
     auto certs = TestCertificates::MakeIn(certDir, {options.host, "localhost"});
