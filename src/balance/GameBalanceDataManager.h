@@ -9,12 +9,14 @@
 
 #include "balance/KeyedList.h"
 #include "core/Held.h"
+#include "engine/Component.h"
 
 // The store of every tuning value: scalar settings and keyed record lists, filled once during the
 // title sequence and only read afterwards. Records are values: a reader hands out a copy, and a
 // copy's list fields are the stored lists themselves. No look-up fails: a key or level that no
-// record has gives the all-zero record, whose every held value reads 0 or false.
-class GameBalanceDataManager {
+// record has gives the all-zero record, whose every held value reads 0 or false. It lives on the
+// service holder's object, has no per-frame work and raises no event.
+class GameBalanceDataManager : public engine::Component {
 public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;

@@ -226,20 +226,19 @@ TEST(GameBalanceDataManager, WeaponLevelLookUps) {
     EXPECT_EQ(store.GetBulletWeaponLevelData(4002, 1).AttackDelay.Get(), 0.0f);
 }
 
-// A store whose every text names its own field, with an empty Ja name and an absent Fr message.
-Store TextStore() {
-    Store store;
+// Every text names its own field, but for an empty Ja name and an absent Fr message.
+void FillTexts(Store& store) {
     store.SetGameItemMessageData(8001, "NameEn", "MessageEn", "NameKo", "MessageKo", "NameHant", "MessageHant",
                                  "NameHans", "MessageHans", "", "MessageJa", "NameFr", std::nullopt);
     store.SetMissionMessageData(2015001, "NameEn", "MessageEn", "NameKo", "MessageKo", "NameHant", "MessageHant",
                                 "NameHans", "MessageHans", "", "MessageJa", "NameFr", std::nullopt);
     store.SetGameOverMessageData(1, "MessageEn", "MessageKo", "MessageHant", "MessageHans", "MessageJa", std::nullopt);
     store.SetGameTipMessageData(1, "MessageEn", "MessageKo", "MessageHant", "MessageHans", "MessageJa", std::nullopt);
-    return store;
 }
 
 TEST(GameBalanceDataManager, TextLanguageRule) {
-    const Store store = TextStore();
+    Store store;
+    FillTexts(store);
     struct Case {
         const char* code;
         Store::Text name;
@@ -270,7 +269,8 @@ TEST(GameBalanceDataManager, TextLanguageRule) {
 }
 
 TEST(GameBalanceDataManager, TextOfAnUnknownKeyIsAbsent) {
-    const Store store = TextStore();
+    Store store;
+    FillTexts(store);
     for (const auto code : Store::LanguageCodes) {
         EXPECT_EQ(store.GetGameItemName(8002, code), std::nullopt);
         EXPECT_EQ(store.GetGameItemMessage(0, code), std::nullopt);
