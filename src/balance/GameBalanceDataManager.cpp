@@ -260,6 +260,8 @@ void GameBalanceDataManager::MakeGameBalanceData() {
 }
 
 void GameBalanceDataManager::ClearAllList() {
+    _stageMapDataList.Clear();
+    _stageSpecialCollectionsInfoList.Clear();
     _enemyMoveBalanceList.Clear();
     _enemyBoundBalanceList.Clear();
     _enemyElevatorBalanceList.Clear();

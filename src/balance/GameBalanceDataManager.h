@@ -7,8 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/EntranceInfoData.h"
 #include "balance/KeyedList.h"
+#include "balance/MapDataStruct.h"
+#include "balance/MapParallaxBackgroundDataStruct.h"
+#include "balance/ParallaxBackgroundDataStruct.h"
+#include "balance/StageMapData.h"
+#include "balance/StageSpecialCollectionsInfo.h"
 #include "core/Held.h"
+#include "core/JsonForm.h"
 #include "engine/Component.h"
 
 // The store of every tuning value: scalar settings and keyed record lists, filled once during the
@@ -20,6 +27,17 @@ class GameBalanceDataManager : public engine::Component {
 public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;
+
+    // The stage-map records, with their builders, live in their own files.
+    using StageMapData = ::StageMapData;
+    using MapDataStruct = ::MapDataStruct;
+    using ParallaxBackgroundDataStruct = ::ParallaxBackgroundDataStruct;
+    using MapParallaxBackgroundDataStruct = ::MapParallaxBackgroundDataStruct;
+    using EntranceInfoData = ::EntranceInfoData;
+    using StageSpecialCollectionsInfo = ::StageSpecialCollectionsInfo;
+
+    // The whole content as one record (GameBalanceDataStruct.h).
+    class GameBalanceDataStruct;
 
     // Relative weights of the six outcomes of the drop roll when an enemy is killed.
     struct DropProbabilityData {
@@ -33,6 +51,16 @@ public:
         void SetDropProbabilityData(int coinDropProbability, int bulletDropProbability, int noneDropProbability,
                                     int lowFoodDropProbability, int middleFoodDropProbability,
                                     int highFoodDropProbability);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("CoinDropProbability", &DropProbabilityData::CoinDropProbability),
+                JsonForm::Field("BulletDropProbability", &DropProbabilityData::BulletDropProbability),
+                JsonForm::Field("NoneDropProbability", &DropProbabilityData::NoneDropProbability),
+                JsonForm::Field("LowFoodDropProbability", &DropProbabilityData::LowFoodDropProbability),
+                JsonForm::Field("MiddleFoodDropProbability", &DropProbabilityData::MiddleFoodDropProbability),
+                JsonForm::Field("HighFoodDropProbability", &DropProbabilityData::HighFoodDropProbability));
+        }
     };
 
     // Level records of the enemies, traps and signs. An ObjectHealth of exactly UnbreakableHealth
@@ -50,6 +78,17 @@ public:
         void SetEnemyMoveData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
                               int enemyAngryProbability, int reviveCount,
                               const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &EnemyMoveData::Level),
+                                    JsonForm::Field("ObjectHealth", &EnemyMoveData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &EnemyMoveData::ObjectAttackDamage),
+                                    JsonForm::Field("ObjectMoveSpeed", &EnemyMoveData::ObjectMoveSpeed),
+                                    JsonForm::Field("EnemyAngryProbability", &EnemyMoveData::EnemyAngryProbability),
+                                    JsonForm::Field("ReviveCount", &EnemyMoveData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &EnemyMoveData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &EnemyMoveData::ObjectScore));
+        }
     };
 
     struct EnemyBoundData {
@@ -67,6 +106,19 @@ public:
         void SetEnemyBoundData(int level, float objectHealth, float objectAttackDamage, float minWaitTime,
                                float maxWaitTime, float minJumpSpeed, float maxJumpSpeed, int reviveCount,
                                const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &EnemyBoundData::Level),
+                                    JsonForm::Field("ObjectHealth", &EnemyBoundData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &EnemyBoundData::ObjectAttackDamage),
+                                    JsonForm::Field("MinWaitTime", &EnemyBoundData::MinWaitTime),
+                                    JsonForm::Field("MaxWaitTime", &EnemyBoundData::MaxWaitTime),
+                                    JsonForm::Field("MinJumpSpeed", &EnemyBoundData::MinJumpSpeed),
+                                    JsonForm::Field("MaxJumpSpeed", &EnemyBoundData::MaxJumpSpeed),
+                                    JsonForm::Field("ReviveCount", &EnemyBoundData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &EnemyBoundData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &EnemyBoundData::ObjectScore));
+        }
     };
 
     struct EnemyElevatorData {
@@ -79,6 +131,15 @@ public:
 
         void SetEnemyElevatorData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
                                   const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &EnemyElevatorData::Level),
+                                    JsonForm::Field("ObjectHealth", &EnemyElevatorData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &EnemyElevatorData::ObjectAttackDamage),
+                                    JsonForm::Field("ReviveCount", &EnemyElevatorData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &EnemyElevatorData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &EnemyElevatorData::ObjectScore));
+        }
     };
 
     struct EnemyThrowData {
@@ -94,6 +155,18 @@ public:
         void SetEnemyThrowData(int level, float objectHealth, float objectAttackDamage, float objectBulletAttackDamage,
                                float objectMoveSpeed, int reviveCount, const DropProbabilityData& dropProbabilityData,
                                int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("Level", &EnemyThrowData::Level),
+                JsonForm::Field("ObjectHealth", &EnemyThrowData::ObjectHealth),
+                JsonForm::Field("ObjectAttackDamage", &EnemyThrowData::ObjectAttackDamage),
+                JsonForm::Field("ObjectBulletAttackDamage", &EnemyThrowData::ObjectBulletAttackDamage),
+                JsonForm::Field("ObjectMoveSpeed", &EnemyThrowData::ObjectMoveSpeed),
+                JsonForm::Field("ReviveCount", &EnemyThrowData::ReviveCount),
+                JsonForm::Field("DropProbability", &EnemyThrowData::DropProbability),
+                JsonForm::Field("ObjectScore", &EnemyThrowData::ObjectScore));
+        }
     };
 
     struct EnemyGhostData {
@@ -107,6 +180,16 @@ public:
 
         void SetEnemyGhostData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
                                int reviveCount, const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &EnemyGhostData::Level),
+                                    JsonForm::Field("ObjectHealth", &EnemyGhostData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &EnemyGhostData::ObjectAttackDamage),
+                                    JsonForm::Field("ObjectMoveSpeed", &EnemyGhostData::ObjectMoveSpeed),
+                                    JsonForm::Field("ReviveCount", &EnemyGhostData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &EnemyGhostData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &EnemyGhostData::ObjectScore));
+        }
     };
 
     struct EnemyFlyingData {
@@ -120,6 +203,16 @@ public:
 
         void SetEnemyFlyingData(int level, float objectHealth, float objectAttackDamage, float objectMoveSpeed,
                                 int reviveCount, const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &EnemyFlyingData::Level),
+                                    JsonForm::Field("ObjectHealth", &EnemyFlyingData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &EnemyFlyingData::ObjectAttackDamage),
+                                    JsonForm::Field("ObjectMoveSpeed", &EnemyFlyingData::ObjectMoveSpeed),
+                                    JsonForm::Field("ReviveCount", &EnemyFlyingData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &EnemyFlyingData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &EnemyFlyingData::ObjectScore));
+        }
     };
 
     struct EnemyBossData {
@@ -136,6 +229,19 @@ public:
         void SetEnemyBossData(int level, float objectHealth, float objectAttackDamage, float objectBulletAttackDamage,
                               float objectMoveSpeed, int enemyAngryProbability, int reviveCount,
                               const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("Level", &EnemyBossData::Level),
+                JsonForm::Field("ObjectHealth", &EnemyBossData::ObjectHealth),
+                JsonForm::Field("ObjectAttackDamage", &EnemyBossData::ObjectAttackDamage),
+                JsonForm::Field("ObjectBulletAttackDamage", &EnemyBossData::ObjectBulletAttackDamage),
+                JsonForm::Field("ObjectMoveSpeed", &EnemyBossData::ObjectMoveSpeed),
+                JsonForm::Field("EnemyAngryProbability", &EnemyBossData::EnemyAngryProbability),
+                JsonForm::Field("ReviveCount", &EnemyBossData::ReviveCount),
+                JsonForm::Field("DropProbability", &EnemyBossData::DropProbability),
+                JsonForm::Field("ObjectScore", &EnemyBossData::ObjectScore));
+        }
     };
 
     struct BrokenTrapData {
@@ -148,6 +254,15 @@ public:
 
         void SetBrokenTrapData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
                                const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &BrokenTrapData::Level),
+                                    JsonForm::Field("ObjectHealth", &BrokenTrapData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &BrokenTrapData::ObjectAttackDamage),
+                                    JsonForm::Field("ReviveCount", &BrokenTrapData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &BrokenTrapData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &BrokenTrapData::ObjectScore));
+        }
     };
 
     struct DamagedTrapData {
@@ -160,6 +275,15 @@ public:
 
         void SetDamagedTrapData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
                                 const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &DamagedTrapData::Level),
+                                    JsonForm::Field("ObjectHealth", &DamagedTrapData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &DamagedTrapData::ObjectAttackDamage),
+                                    JsonForm::Field("ReviveCount", &DamagedTrapData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &DamagedTrapData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &DamagedTrapData::ObjectScore));
+        }
     };
 
     struct SignsObjectData {
@@ -172,48 +296,108 @@ public:
 
         void SetSignsObjectData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
                                 const DropProbabilityData& dropProbabilityData, int objectScore);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &SignsObjectData::Level),
+                                    JsonForm::Field("ObjectHealth", &SignsObjectData::ObjectHealth),
+                                    JsonForm::Field("ObjectAttackDamage", &SignsObjectData::ObjectAttackDamage),
+                                    JsonForm::Field("ReviveCount", &SignsObjectData::ReviveCount),
+                                    JsonForm::Field("DropProbability", &SignsObjectData::DropProbability),
+                                    JsonForm::Field("ObjectScore", &SignsObjectData::ObjectScore));
+        }
     };
 
     // Type records: a type number and that type's level records, in the order given.
     struct EnemyMoveBalance {
         HeldInt EnemyMoveType;
         SharedList<EnemyMoveData> EnemyMoveDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyMoveType", &EnemyMoveBalance::EnemyMoveType),
+                                    JsonForm::Field("EnemyMoveDataList", &EnemyMoveBalance::EnemyMoveDataList));
+        }
     };
     struct EnemyBoundBalance {
         HeldInt EnemyBoundType;
         SharedList<EnemyBoundData> EnemyBoundDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyBoundType", &EnemyBoundBalance::EnemyBoundType),
+                                    JsonForm::Field("EnemyBoundDataList", &EnemyBoundBalance::EnemyBoundDataList));
+        }
     };
     struct EnemyElevatorBalance {
         HeldInt EnemyElevatorType;
         SharedList<EnemyElevatorData> EnemyElevatorDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("EnemyElevatorType", &EnemyElevatorBalance::EnemyElevatorType),
+                JsonForm::Field("EnemyElevatorDataList", &EnemyElevatorBalance::EnemyElevatorDataList));
+        }
     };
     struct EnemyThrowBalance {
         HeldInt EnemyThrowType;
         SharedList<EnemyThrowData> EnemyThrowDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyThrowType", &EnemyThrowBalance::EnemyThrowType),
+                                    JsonForm::Field("EnemyThrowDataList", &EnemyThrowBalance::EnemyThrowDataList));
+        }
     };
     struct EnemyGhostBalance {
         HeldInt EnemyGhostType;
         SharedList<EnemyGhostData> EnemyGhostDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyGhostType", &EnemyGhostBalance::EnemyGhostType),
+                                    JsonForm::Field("EnemyGhostDataList", &EnemyGhostBalance::EnemyGhostDataList));
+        }
     };
     struct EnemyFlyingBalance {
         HeldInt EnemyFlyingType;
         SharedList<EnemyFlyingData> EnemyFlyingDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyFlyingType", &EnemyFlyingBalance::EnemyFlyingType),
+                                    JsonForm::Field("EnemyFlyingDataList", &EnemyFlyingBalance::EnemyFlyingDataList));
+        }
     };
     struct EnemyBossBalance {
         HeldInt EnemyBossType;
         SharedList<EnemyBossData> EnemyBossDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("EnemyBossType", &EnemyBossBalance::EnemyBossType),
+                                    JsonForm::Field("EnemyBossDataList", &EnemyBossBalance::EnemyBossDataList));
+        }
     };
     struct BrokenTrapBalance {
         HeldInt BrokenTrapType;
         SharedList<BrokenTrapData> BrokenTrapDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("BrokenTrapType", &BrokenTrapBalance::BrokenTrapType),
+                                    JsonForm::Field("BrokenTrapDataList", &BrokenTrapBalance::BrokenTrapDataList));
+        }
     };
     struct DamagedTrapBalance {
         HeldInt DamagedTrapType;
         SharedList<DamagedTrapData> DamagedTrapDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("DamagedTrapType", &DamagedTrapBalance::DamagedTrapType),
+                                    JsonForm::Field("DamagedTrapDataList", &DamagedTrapBalance::DamagedTrapDataList));
+        }
     };
     struct SignsObjectBalance {
         HeldInt SignsObjectType;
         SharedList<SignsObjectData> SignsObjectDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("SignsObjectType", &SignsObjectBalance::SignsObjectType),
+                                    JsonForm::Field("SignsObjectDataList", &SignsObjectBalance::SignsObjectDataList));
+        }
     };
 
     // Pick-ups. The same number in two of these lists names two unrelated records.
@@ -221,16 +405,34 @@ public:
         HeldInt FoodType;
         HeldFloat FoodEnergy;
         HeldInt ObjectScore;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("FoodType", &FoodBalance::FoodType),
+                                    JsonForm::Field("FoodEnergy", &FoodBalance::FoodEnergy),
+                                    JsonForm::Field("ObjectScore", &FoodBalance::ObjectScore));
+        }
     };
     struct CoinBalance {
         HeldInt CoinType;
         HeldInt CoinValue;
         HeldInt ObjectScore;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("CoinType", &CoinBalance::CoinType),
+                                    JsonForm::Field("CoinValue", &CoinBalance::CoinValue),
+                                    JsonForm::Field("ObjectScore", &CoinBalance::ObjectScore));
+        }
     };
     struct ItemBulletWeaponBalance {
         HeldInt BulletWeaponType;
         HeldInt BulletWeaponValue;
         HeldInt ObjectScore;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("BulletWeaponType", &ItemBulletWeaponBalance::BulletWeaponType),
+                                    JsonForm::Field("BulletWeaponValue", &ItemBulletWeaponBalance::BulletWeaponValue),
+                                    JsonForm::Field("ObjectScore", &ItemBulletWeaponBalance::ObjectScore));
+        }
     };
 
     // Characters and weapons, each with its level records.
@@ -247,6 +449,18 @@ public:
         void SetGameCharacterLevelData(int level, float healthGaugeAmount, float characterDefense, float jumpSpeed,
                                        float highJumpSpeed, float maxCharacterMoveSpeed, float weightMoveSpeedValue,
                                        int maxBulletWeaponAmount);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("Level", &GameCharacterLevelData::Level),
+                JsonForm::Field("HealthGaugeAmount", &GameCharacterLevelData::HealthGaugeAmount),
+                JsonForm::Field("CharacterDefense", &GameCharacterLevelData::CharacterDefense),
+                JsonForm::Field("JumpSpeed", &GameCharacterLevelData::JumpSpeed),
+                JsonForm::Field("HighJumpSpeed", &GameCharacterLevelData::HighJumpSpeed),
+                JsonForm::Field("MaxCharacterMoveSpeed", &GameCharacterLevelData::MaxCharacterMoveSpeed),
+                JsonForm::Field("WeightMoveSpeedValue", &GameCharacterLevelData::WeightMoveSpeedValue),
+                JsonForm::Field("MaxBulletWeaponAmount", &GameCharacterLevelData::MaxBulletWeaponAmount));
+        }
     };
     struct GameCharacterBalance {
         HeldInt IndexNumber;
@@ -256,6 +470,18 @@ public:
         HeldInt EquippedBlowWeaponIndexNumber;
         HeldInt EquippedBulletWeaponIndexNumber;
         SharedList<GameCharacterLevelData> GameCharacterLevelDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("IndexNumber", &GameCharacterBalance::IndexNumber),
+                JsonForm::Field("ResistantType", &GameCharacterBalance::ResistantType),
+                JsonForm::Field("AbilityType", &GameCharacterBalance::AbilityType),
+                JsonForm::Field("MaxLevelInfo", &GameCharacterBalance::MaxLevelInfo),
+                JsonForm::Field("EquippedBlowWeaponIndexNumber", &GameCharacterBalance::EquippedBlowWeaponIndexNumber),
+                JsonForm::Field("EquippedBulletWeaponIndexNumber",
+                                &GameCharacterBalance::EquippedBulletWeaponIndexNumber),
+                JsonForm::Field("GameCharacterLevelDataList", &GameCharacterBalance::GameCharacterLevelDataList));
+        }
     };
 
     struct BlowWeaponLevelData {
@@ -265,11 +491,26 @@ public:
         HeldInt ContinuousAttacksMaxCount;
 
         void SetBlowWeaponLevelData(int level, float attackRange, float attackDamage, int continuousAttacksMaxCount);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("Level", &BlowWeaponLevelData::Level),
+                JsonForm::Field("AttackRange", &BlowWeaponLevelData::AttackRange),
+                JsonForm::Field("AttackDamage", &BlowWeaponLevelData::AttackDamage),
+                JsonForm::Field("ContinuousAttacksMaxCount", &BlowWeaponLevelData::ContinuousAttacksMaxCount));
+        }
     };
     struct BlowWeaponBalance {
         HeldInt IndexNumber;
         HeldInt MaxLevelInfo;
         SharedList<BlowWeaponLevelData> BlowWeaponLevelDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("IndexNumber", &BlowWeaponBalance::IndexNumber),
+                JsonForm::Field("MaxLevelInfo", &BlowWeaponBalance::MaxLevelInfo),
+                JsonForm::Field("BlowWeaponLevelDataList", &BlowWeaponBalance::BlowWeaponLevelDataList));
+        }
     };
 
     struct BulletWeaponLevelData {
@@ -278,12 +519,26 @@ public:
         HeldFloat AttackDamage;
 
         void SetBulletWeaponLevelData(int level, float attackDelay, float attackDamage);
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("Level", &BulletWeaponLevelData::Level),
+                                    JsonForm::Field("AttackDelay", &BulletWeaponLevelData::AttackDelay),
+                                    JsonForm::Field("AttackDamage", &BulletWeaponLevelData::AttackDamage));
+        }
     };
     struct BulletWeaponBalance {
         HeldInt IndexNumber;
         HeldInt BulletShootType;
         HeldInt MaxLevelInfo;
         SharedList<BulletWeaponLevelData> BulletWeaponLevelDataList;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(
+                JsonForm::Field("IndexNumber", &BulletWeaponBalance::IndexNumber),
+                JsonForm::Field("BulletShootType", &BulletWeaponBalance::BulletShootType),
+                JsonForm::Field("MaxLevelInfo", &BulletWeaponBalance::MaxLevelInfo),
+                JsonForm::Field("BulletWeaponLevelDataList", &BulletWeaponBalance::BulletWeaponLevelDataList));
+        }
     };
 
     // A display text; no text at all is told apart from an empty one.
@@ -305,6 +560,22 @@ public:
         Text GameItemMessageJa;
         Text GameItemNameFr;
         Text GameItemMessageFr;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("ItemType", &GameItemMessageData::ItemType),
+                                    JsonForm::Field("GameItemNameEn", &GameItemMessageData::GameItemNameEn),
+                                    JsonForm::Field("GameItemMessageEn", &GameItemMessageData::GameItemMessageEn),
+                                    JsonForm::Field("GameItemNameKo", &GameItemMessageData::GameItemNameKo),
+                                    JsonForm::Field("GameItemMessageKo", &GameItemMessageData::GameItemMessageKo),
+                                    JsonForm::Field("GameItemNameHant", &GameItemMessageData::GameItemNameHant),
+                                    JsonForm::Field("GameItemMessageHant", &GameItemMessageData::GameItemMessageHant),
+                                    JsonForm::Field("GameItemNameHans", &GameItemMessageData::GameItemNameHans),
+                                    JsonForm::Field("GameItemMessageHans", &GameItemMessageData::GameItemMessageHans),
+                                    JsonForm::Field("GameItemNameJa", &GameItemMessageData::GameItemNameJa),
+                                    JsonForm::Field("GameItemMessageJa", &GameItemMessageData::GameItemMessageJa),
+                                    JsonForm::Field("GameItemNameFr", &GameItemMessageData::GameItemNameFr),
+                                    JsonForm::Field("GameItemMessageFr", &GameItemMessageData::GameItemMessageFr));
+        }
     };
 
     // A shop offer, keyed by the item and the tier together.
@@ -319,6 +590,19 @@ public:
         HeldInt ItemCount;
         HeldInt BonusCountType;
         HeldInt BonusCount;  // shown only; ItemCount already holds it
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("ItemType", &GameItemPurchaseBalance::ItemType),
+                                    JsonForm::Field("ItemPurchaseType", &GameItemPurchaseBalance::ItemPurchaseType),
+                                    JsonForm::Field("ValueType", &GameItemPurchaseBalance::ValueType),
+                                    JsonForm::Field("ItemValue", &GameItemPurchaseBalance::ItemValue),
+                                    JsonForm::Field("ItemPreviousValue", &GameItemPurchaseBalance::ItemPreviousValue),
+                                    JsonForm::Field("IsDiscount", &GameItemPurchaseBalance::IsDiscount),
+                                    JsonForm::Field("ItemCountType", &GameItemPurchaseBalance::ItemCountType),
+                                    JsonForm::Field("ItemCount", &GameItemPurchaseBalance::ItemCount),
+                                    JsonForm::Field("BonusCountType", &GameItemPurchaseBalance::BonusCountType),
+                                    JsonForm::Field("BonusCount", &GameItemPurchaseBalance::BonusCount));
+        }
     };
 
     struct MissionInfoData {
@@ -328,6 +612,15 @@ public:
         HeldInt MissionCondition;
         HeldInt CompensationType;  // 1 rubies, 2 coins
         HeldInt CompensationNumber;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &MissionInfoData::IndexNumber),
+                                    JsonForm::Field("IsCumulative", &MissionInfoData::IsCumulative),
+                                    JsonForm::Field("MissionType", &MissionInfoData::MissionType),
+                                    JsonForm::Field("MissionCondition", &MissionInfoData::MissionCondition),
+                                    JsonForm::Field("CompensationType", &MissionInfoData::CompensationType),
+                                    JsonForm::Field("CompensationNumber", &MissionInfoData::CompensationNumber));
+        }
     };
 
     struct MissionMessageData {
@@ -344,6 +637,22 @@ public:
         Text MissionMessageJa;
         Text MissionNameFr;
         Text MissionMessageFr;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &MissionMessageData::IndexNumber),
+                                    JsonForm::Field("MissionNameEn", &MissionMessageData::MissionNameEn),
+                                    JsonForm::Field("MissionMessageEn", &MissionMessageData::MissionMessageEn),
+                                    JsonForm::Field("MissionNameKo", &MissionMessageData::MissionNameKo),
+                                    JsonForm::Field("MissionMessageKo", &MissionMessageData::MissionMessageKo),
+                                    JsonForm::Field("MissionNameHant", &MissionMessageData::MissionNameHant),
+                                    JsonForm::Field("MissionMessageHant", &MissionMessageData::MissionMessageHant),
+                                    JsonForm::Field("MissionNameHans", &MissionMessageData::MissionNameHans),
+                                    JsonForm::Field("MissionMessageHans", &MissionMessageData::MissionMessageHans),
+                                    JsonForm::Field("MissionNameJa", &MissionMessageData::MissionNameJa),
+                                    JsonForm::Field("MissionMessageJa", &MissionMessageData::MissionMessageJa),
+                                    JsonForm::Field("MissionNameFr", &MissionMessageData::MissionNameFr),
+                                    JsonForm::Field("MissionMessageFr", &MissionMessageData::MissionMessageFr));
+        }
     };
 
     struct GameOverMessageData {
@@ -354,6 +663,16 @@ public:
         Text GameOverMessageHans;
         Text GameOverMessageJa;
         Text GameOverMessageFr;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &GameOverMessageData::IndexNumber),
+                                    JsonForm::Field("GameOverMessageEn", &GameOverMessageData::GameOverMessageEn),
+                                    JsonForm::Field("GameOverMessageKo", &GameOverMessageData::GameOverMessageKo),
+                                    JsonForm::Field("GameOverMessageHant", &GameOverMessageData::GameOverMessageHant),
+                                    JsonForm::Field("GameOverMessageHans", &GameOverMessageData::GameOverMessageHans),
+                                    JsonForm::Field("GameOverMessageJa", &GameOverMessageData::GameOverMessageJa),
+                                    JsonForm::Field("GameOverMessageFr", &GameOverMessageData::GameOverMessageFr));
+        }
     };
 
     struct GameTipMessageData {
@@ -364,6 +683,16 @@ public:
         Text GameTipMessageHans;
         Text GameTipMessageJa;
         Text GameTipMessageFr;
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &GameTipMessageData::IndexNumber),
+                                    JsonForm::Field("GameTipMessageEn", &GameTipMessageData::GameTipMessageEn),
+                                    JsonForm::Field("GameTipMessageKo", &GameTipMessageData::GameTipMessageKo),
+                                    JsonForm::Field("GameTipMessageHant", &GameTipMessageData::GameTipMessageHant),
+                                    JsonForm::Field("GameTipMessageHans", &GameTipMessageData::GameTipMessageHans),
+                                    JsonForm::Field("GameTipMessageJa", &GameTipMessageData::GameTipMessageJa),
+                                    JsonForm::Field("GameTipMessageFr", &GameTipMessageData::GameTipMessageFr));
+        }
     };
 
     // The health of objects that hits never wear down; compared exactly.
@@ -486,9 +815,37 @@ public:
     Text GetGameTipMessage(int indexNumber, std::string_view languageCode) const;
     Text GetGameTipMessage(std::string_view languageCode) const;
 
+    // Stage maps. The writer keeps the given lists themselves; a copy read out shares them.
+    void SetStageMapData(int stageLevel, int numberOfCollectionsInStage, int numberOfSpecialCollectionsInStage,
+                         SharedList<int> stageMissionInfoList, MapDataStruct mainMapData,
+                         SharedList<MapDataStruct> undergroundMapDataList, SharedList<MapDataStruct> innerMapDataList,
+                         SharedList<ParallaxBackgroundDataStruct> mainParallaxBackgroundDataList,
+                         SharedList<MapParallaxBackgroundDataStruct> mapUndergroundParallaxBackgroundDataList,
+                         SharedList<MapParallaxBackgroundDataStruct> mapInnerParallaxBackgroundDataList,
+                         SharedList<EntranceInfoData> entranceInfoDataList);
+    StageMapData GetStageMapData(int stageLevel) const;
+    // The first entrance of the stage with that id, or the all-zero record.
+    EntranceInfoData GetEntranceInfoDataInStage(int stageLevel, int entranceID) const;
+
+    void SetStageSpecialCollectionsInfo(StageSpecialCollectionsInfo ssci);
+    void SetStageSpecialCollectionsInfo(int indexNumber, int whereIsTheStageLevel, int specialCollectionType,
+                                        int objectScore);
+    StageSpecialCollectionsInfo GetStageSpecialCollectionsInfo(int indexNumber) const;
+    // Every special collection of the stage, in list order, in a new list.
+    SharedList<StageSpecialCollectionsInfo> GetStageSpecialCollectionsInfoListInStage(int stageLevel) const;
+
+    // Sets the map limits and writes the built-in layout of every stage, replacing stages in place.
+    void MakeGameMapData();
+
+    // The snapshot shares the store's lists; the restore adopts the record's lists, and a list the
+    // record lacks becomes an empty one.
+    GameBalanceDataStruct GetGameBalanceDataStruct() const;
+    void SetGameBalanceDataStruct(GameBalanceDataStruct gameBalanceDataStruct);
+
 private:
-    // The lists, in the store's order. The stage-map list and the special-collection list belong
-    // here, ahead of the enemies.
+    // The lists, in the store's order.
+    KeyedList<StageMapData, &StageMapData::StageLevel> _stageMapDataList;
+    KeyedList<StageSpecialCollectionsInfo, &StageSpecialCollectionsInfo::IndexNumber> _stageSpecialCollectionsInfoList;
     KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
     KeyedList<EnemyBoundBalance, &EnemyBoundBalance::EnemyBoundType> _enemyBoundBalanceList;
     KeyedList<EnemyElevatorBalance, &EnemyElevatorBalance::EnemyElevatorType> _enemyElevatorBalanceList;

@@ -4,7 +4,8 @@
 // writes it (declaration order, exact bytes) and reads it back (unknown keys skipped, missing keys left
 // empty, the wrong kind of value fails the whole read).
 //
-// Usage, one line per field; the key is the property's name exactly:
+// Usage, one line per field; the key is the property's name exactly, and the member is one of the
+// record's own (not inherited):
 //
 //     struct GameItem {
 //         HeldInt ItemType;
@@ -37,11 +38,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -59,56 +60,70 @@ concept JsonRecordType = requires {
     T::JsonFields();
 };
 
-// A data member of a record.
-template <typename Owner, typename Value>
-struct JsonMember {
-    std::string_view Name;
-    Value Owner::*Member;
-
-    void Write(JsonWriter& w, const Owner& record) const { JsonKind<Value>::Write(w, record.*Member); }
-    bool Read(const JsonReader::Value& v, Owner& record) const { return JsonKind<Value>::Read(v, record.*Member); }
-};
-
-// A value reached through a getter and a setter.
-template <typename Owner, typename Getter, typename Setter>
-struct JsonProperty {
-    using Value = std::remove_cvref_t<std::invoke_result_t<Getter, const Owner&>>;
+// One field of a record: its key and the two directions, with the member (or the getter and setter)
+// held in erased form so that every field of a record has the same type. Made by JsonForm::Field and
+// JsonForm::Property only, which cast the pointers back to their own types.
+template <typename Owner>
+struct JsonField {
+    using ErasedMember = char Owner::*;
 
     std::string_view Name;
-    Getter Get;
-    Setter Set;
-
-    void Write(JsonWriter& w, const Owner& record) const { JsonKind<Value>::Write(w, (record.*Get)()); }
-    bool Read(const JsonReader::Value& v, Owner& record) const {
-        Value value{};
-        if (!JsonKind<Value>::Read(v, value)) return false;
-        (record.*Set)(std::move(value));
-        return true;
-    }
-};
-
-template <typename... F>
-struct JsonFieldList {
-    std::tuple<F...> Items;
-    static constexpr size_t Count = sizeof...(F);
+    ErasedMember Member = nullptr;
+    // A property's getter and setter pointers, copied in as bytes.
+    alignas(void*) unsigned char Methods[4 * sizeof(void*)] = {};
+    void (*Write)(JsonWriter&, const Owner&, const JsonField&) = nullptr;
+    bool (*Read)(const JsonReader::Value&, Owner&, const JsonField&) = nullptr;
 };
 
 class JsonForm {
 public:
+    // A data member of the record itself (not of a base).
     template <typename Owner, typename Value>
-    static constexpr JsonMember<Owner, Value> Field(std::string_view name, Value Owner::*member) {
-        return {name, member};
+    static JsonField<Owner> Field(std::string_view name, Value Owner::*member) {
+        JsonField<Owner> field;
+        field.Name = name;
+        field.Member = reinterpret_cast<typename JsonField<Owner>::ErasedMember>(member);
+        field.Write = [](JsonWriter& w, const Owner& record, const JsonField<Owner>& f) {
+            JsonKind<Value>::Write(w, record.*reinterpret_cast<Value Owner::*>(f.Member));
+        };
+        field.Read = [](const JsonReader::Value& v, Owner& record, const JsonField<Owner>& f) {
+            return JsonKind<Value>::Read(v, record.*reinterpret_cast<Value Owner::*>(f.Member));
+        };
+        return field;
     }
 
+    // A value behind a getter (returning it or a reference to it) and a setter taking it.
     template <typename Owner, typename Result, typename Argument>
-    static constexpr auto Property(std::string_view name, Result (Owner::*getter)() const,
-                                   void (Owner::*setter)(Argument)) {
-        return JsonProperty<Owner, decltype(getter), decltype(setter)>{name, getter, setter};
+    static JsonField<Owner> Property(std::string_view name, Result (Owner::*getter)() const,
+                                     void (Owner::*setter)(Argument)) {
+        using Getter = Result (Owner::*)() const;
+        using Setter = void (Owner::*)(Argument);
+        using Value = std::remove_cvref_t<Result>;
+        static_assert(sizeof(Getter) + sizeof(Setter) <= sizeof(JsonField<Owner>::Methods));
+        JsonField<Owner> field;
+        field.Name = name;
+        std::memcpy(field.Methods, &getter, sizeof(Getter));
+        std::memcpy(field.Methods + sizeof(Getter), &setter, sizeof(Setter));
+        field.Write = [](JsonWriter& w, const Owner& record, const JsonField<Owner>& f) {
+            Getter get;
+            std::memcpy(&get, f.Methods, sizeof(Getter));
+            JsonKind<Value>::Write(w, (record.*get)());
+        };
+        field.Read = [](const JsonReader::Value& v, Owner& record, const JsonField<Owner>& f) {
+            Value value{};
+            if (!JsonKind<Value>::Read(v, value)) return false;
+            Setter set;
+            std::memcpy(&set, f.Methods + sizeof(Getter), sizeof(Setter));
+            (record.*set)(std::move(value));
+            return true;
+        };
+        return field;
     }
 
-    template <typename... F>
-    static constexpr JsonFieldList<F...> Fields(F... fields) {
-        return {std::tuple<F...>(fields...)};
+    template <typename Owner, typename... Rest>
+    static std::array<JsonField<Owner>, 1 + sizeof...(Rest)> Fields(JsonField<Owner> first, Rest... rest) {
+        static_assert((std::is_same_v<Rest, JsonField<Owner>> && ...), "every field must belong to the same record");
+        return {first, rest...};
     }
 
     template <JsonRecordType Record>
@@ -137,8 +152,10 @@ public:
     template <JsonRecordType Record>
     static void WriteRecord(JsonWriter& w, const Record& record) {
         w.BeginObject();
-        std::apply([&](const auto&... field) { ((w.Key(field.Name), field.Write(w, record)), ...); },
-                   Layout<Record>::Fields().Items);
+        for (const auto& field : Layout<Record>::Fields()) {
+            w.Key(field.Name);
+            field.Write(w, record, field);
+        }
         w.EndObject();
     }
 
@@ -159,6 +176,8 @@ private:
     class Layout {
     public:
         using List = decltype(Record::JsonFields());
+        static_assert(std::is_same_v<typename List::value_type, JsonField<Record>>,
+                      "JsonFields() must list members of the record itself");
 
         static const List& Fields() {
             static const List list = Record::JsonFields();
@@ -170,32 +189,16 @@ private:
             const auto& index = Index();
             const auto found = index.find(key);
             if (found == index.end()) return true;
-            return Readers()[found->second](Fields(), value, record);
+            const JsonField<Record>& field = Fields()[found->second];
+            return field.Read(value, record, field);
         }
 
     private:
-        using ReadFn = bool (*)(const List&, const JsonReader::Value&, Record&);
-
-        template <size_t I>
-        static bool ReadAt(const List& list, const JsonReader::Value& value, Record& record) {
-            return std::get<I>(list.Items).Read(value, record);
-        }
-
-        template <size_t... I>
-        static constexpr std::array<ReadFn, List::Count> MakeReaders(std::index_sequence<I...>) {
-            return {&ReadAt<I>...};
-        }
-
-        static const std::array<ReadFn, List::Count>& Readers() {
-            static constexpr auto readers = MakeReaders(std::make_index_sequence<List::Count>{});
-            return readers;
-        }
-
         static const std::unordered_map<std::string_view, size_t>& Index() {
             static const auto index = [] {
                 std::unordered_map<std::string_view, size_t> map;
-                size_t i = 0;
-                std::apply([&](const auto&... field) { (map.emplace(field.Name, i++), ...); }, Fields().Items);
+                const List& list = Fields();
+                for (size_t i = 0; i < list.size(); ++i) map.emplace(list[i].Name, i);
                 return map;
             }();
             return index;

@@ -78,6 +78,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class ObjectBuilder;
+    friend class RoutineRunner;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -86,6 +87,7 @@ private:
     bool _on = false;
     bool _registered = false;
     std::size_t _registryIndex = 0;
+    std::size_t _routineCount = 0;  // lets switching objects off skip the search when there are none
 };
 
 }  // namespace engine

@@ -146,7 +146,10 @@ struct FieldValue<std::vector<E>> {
         member.clear();
         member.resize(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
-            FieldContext::Part part(context, "[" + std::to_string(i) + "]");
+            std::string index(1, '[');
+            index += std::to_string(i);
+            index += ']';
+            FieldContext::Part part(context, index);
             if (!FieldValue<E>::Read(value[i], member[i], context)) return false;
         }
         return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Component.h"
+
 namespace engine {
 
 RoutineRunner::~RoutineRunner() {
@@ -14,6 +16,7 @@ bool RoutineRunner::Start(Component& owner, std::string name, Routine routine) {
     if (!handle) return false;
     _entries.push_back(std::make_unique<Entry>(Entry{&owner, std::move(name), handle, false, false}));
     Entry* entry = _entries.back().get();
+    ++owner._routineCount;
     ++_passDepth;  // keeps the entry in place while its first step runs
     Resume(*entry);
     --_passDepth;
@@ -34,12 +37,14 @@ void RoutineRunner::StopEntry(Entry& entry) {
     entry.stopped = true;
     if (entry.running || !entry.handle) return;
     Routine::Handle handle = std::exchange(entry.handle, {});
+    --entry.owner->_routineCount;
     ++_passDepth;  // the frame's destructors may start or stop routines
     handle.destroy();
     --_passDepth;
 }
 
 void RoutineRunner::Stop(const Component& owner, std::string_view name) {
+    if (owner._routineCount == 0) return;
     ++_passDepth;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
@@ -50,6 +55,7 @@ void RoutineRunner::Stop(const Component& owner, std::string_view name) {
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
+    if (owner._routineCount == 0) return;
     ++_passDepth;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];

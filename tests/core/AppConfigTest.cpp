@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -158,7 +159,8 @@ TEST(AppConfig, FileProblems) {
 }
 
 TEST(AppConfig, CaBundleMustBeAReadableFile) {
-    const auto path = std::filesystem::temp_directory_path() / "tv_app_config_ca.pem";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tv_app_config_ca_" + std::to_string(::getpid()) + ".pem");
     std::ofstream(path) << "-----BEGIN CERTIFICATE-----\n";
     std::string error;
     const auto good = AppConfig::Parse(kGoodFile, "test.json", EnvOf({{"TV_CA_BUNDLE", path.string()}}), error);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "support/TempFolder.h"
 
 namespace enginetest {
 
@@ -83,21 +82,10 @@ inline constexpr double FrameSeconds = 1.0 / 60.0;
 // A private assets folder for one test, removed again afterwards.
 class TempAssets {
 public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tollvale-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _root = pattern;
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        if (!_root.empty()) std::filesystem::remove_all(_root, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return _root; }
+    const std::filesystem::path& Root() const { return _folder.Path(); }
     // Writes <root>/<relative>, making its folders.
     void Write(const std::string& relative, std::string_view text) const {
-        std::filesystem::path path = _root / relative;
+        std::filesystem::path path = Root() / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -105,7 +93,7 @@ public:
     void Template(const std::string& name, std::string_view text) const { Write("templates/" + name + ".json", text); }
 
 private:
-    std::filesystem::path _root;
+    support::TempFolder _folder;
 };
 
 }  // namespace enginetest

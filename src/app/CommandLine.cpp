@@ -1,0 +1,79 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <set>
+
+#include "engine/DiskFileStore.h"
+
+namespace {
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return false;
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && stop == end;
+}
+
+}  // namespace
+
+std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    RunOptions options;
+    bool framesGiven = false;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+            return options;
+        }
+        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir";
+        if (argument != "--headless" && !takesValue) {
+            error = "unknown argument \"" + argument + "\"; " + Usage;
+            return std::nullopt;
+        }
+        if (!seen.insert(argument).second) {
+            error = argument + " is given twice";
+            return std::nullopt;
+        }
+        if (argument == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = argument + " needs a value; " + Usage;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (argument == "--frames") {
+            if (!ParseNumber(value, options.frames)) {
+                error = "--frames needs a whole number of frames, 0 or more, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            framesGiven = true;
+        } else if (argument == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else {
+            if (value.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            options.dataDir = value;
+        }
+    }
+    if (!options.headless) {
+        error = "the game window is not built yet: run with --headless; " + std::string(Usage);
+        return std::nullopt;
+    }
+    if (!framesGiven) {
+        error = std::string("--frames is missing; ") + Usage;
+        return std::nullopt;
+    }
+    if (options.dataDir.empty()) options.dataDir = engine::DiskFileStore::DefaultFolder();
+    return options;
+}

@@ -1,0 +1,24 @@
+#include "GameComponents.h"
+
+#include "balance/GameBalanceDataManager.h"
+#include "core/AudioManager.h"
+#include "core/DataStreamManager.h"
+#include "core/HealingPotionItemManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+void GameComponents::Register(engine::ComponentRegistry& registry) {
+    registry.Register<Managers>("Managers");
+    registry.Register<DataStreamManager>("DataStreamManager");
+    registry.Register<UserDataManager>("UserDataManager");
+    registry.Register<HealingPotionItemManager>("HealingPotionItemManager");
+    AudioManager::RegisterComponentTypes(registry);
+    registry.Register<GameBalanceDataManager>("GameBalanceDataManager");
+
+    // The holder lives in core and cannot see the balance layer; it finds the balance store this way.
+    Managers::SetGameBalanceDataLookup([](engine::GameObject& holder) -> engine::Handle<GameBalanceDataManager> {
+        return holder.GetComponent<GameBalanceDataManager>();
+    });
+}

@@ -1,0 +1,72 @@
+#include "HeadlessRunner.h"
+
+#include <memory>
+#include <system_error>
+
+#include "GameComponents.h"
+#include "core/AppConfig.h"
+#include "engine/DiskFileStore.h"
+#include "engine/Engine.h"
+#include "engine/FileSettingsStore.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "engine/SoundOutput.h"
+#include "engine/SystemClock.h"
+#include "engine/SystemDevice.h"
+
+namespace {
+
+// Keeps the host's services installed while the game runs, and takes them out again before they go.
+class InstalledServices {
+public:
+    InstalledServices(engine::SettingsStore& settings, engine::FileStore& files, engine::Clock& clock,
+                      engine::Device& device) {
+        engine::Platform::Install(&settings, &files, &clock, &device);
+    }
+    ~InstalledServices() {
+        engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
+        engine::SoundOutput::Install(nullptr);
+    }
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+};
+
+}  // namespace
+
+int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& assetsRoot) {
+    std::string configError;
+    if (!AppConfig::LoadForGame((assetsRoot / "config" / "development.json").string(), configError)) {
+        engine::Log::Error(configError);
+        return 1;
+    }
+
+    engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
+    engine::FileSettingsStore settings(files);
+    engine::SystemClock clock;
+    engine::SystemDevice device(files);
+    std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(true);
+    InstalledServices installed(settings, files, clock, device);
+    engine::SoundOutput::Install(sound.get());
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    // The engine goes first, so that the last steps of its components still find the services.
+    engine::Engine host;
+    host.SetAssetsRoot(assetsRoot);
+    GameComponents::Register(host.Registry());
+
+    if (std::optional<engine::DataError> error = host.LoadSceneNow(FirstScene)) {
+        engine::Log::Error(error->Text());
+        return 1;
+    }
+    for (std::int64_t frame = 0; frame < options.frames && !device.QuitRequested(); ++frame) {
+        host.RunFrame(FrameSeconds);
+        sound->Update(FrameSeconds);
+        // The engine has logged it already.
+        if (host.TakeSceneLoadError()) return 1;
+    }
+    host.SendApplicationQuit();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "balance/StageMapStrings.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/ValueText.h"
+#include "engine/ResourceName.h"
+
+namespace {
+
+constexpr char Separator = '+';
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    if (text.empty()) return pieces;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(Separator, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+bool StageMapStrings::IsNameSegment(std::string_view name) {
+    return name.find('/') == std::string_view::npos && engine::ResourceName::IsValid(name);
+}
+
+std::vector<std::string> StageMapStrings::PatternSetResourceNames(int stageLevel, bool isMainMap,
+                                                                  std::string_view stageSet) {
+    std::string folder =
+        std::string(PatternSetFolder) + ValueText::FromInt(stageLevel) + (isMainMap ? "/Main/" : "/Mode/");
+    std::vector<std::string> names;
+    for (std::string_view piece : Split(stageSet)) {
+        std::string_view name = Trim(piece);
+        if (IsNameSegment(name)) names.push_back(folder + std::string(name));
+    }
+    return names;
+}
+
+std::vector<StageMapStrings::BackgroundPiece> StageMapStrings::BackgroundPieces(std::string_view stageBackground,
+                                                                                bool isHorizontal) {
+    std::vector<BackgroundPiece> pieces;
+    for (std::string_view raw : Split(stageBackground)) {
+        std::string_view text = Trim(raw);
+        BackgroundPiece piece;
+        if (!text.empty() && (text.front() == '>' || text.front() == '<' || text.front() == '-')) {
+            char prefix = text.front();
+            text.remove_prefix(1);
+            if (isHorizontal && prefix == '>') piece.Place = Placement::Above;
+            if (isHorizontal && prefix == '<') piece.Place = Placement::Below;
+            if (!isHorizontal && prefix == '-') piece.Place = Placement::Beside;
+        }
+        if (text == ScreenSizePiece) {
+            piece.Kind = PieceKind::ScreenGap;
+        } else if (auto length = ValueText::ToFloat(text); length && std::isfinite(*length)) {
+            piece.Kind = PieceKind::Gap;
+            piece.Length = *length;
+        } else if (IsNameSegment(text)) {
+            piece.Kind = PieceKind::Sprite;
+            piece.ResourceName = std::string(BackgroundSpriteFolder) + std::string(text);
+        } else {
+            continue;
+        }
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+std::vector<std::string> StageMapStrings::ParallaxResourceNames(std::string_view parallaxBackground) {
+    std::vector<std::string> names;
+    for (std::string_view piece : Split(parallaxBackground)) {
+        std::string name;
+        for (char c : piece) {
+            if (!IsBlank(c)) name.push_back(c);
+        }
+        if (IsNameSegment(name)) names.push_back(std::string(BackgroundSpriteFolder) + name);
+    }
+    return names;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Component.h"
+
+class HealingPotionItemManager : public engine::Component {};

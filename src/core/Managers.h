@@ -1,0 +1,54 @@
+#pragma once
+
+// The service holder: one component on one persistent object that also carries the services.
+// Every scene reaches the services only through these class-wide slots:
+//
+//     if (UserDataManager* userData = Managers::UserData()) { ... }
+//
+// When the holder is created it sets the 60 fps frame-rate target, records the services found on
+// its own object and keeps that object across scene loads. A slot is empty before that, stays
+// empty for a service the object lacks (nothing is reported), and reads empty again once its
+// component is destroyed. A second holder points every slot at its own object's services.
+//
+// GameBalanceDataManager lives in the balance layer, above this one; that layer installs the
+// look-up that finds it on the holder's object (SetGameBalanceDataLookup).
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+class AudioManager;
+class DataStreamManager;
+class GameBalanceDataManager;
+class HealingPotionItemManager;
+class UserDataManager;
+
+class Managers : public engine::Component {
+public:
+    using GameBalanceDataLookup = std::function<engine::Handle<GameBalanceDataManager>(engine::GameObject& holder)>;
+
+    static UserDataManager* UserData() { return userDataManager.Get(); }
+    static GameBalanceDataManager* GameBalanceData() { return gameBalanceDataManager.Get(); }
+    static AudioManager* Audio() { return audioManager.Get(); }
+    static DataStreamManager* DataStream() { return _dataStreamManager.Get(); }
+    static HealingPotionItemManager* HealingPotionItemModule() { return _healingPotionItemManager.Get(); }
+
+    // Replaces the look-up of the balance service (none: that slot stays empty).
+    static void SetGameBalanceDataLookup(GameBalanceDataLookup lookup);
+
+protected:
+    void Awake() override;
+
+private:
+    static engine::Handle<UserDataManager> userDataManager;
+    static engine::Handle<GameBalanceDataManager> gameBalanceDataManager;
+    static engine::Handle<AudioManager> audioManager;
+    static engine::Handle<DataStreamManager> _dataStreamManager;
+    static engine::Handle<HealingPotionItemManager> _healingPotionItemManager;
+    static GameBalanceDataLookup _gameBalanceDataLookup;
+};

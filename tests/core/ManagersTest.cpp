@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/DataStreamManager.h"
+#include "core/HealingPotionItemManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/Engine.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/SilentOutput.h"
+#include "engine/Time.h"
+#include "support/FakePlatform.h"
+
+// The balance layer sits above core; this stand-in lets the holder be tested on its own.
+class GameBalanceDataManager : public engine::Component {
+public:
+    int loadedTables = 0;
+};
+
+namespace {
+
+using engine::GameObject;
+
+// A holder object carrying the services; `withBalance` adds the balance stand-in.
+GameObject* MakeHolder(const char* name, bool withBalance = true) {
+    GameObject* holder = GameObject::Create(name);
+    holder->SetActive(false);  // the holder wakes once all its services are on it, as from scene data
+    holder->AddComponent<Managers>();
+    holder->AddComponent<DataStreamManager>();
+    holder->AddComponent<UserDataManager>();
+    if (withBalance) holder->AddComponent<GameBalanceDataManager>();
+    holder->AddComponent<AudioManager>();
+    holder->AddComponent<HealingPotionItemManager>();
+    holder->SetActive(true);
+    return holder;
+}
+
+class ManagersTest : public ::testing::Test {
+protected:
+    ManagersTest() {
+        Managers::SetGameBalanceDataLookup([](GameObject& holder) -> engine::Handle<GameBalanceDataManager> {
+            return holder.GetComponent<GameBalanceDataManager>();
+        });
+        _assets.Scene("Empty", R"({"objects": [{"name": "Scenery"}]})");
+        _engine.SetAssetsRoot(_assets.Root());
+    }
+    ~ManagersTest() override { Managers::SetGameBalanceDataLookup(nullptr); }
+
+    support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
+    enginetest::TempAssets _assets;
+    engine::Engine _engine;
+};
+
+TEST_F(ManagersTest, SlotsAreEmptyUntilAHolderIsCreated) {
+    EXPECT_EQ(Managers::UserData(), nullptr);
+    EXPECT_EQ(Managers::GameBalanceData(), nullptr);
+    EXPECT_EQ(Managers::Audio(), nullptr);
+    EXPECT_EQ(Managers::DataStream(), nullptr);
+    EXPECT_EQ(Managers::HealingPotionItemModule(), nullptr);
+}
+
+TEST_F(ManagersTest, TheHolderRecordsItsServicesSetsTheFrameRateAndSurvivesSceneLoads) {
+    engine::Time::SetTargetFrameRate(30);
+    GameObject* holder = MakeHolder("Managers");
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_EQ(Managers::UserData(), holder->GetComponent<UserDataManager>());
+    EXPECT_EQ(Managers::GameBalanceData(), holder->GetComponent<GameBalanceDataManager>());
+    EXPECT_EQ(Managers::Audio(), holder->GetComponent<AudioManager>());
+    EXPECT_EQ(Managers::DataStream(), holder->GetComponent<DataStreamManager>());
+    EXPECT_EQ(Managers::HealingPotionItemModule(), holder->GetComponent<HealingPotionItemManager>());
+    EXPECT_EQ(holder->GetScene(), &_engine.SurvivorScene());
+
+    Managers::GameBalanceData()->loadedTables = 12;
+    for (int load = 0; load < 3; ++load) {
+        engine::SceneManager::LoadScene("Empty");
+        _engine.RunFrame(1.0 / 60.0);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Empty");
+    }
+    EXPECT_EQ(Managers::UserData(), holder->GetComponent<UserDataManager>());
+    EXPECT_EQ(Managers::HealingPotionItemModule(), holder->GetComponent<HealingPotionItemManager>());
+    EXPECT_EQ(Managers::GameBalanceData()->loadedTables, 12);
+}
+
+TEST_F(ManagersTest, ASecondHolderRepointsEverySlotAndTheFirstKeepsRunning) {
+    GameObject* first = MakeHolder("First");
+    GameObject* second = MakeHolder("Second", false);
+    EXPECT_EQ(Managers::UserData(), second->GetComponent<UserDataManager>());
+    EXPECT_EQ(Managers::Audio(), second->GetComponent<AudioManager>());
+    EXPECT_EQ(Managers::DataStream(), second->GetComponent<DataStreamManager>());
+    EXPECT_EQ(Managers::GameBalanceData(), nullptr);  // the second object has none
+    engine::SceneManager::LoadScene("Empty");
+    _engine.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(first->GetScene(), &_engine.SurvivorScene());
+    EXPECT_TRUE(first->GetComponent<AudioManager>()->IsActiveAndEnabled());
+}
+
+TEST_F(ManagersTest, WithoutTheBalanceLookUpItsSlotStaysEmpty) {
+    Managers::SetGameBalanceDataLookup(nullptr);
+    MakeHolder("Managers");
+    EXPECT_EQ(Managers::GameBalanceData(), nullptr);
+    EXPECT_NE(Managers::UserData(), nullptr);
+}
+
+TEST_F(ManagersTest, SlotsNeverPointAtDestroyedServices) {
+    GameObject* holder = MakeHolder("Managers");
+    engine::Object::Destroy(holder->GetComponent<AudioManager>());
+    _engine.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(Managers::Audio(), nullptr);
+    EXPECT_NE(Managers::UserData(), nullptr);
+}
+
+TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
+    engine::SilentOutput out;
+    engine::SoundOutput::Install(&out);
+    GameObject* holder = MakeHolder("Managers");
+    std::vector<AudioManager::Clip> music;
+    for (int i = 0; i < AudioManager::BGMSoundCount; ++i) {
+        music.push_back(engine::AudioClip::FromSamples("bgm", 8000, std::vector<int16_t>(8000, 0)));
+    }
+    auto* audio = holder->GetComponent<AudioManager>();
+    audio->SetBGMClipList(music);
+
+    const auto track = static_cast<AudioManager::BGM_SOUND>(0);
+    Managers::UserData()->BGMSoundVolume = 0.5f;
+    audio->PlayBGMSound(track, true);
+    EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.5f * AudioManager::VolumeFactor(track));
+    Managers::UserData()->BGMSoundVolume = 0.0f;
+    audio->PlayBGMSound(track, true);
+    EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.0f);
+    engine::SoundOutput::Install(nullptr);
+}
+
+}  // namespace
