@@ -5,7 +5,7 @@ TEST_DIR := build/asan
 BENCH_DIR := build/bench
 FRAMES ?= 600
 
-.PHONY: deps play build test bench clean headless
+.PHONY: deps play build test bench clean headless standin
 
 deps:
 	@bash scripts/deps.sh
@@ -34,6 +34,10 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# The platform's stand-in server on https://localhost:8443 for trying the coin exchange by hand.
+standin: build
+	$(RELEASE_DIR)/tools/standin_server/tollvale-standin $(STANDIN_ARGS)
 
 clean:
 	rm -rf build

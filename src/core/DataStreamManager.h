@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/Constant.h"
+#include "core/GameConnectDataType.h"
+#include "core/JsonForm.h"
 #include "core/UserDataManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -26,6 +31,19 @@
 // renamed over the old one. A load whose file fails its check finishes that rename when the
 // temporary file is complete and matches the stored check value. A refused settings write or a
 // failed file write leaves the old file and check value as they were.
+//
+// The platform's requests work the same way. Each request is a routine that the caller runs on its
+// own component: subscribe to DataStreamMessageManagerEvent first, then start it, and ignore every
+// result whose mode is not your own.
+//
+//     dataStream.DataStreamMessageManagerEvent.Subscribe(
+//         [this](const std::string& mode, const std::optional<std::string>& reply, int state) { ... });
+//     StartRoutine("GameLoginData", dataStream.GameLoginData(login));
+//
+// Results: 501 with the reply text trimmed of white space, 502 (no text) for a blank reply, 503 (no
+// text) when the post failed: no connection, a certificate or host name that does not check out, the
+// time-out, or an HTTP error status. The server address, CA bundle, time-out and check-value salt are
+// settings (AppConfig), read when a request starts.
 class DataStreamManager : public engine::Component {
 public:
     using DataStreamManagerDelegate = std::function<void(const std::string& sendMode, int state)>;
@@ -64,9 +82,72 @@ public:
 
     static void SetGameBalanceDataRestore(GameBalanceDataRestore restore);
 
+    // The header sent with every request; its texts stay absent (JSON null) until SetInitDataStream.
+    class MsgHeader {
+    public:
+        const std::optional<std::string>& OsType() const { return _osType; }
+        void SetOsType(std::optional<std::string> value) { _osType = std::move(value); }
+        const std::optional<std::string>& Service() const { return _service; }
+        void SetService(std::optional<std::string> value) { _service = std::move(value); }
+        const std::optional<std::string>& MType() const { return _mType; }
+        void SetMType(std::optional<std::string> value) { _mType = std::move(value); }
+        const std::optional<std::string>& AppVersion() const { return _appVersion; }
+        void SetAppVersion(std::optional<std::string> value) { _appVersion = std::move(value); }
+        const std::optional<std::string>& Cn() const { return _cn; }
+        void SetCn(std::optional<std::string> value) { _cn = std::move(value); }
+
+        static auto JsonFields() {
+            return JsonForm::Fields(JsonForm::Property("OsType", &MsgHeader::OsType, &MsgHeader::SetOsType),
+                                    JsonForm::Property("Service", &MsgHeader::Service, &MsgHeader::SetService),
+                                    JsonForm::Property("MType", &MsgHeader::MType, &MsgHeader::SetMType),
+                                    JsonForm::Property("AppVersion", &MsgHeader::AppVersion, &MsgHeader::SetAppVersion),
+                                    JsonForm::Property("Cn", &MsgHeader::Cn, &MsgHeader::SetCn));
+        }
+
+    private:
+        std::optional<std::string> _osType;
+        std::optional<std::string> _service;
+        std::optional<std::string> _mType;
+        std::optional<std::string> _appVersion;
+        std::optional<std::string> _cn;
+    };
+
+    using DataStreamMessageManagerDelegate =
+        std::function<void(const std::string& sendMode, const std::optional<std::string>& jsonString, int state)>;
+
+    static constexpr std::string_view URL_GAME_LOGIN_DATA = "/v1/gameCenter/login";
+    static constexpr std::string_view URL_EXCHANGE_SEND_DATA = "/v1/gameCenter/TollvaleQuest/send";
+    static constexpr std::string_view URL_EXCHANGE_RECEIVE_DATA = "/v1/gameCenter/TollvaleQuest/receive";
+
+    static constexpr int RequestReplied = 501;
+    static constexpr int RequestBlankReply = 502;
+    static constexpr int RequestFailed = 503;
+
+    // Results of the requests; one handler, and subscribing replaces it.
+    engine::Event<const std::string&, const std::optional<std::string>&, int> DataStreamMessageManagerEvent;
+
+    // The header every request sends, as it stands when the request starts.
+    MsgHeader msgHeader;
+
+    // Fills the request header from the game's identity; `loginID` is not used.
+    void SetInitDataStream(std::string_view loginID);
+
+    // The account login: posts the login body, checked over the body alone.
+    engine::Routine GameLoginData(GameConnectDataType::LoginUserDataStruct obj);
+    // Coin send and receive: the session token of the login reply enters only the check value.
+    engine::Routine ExchangeSendData(GameConnectDataType::ExchangeTransferDataStruct obj, std::string sessionToken);
+    engine::Routine ExchangeReceiveData(GameConnectDataType::ExchangeTransferDataStruct obj, std::string sessionToken);
+
 private:
     void RaiseFileEvent(const std::string& sendMode, int state);
     static int StoreSaveFile(const std::string& cipherText, const std::string& checkValue);
     static int RestoreUserData(const std::string& plainText, UserDataManager& userData);
     static void RestorePauseRecord(UserDataManager& userData);
+
+    engine::Routine PostRequest(std::string sendMode, std::string_view path, std::string body, std::string checkTail);
+
+    std::string _osType = "2";
+    std::string _gameCode = "TollvaleQuest";
+    std::string _mType = Constant::CURRENT_MARKET;
+    std::string _codeName = Constant::AppVersionCode;
 };
