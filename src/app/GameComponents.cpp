@@ -1,6 +1,9 @@
 #include "GameComponents.h"
 
+#include <optional>
+
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceResource.h"
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/HealingPotionItemManager.h"
@@ -21,4 +24,12 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     Managers::SetGameBalanceDataLookup([](engine::GameObject& holder) -> engine::Handle<GameBalanceDataManager> {
         return holder.GetComponent<GameBalanceDataManager>();
     });
+    // The potion timer reads its period and cap from the balance store the same way.
+    HealingPotionItemManager::SetRechargeBalanceLookup([]() -> std::optional<HealingPotionItemManager::RechargeBalance> {
+        GameBalanceDataManager* balance = Managers::GameBalanceData();
+        if (balance == nullptr) return std::nullopt;
+        return HealingPotionItemManager::RechargeBalance{balance->HealingPotionItemRechargeTime,
+                                                         balance->HealingPotionItemMaxCount};
+    });
+    GameBalanceResource::Install();
 }

@@ -5,6 +5,7 @@
 
 #include "GameComponents.h"
 #include "core/AppConfig.h"
+#include "engine/CurlHttpClient.h"
 #include "engine/DiskFileStore.h"
 #include "engine/Engine.h"
 #include "engine/FileSettingsStore.h"
@@ -27,6 +28,7 @@ public:
     ~InstalledServices() {
         engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
         engine::SoundOutput::Install(nullptr);
+        engine::HttpClient::Install(nullptr);
     }
     InstalledServices(const InstalledServices&) = delete;
     InstalledServices& operator=(const InstalledServices&) = delete;
@@ -48,8 +50,10 @@ int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& 
     engine::SystemClock clock;
     engine::SystemDevice device(files);
     std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(true);
+    engine::CurlHttpClient http;
     InstalledServices installed(settings, files, clock, device);
     engine::SoundOutput::Install(sound.get());
+    engine::HttpClient::Install(&http);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // The engine goes first, so that the last steps of its components still find the services.

@@ -23,6 +23,7 @@ std::string_view Trim(std::string_view text) {
 
 void DataStreamManager::SetInitDataStream(std::string_view loginID) {
     (void)loginID;
+    DataStreamManagerEvent.Clear();
     msgHeader = MsgHeader();
     msgHeader.SetOsType(_osType);
     msgHeader.SetService(_gameCode);

@@ -190,4 +190,10 @@ TEST_F(DataStreamManagerRequestTest, HeaderIsFilledFromTheGamesIdentity) {
     EXPECT_EQ(JsonForm::Write(Data->msgHeader), FilledHead);
 }
 
+TEST_F(DataStreamManagerRequestTest, StartingTheDataStreamDropsTheFileEventHandler) {
+    Data->DataStreamManagerEvent.Subscribe([](const std::string&, int) {});
+    Data->SetInitDataStream("");
+    EXPECT_FALSE(Data->DataStreamManagerEvent.HasHandler());
+}
+
 }  // namespace
