@@ -118,6 +118,96 @@ TEST_F(DataStreamManagerRequestTest, ReplyDecidesTheResult) {
     EXPECT_TRUE(Log.Errors().empty());
 }
 
+TEST_F(DataStreamManagerRequestTest, ConnectionAndTimeDataPostNoBodyCheckedOverTheHead) {
+    struct Case {
+        const char* mode;
+        const char* path;
+        bool headerFilled;
+        const char* check;
+    };
+    const std::vector<Case> cases{
+        {"LoadConData", "/v1/gameCenter/TollvaleQuest/android/PlayStore/con_10008.dat", false,
+         "a7b82f1ffa44bc5c367a49922d78793c"},
+        {"LoadTimeData", "/v1/gameCenter/TollvaleQuest/Data/conTdata.php", false, "a7b82f1ffa44bc5c367a49922d78793c"},
+        {"LoadConData", "/v1/gameCenter/TollvaleQuest/android/PlayStore/con_10008.dat", true,
+         "b7372e4bba08aef687a19b59e390940a"},
+        {"LoadTimeData", "/v1/gameCenter/TollvaleQuest/Data/conTdata.php", true, "b7372e4bba08aef687a19b59e390940a"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        if (c.headerFilled) Data->SetInitDataStream("");
+        const bool con = std::string(c.mode) == "LoadConData";
+        Screen->StartRoutine(c.mode, con ? Data->LoadConData() : Data->LoadTimeData());
+        EXPECT_EQ(Http.Posts().size(), i) << c.mode;
+        Frame();
+        ASSERT_EQ(Http.Posts().size(), i + 1);
+        EXPECT_EQ(Http.Posts()[i].url, std::string("https://platform.test:8443") + c.path);
+        const std::vector<std::pair<std::string, std::string>> expected{
+            {"mode", c.mode}, {"head", c.headerFilled ? FilledHead : EmptyHead}, {"body", "N/A"}, {"check", c.check}};
+        EXPECT_EQ(Fields(i), expected) << c.mode;
+    }
+}
+
+TEST_F(DataStreamManagerRequestTest, ConnectionAndTimeDataReplyDecidesTheResult) {
+    // The connection data comes enciphered with the file cipher: these are the cipher texts of
+    // " {"ServerTime":1700000000}\n" and of " \n\t".
+    const std::string cipherText = "tvkGeq+aHyLP408WBokFI06f7saxCUhmr6KGizI/4Qs=";
+    const std::string blankCipherText = "NMwaKpRwVSaAkQSIRVru3g==";
+    struct Case {
+        const char* mode;
+        long status;
+        std::string body;
+        const char* error;
+        int state;
+        std::optional<std::string> text;
+    };
+    const std::vector<Case> cases{
+        {"LoadConData", 200, cipherText, nullptr, 1001, " {\"ServerTime\":1700000000}\n"},
+        {"LoadConData", 200, "\r\n" + cipherText + "\n", nullptr, 1001, " {\"ServerTime\":1700000000}\n"},
+        {"LoadConData", 200, blankCipherText, nullptr, 1002, std::nullopt},
+        {"LoadConData", 200, R"({"ServerTime":1700000000})", nullptr, 1002, std::nullopt},
+        {"LoadConData", 200, " \n ", nullptr, 1002, std::nullopt},
+        {"LoadConData", 500, cipherText, nullptr, 1002, std::nullopt},
+        {"LoadConData", 0, "", "Could not connect", 1002, std::nullopt},
+        {"LoadTimeData", 200, " 1700000000\n", nullptr, 2001, " 1700000000\n"},
+        {"LoadTimeData", 200, "\t\r\n", nullptr, 2002, std::nullopt},
+        {"LoadTimeData", 200, "", nullptr, 2002, std::nullopt},
+        {"LoadTimeData", 404, "1700000000", nullptr, 2002, std::nullopt},
+        {"LoadTimeData", 0, "", "Operation timed out", 2002, std::nullopt},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        Messages.clear();
+        const bool con = std::string(c.mode) == "LoadConData";
+        Screen->StartRoutine(c.mode, con ? Data->LoadConData() : Data->LoadTimeData());
+        Frame();
+        ASSERT_EQ(Http.Posts().size(), i + 1);
+        if (c.error) {
+            Http.Fail(i, c.error);
+        } else {
+            Http.Reply(i, c.status, c.body);
+        }
+        Frame();
+        ASSERT_EQ(Messages.size(), 1u) << i;
+        EXPECT_EQ(Messages[0].mode, c.mode) << i;
+        EXPECT_EQ(Messages[0].state, c.state) << i;
+        EXPECT_EQ(Messages[0].text, c.text) << i;
+        EXPECT_FALSE(Screen->IsRoutineRunning(c.mode)) << i;
+    }
+}
+
+TEST(DataStreamManagerAddressTest, OnlyMarketsTwoToFourHaveConnectionData) {
+    const std::string_view address = DataStreamManager::URL_INIT_CONNECT_DATA_PLAYSTORE;
+    const std::vector<std::pair<std::string, std::optional<std::string_view>>> cases{
+        {"2", address}, {"3", address}, {"4", address}, {"1", std::nullopt}, {"5", std::nullopt},
+        {"", std::nullopt}, {"22", std::nullopt}};
+    for (const auto& [market, expected] : cases) {
+        EXPECT_EQ(DataStreamManager::InitConnectDataAddress(market), expected) << "market '" << market << "'";
+    }
+    EXPECT_EQ(DataStreamManager::URL_INIT_CONNECT_DATA_SLIDE_ME, address);
+    EXPECT_EQ(DataStreamManager::URL_INIT_CONNECT_DATA_AMAZON, address);
+}
+
 TEST_F(DataStreamManagerRequestTest, ChangesAfterTheStartDoNotReachTheRequest) {
     auto login = Login();
     Screen->StartRoutine("GameLoginData", Data->GameLoginData(login));
