@@ -157,6 +157,12 @@ bool StandinServer::Start() {
         _stopping = false;
     }
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // A stop that comes before the listening loop runs would be lost and leave the thread waiting for
+    // a connection forever, so Start returns only once the loop runs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_server->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 
