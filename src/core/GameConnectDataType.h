@@ -5,6 +5,7 @@
 
 #include "core/Held.h"
 #include "core/JsonForm.h"
+#include "core/UserDataManager.h"
 
 // The records that travel between the game and the asset-trading platform: the login body, the body
 // of a coin send or receive, the reply all three receive, and the stage entries of the login body.
@@ -17,20 +18,8 @@ public:
     template <typename T>
     using SharedList = std::shared_ptr<std::vector<T>>;
 
-    // A stage's best results.
-    struct RecordInfo {
-        HeldInt UserBestScore;
-        HeldFloat UserAchievementRate;
-        HeldFloat UserClearBestTime;
-
-        void InitRecordInfo(int userBestScore, float userAchievementRate, float userBestClearTime);
-
-        static auto JsonFields() {
-            return JsonForm::Fields(JsonForm::Field("UserBestScore", &RecordInfo::UserBestScore),
-                                    JsonForm::Field("UserAchievementRate", &RecordInfo::UserAchievementRate),
-                                    JsonForm::Field("UserClearBestTime", &RecordInfo::UserClearBestTime));
-        }
-    };
+    // A stage's best results: the same record as the save's.
+    using RecordInfo = UserDataManager::RecordInfo;
 
     // One stage's progress inside the login body; it carries no missions.
     struct StagePlayInfo {
