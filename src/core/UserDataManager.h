@@ -40,33 +40,23 @@ public:
         }
     };
 
-    struct BlowWeapon {
+    // Blow and bullet weapons are kept alike; the kind keeps them apart as types.
+    template <int Kind>
+    struct OwnedWeapon {
         HeldInt IndexNumber;
         HeldBool IsPurchase;
         HeldBool IsSelect;
         HeldInt Level;
 
         static auto JsonFields() {
-            return JsonForm::Fields(JsonForm::Field("IndexNumber", &BlowWeapon::IndexNumber),
-                                    JsonForm::Field("IsPurchase", &BlowWeapon::IsPurchase),
-                                    JsonForm::Field("IsSelect", &BlowWeapon::IsSelect),
-                                    JsonForm::Field("Level", &BlowWeapon::Level));
+            return JsonForm::Fields(JsonForm::Field("IndexNumber", &OwnedWeapon::IndexNumber),
+                                    JsonForm::Field("IsPurchase", &OwnedWeapon::IsPurchase),
+                                    JsonForm::Field("IsSelect", &OwnedWeapon::IsSelect),
+                                    JsonForm::Field("Level", &OwnedWeapon::Level));
         }
     };
-
-    struct BulletWeapon {
-        HeldInt IndexNumber;
-        HeldBool IsPurchase;
-        HeldBool IsSelect;
-        HeldInt Level;
-
-        static auto JsonFields() {
-            return JsonForm::Fields(JsonForm::Field("IndexNumber", &BulletWeapon::IndexNumber),
-                                    JsonForm::Field("IsPurchase", &BulletWeapon::IsPurchase),
-                                    JsonForm::Field("IsSelect", &BulletWeapon::IsSelect),
-                                    JsonForm::Field("Level", &BulletWeapon::Level));
-        }
-    };
+    using BlowWeapon = OwnedWeapon<0>;
+    using BulletWeapon = OwnedWeapon<1>;
 
     struct GameItem {
         HeldInt ItemType;
