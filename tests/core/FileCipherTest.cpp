@@ -5,20 +5,13 @@
 #include "core/Base64.h"
 #include "core/CheckValue.h"
 #include "core/LoadingPanel.h"
+#include "support/Hex.h"
 
 namespace {
 
 const std::string kKey = "Abcdefghij_0123456789_klmnopqrst";
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0xF];
-    }
-    return out;
-}
+using support::Hex;
 
 std::string Unhex(std::string_view hex) {
     std::string out;

@@ -6,6 +6,7 @@
 #include "core/Held.h"
 #include "core/LoadingWindows.h"
 #include "core/ValueText.h"
+#include "support/Hex.h"
 
 namespace {
 
@@ -19,15 +20,7 @@ TEST(LoadingWindows, CipherLengthsFollowPaddedText) {
     EXPECT_EQ(LoadingWindows::Decrypt(LoadingWindows::Encrypt("False", key), key), "False");
 }
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0xF];
-    }
-    return out;
-}
+using support::Hex;
 
 TEST(LoadingWindows, AsciiCipherTextIsExact) {
     const std::string key = "abcd_efgh_ijklmn";
