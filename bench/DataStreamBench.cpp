@@ -17,14 +17,14 @@
 #include "core/JsonForm.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/DiskFileStore.h"
-#include "engine/Engine.h"
-#include "engine/FileSettingsStore.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SystemClock.h"
-#include "engine/SystemDevice.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/SystemDevice.h"
 
 // Save and load of a full save record (20 stage records with their missions and collections), as
 // the routines run them over frames, against the bare AES and MD5 of the same JSON bytes. Each

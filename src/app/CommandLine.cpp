@@ -3,7 +3,7 @@
 #include <charconv>
 #include <set>
 
-#include "engine/DiskFileStore.h"
+#include "engine/platform/DiskFileStore.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<Managers>("Managers");

@@ -5,16 +5,16 @@
 
 #include "GameComponents.h"
 #include "core/AppConfig.h"
-#include "engine/CurlHttpClient.h"
-#include "engine/DiskFileStore.h"
-#include "engine/Engine.h"
-#include "engine/FileSettingsStore.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Random.h"
-#include "engine/SoundOutput.h"
-#include "engine/SystemClock.h"
-#include "engine/SystemDevice.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/audio/SoundOutput.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/SystemDevice.h"
 
 namespace {
 

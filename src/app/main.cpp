@@ -5,7 +5,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
-#include "engine/Log.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

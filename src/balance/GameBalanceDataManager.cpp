@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "balance/GameBalanceTable.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace {
 

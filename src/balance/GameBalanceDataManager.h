@@ -16,7 +16,7 @@
 #include "balance/StageSpecialCollectionsInfo.h"
 #include "core/Held.h"
 #include "core/JsonForm.h"
-#include "engine/Component.h"
+#include "engine/kernel/Component.h"
 
 // The store of every tuning value: scalar settings and keyed record lists, filled once during the
 // title sequence and only read afterwards. Records are values: a reader hands out a copy, and a

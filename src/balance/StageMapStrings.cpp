@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/ValueText.h"
-#include "engine/ResourceName.h"
+#include "engine/kernel/ResourceName.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/FieldContext.h"
-#include "engine/Log.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/FieldContext.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/GameAudioObject.h"
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/SoundSource.h"
-#include "engine/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Handle.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/kernel/Template.h"
 
 namespace engine {
 class ComponentRegistry;

@@ -11,13 +11,13 @@
 #include "core/JsonForm.h"
 #include "core/LoadingPanel.h"
 #include "core/Managers.h"
-#include "engine/Engine.h"
-#include "engine/FileStore.h"
-#include "engine/Handle.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/ResourceName.h"
-#include "engine/SettingsStore.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/FileStore.h"
+#include "engine/kernel/Handle.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/kernel/ResourceName.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "core/Held.h"
 #include "core/JsonForm.h"
 #include "core/UserDataManager.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Event.h"
+#include "engine/kernel/Routine.h"
 
 // Saves and loads of the player's progress. Each save or load is a routine that the caller runs on
 // its own component, after subscribing to the file event; the result comes one or two frames later

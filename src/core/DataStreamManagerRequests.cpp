@@ -6,8 +6,8 @@
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
 #include "core/LoadingPanel.h"
-#include "engine/Handle.h"
-#include "engine/HttpClient.h"
+#include "engine/kernel/Handle.h"
+#include "engine/platform/HttpClient.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/kernel/GameObject.h"
 
 void GameAudioObject::InitSetGameAudioObject() {
     GetGameObject().SetActive(false);

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/SoundSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Event.h"
+#include "engine/audio/SoundSource.h"
 
 // One effect player of the audio pool, on an object of its own under the audio manager. The player
 // is busy while its object is switched on and idle while it is off: it is switched on when given an

@@ -8,9 +8,9 @@
 
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/Clock.h"
-#include "engine/Platform.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/kernel/SceneManager.h"
 
 namespace {
 

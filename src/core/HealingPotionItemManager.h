@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/Held.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Routine.h"
 
 class UserDataManager;
 

@@ -7,9 +7,9 @@
 #include "core/DataStreamManager.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/UserDataManager.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/kernel/Time.h"
 
 engine::Handle<UserDataManager> Managers::userDataManager;
 engine::Handle<GameBalanceDataManager> Managers::gameBalanceDataManager;

@@ -15,8 +15,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
 
 namespace engine {
 class GameObject;

@@ -14,11 +14,11 @@
 // The slot is cleared when the application quits. A subclass that overrides Awake must call
 // MonoSingleton<T>::Awake() first.
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/TypeName.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Handle.h"
+#include "engine/platform/Log.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/kernel/TypeName.h"
 
 template <typename T>
 class MonoSingleton : public engine::Component {

@@ -8,11 +8,11 @@
 #include <limits>
 #include <utility>
 
-#include "engine/Clock.h"
-#include "engine/Device.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/SettingsStore.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/Held.h"
 #include "core/JsonForm.h"
-#include "engine/Component.h"
+#include "engine/kernel/Component.h"
 
 // The player's data: progress, characters, weapons, item stocks, stage records, the three device
 // settings and the values of the play in progress. Records are values: a record read from a list is

@@ -6,8 +6,8 @@
 #include "balance/GameBalanceDataStruct.h"
 #include "balance/GameBalanceResource.h"
 #include "core/JsonForm.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
 
 namespace {
 

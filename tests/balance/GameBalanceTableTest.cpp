@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/AudioManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SilentOutput.h"
-#include "engine/Template.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/kernel/Template.h"
 #include "support/LogCapture.h"
 
 namespace {

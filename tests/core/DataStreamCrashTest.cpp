@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DataStreamFixture.h"
-#include "engine/FileSettingsStore.h"
+#include "engine/platform/FileSettingsStore.h"
 #include "support/MemoryFileStore.h"
 
 namespace datastream_test {

@@ -10,7 +10,7 @@
 #include "DataStreamRequestFixture.h"
 #include "StandinServer.h"
 #include "TestCertificates.h"
-#include "engine/CurlHttpClient.h"
+#include "engine/platform/CurlHttpClient.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/AppConfig.h"
 #include "core/DataStreamManager.h"
 #include "core/GameConnectDataType.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/HttpClient.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/platform/HttpClient.h"
 #include "support/LogCapture.h"
 
 namespace datastream_test {

@@ -7,7 +7,7 @@
 #include "core/JsonForm.h"
 #include "core/LoadingPanel.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/Time.h"
+#include "engine/kernel/Time.h"
 
 namespace datastream_test {
 namespace {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/GameAudioObject.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SilentOutput.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/audio/SilentOutput.h"
 
 namespace {
 

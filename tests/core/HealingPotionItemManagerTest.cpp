@@ -8,10 +8,10 @@
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Time.h"
 #include "support/FakePlatform.h"
 
 namespace {

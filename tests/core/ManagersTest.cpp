@@ -8,12 +8,12 @@
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/SilentOutput.h"
-#include "engine/Time.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/kernel/Time.h"
 #include "support/FakePlatform.h"
 
 // The balance layer sits above core; this stand-in lets the holder be tested on its own.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
 
 class PoolManager : public MonoSingleton<PoolManager> {
 public:

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "UserDataFixture.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
 
 namespace userdata_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

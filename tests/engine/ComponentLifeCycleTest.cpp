@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "StandinServer.h"
 #include "TestCertificates.h"
-#include "engine/CurlHttpClient.h"
+#include "engine/platform/CurlHttpClient.h"
 
 namespace {
 

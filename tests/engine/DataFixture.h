@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/kernel/Template.h"
 
 namespace enginetest {
 

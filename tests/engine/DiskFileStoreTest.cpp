@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/DiskFileStore.h"
+#include "engine/platform/DiskFileStore.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

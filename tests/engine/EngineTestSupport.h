@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
 #include "support/TempFolder.h"
 
 namespace enginetest {

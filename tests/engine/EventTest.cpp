@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/kernel/Event.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/DiskFileStore.h"
-#include "engine/FileSettingsStore.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/platform/FileSettingsStore.h"
 #include "support/LogCapture.h"
 #include "support/MemoryFileStore.h"
 #include "support/TempFolder.h"

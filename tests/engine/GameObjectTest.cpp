@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Scene.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Engine.h"
-#include "engine/Handle.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Handle.h"
 
 namespace {
 

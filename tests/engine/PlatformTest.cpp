@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "support/FakePlatform.h"
 
 namespace {

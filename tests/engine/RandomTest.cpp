@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/platform/Random.h"
 
 namespace {
 

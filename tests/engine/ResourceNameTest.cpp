@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ResourceName.h"
+#include "engine/kernel/ResourceName.h"
 
 using engine::ResourceName;
 

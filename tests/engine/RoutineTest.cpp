@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/kernel/Routine.h"
+#include "engine/kernel/Time.h"
 
 namespace {
 

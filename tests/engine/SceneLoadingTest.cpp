@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
-#include "engine/SceneManager.h"
+#include "engine/kernel/SceneManager.h"
 
 namespace {
 

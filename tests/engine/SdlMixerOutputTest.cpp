@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/SdlMixerOutput.h"
-#include "engine/SilentOutput.h"
-#include "engine/SoundSource.h"
+#include "engine/audio/SdlMixerOutput.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/audio/SoundSource.h"
 
 namespace {
 

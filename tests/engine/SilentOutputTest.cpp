@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/SilentOutput.h"
+#include "engine/audio/SilentOutput.h"
 
 namespace {
 

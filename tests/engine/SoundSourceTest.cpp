@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/SilentOutput.h"
-#include "engine/SoundSource.h"
+#include "engine/audio/SilentOutput.h"
+#include "engine/audio/SoundSource.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/SystemDevice.h"
+#include "engine/platform/SystemDevice.h"
 #include "support/LogCapture.h"
 #include "support/MemoryFileStore.h"
 #include "support/TempFolder.h"

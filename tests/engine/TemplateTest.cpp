@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Template.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Time.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/kernel/Vector2.h"
+#include "engine/kernel/Vector3.h"
 
 using engine::Vector2;
 using engine::Vector3;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Clock.h"
+#include "engine/platform/Clock.h"
 
 namespace support {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Device.h"
+#include "engine/platform/Device.h"
 
 namespace support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/HttpClient.h"
+#include "engine/platform/HttpClient.h"
 
 // An HTTP client for unit tests: it records every post and lets the test decide when and how each one
 // ends. Nothing goes on the network.

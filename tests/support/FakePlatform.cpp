@@ -1,7 +1,7 @@
 #include "support/FakePlatform.h"
 
-#include "engine/Platform.h"
-#include "engine/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 
 namespace support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileStore.h"
+#include "engine/platform/FileStore.h"
 
 namespace support {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SettingsStore.h"
-#include "engine/SettingsValues.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SettingsValues.h"
 
 namespace support {
 

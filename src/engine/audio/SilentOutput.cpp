@@ -1,0 +1,80 @@
+#include "engine/audio/SilentOutput.h"
+
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+SoundOutput::Voice SilentOutput::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+    if (!clip) return 0;
+    _lastVoice = NextVoice();
+    _voices.emplace(_lastVoice, VoiceState{std::move(clip), volume, loop, false, 0.0});
+    return _lastVoice;
+}
+
+void SilentOutput::Stop(Voice voice) {
+    _voices.erase(voice);
+}
+
+void SilentOutput::Pause(Voice voice) {
+    if (auto* state = Find(voice)) state->paused = true;
+}
+
+void SilentOutput::Resume(Voice voice) {
+    if (auto* state = Find(voice)) state->paused = false;
+}
+
+void SilentOutput::SetVolume(Voice voice, float volume) {
+    if (auto* state = Find(voice)) state->volume = volume;
+}
+
+bool SilentOutput::IsPlaying(Voice voice) const {
+    const auto* state = Find(voice);
+    return state && !state->paused;
+}
+
+bool SilentOutput::IsPaused(Voice voice) const {
+    const auto* state = Find(voice);
+    return state && state->paused;
+}
+
+double SilentOutput::Position(Voice voice) const {
+    const auto* state = Find(voice);
+    return state ? state->position : 0.0;
+}
+
+float SilentOutput::VolumeOf(Voice voice) const {
+    const auto* state = Find(voice);
+    return state ? state->volume : -1.0f;
+}
+
+void SilentOutput::Update(double realSeconds) {
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        VoiceState& state = it->second;
+        if (!state.paused) {
+            const double length = state.clip->Length();
+            state.position += realSeconds;
+            if (state.position >= length) {
+                if (!state.loop) {
+                    it = _voices.erase(it);
+                    continue;
+                }
+                // A looping clip of no length stays at its start rather than dividing by zero.
+                state.position = length > 0.0 ? std::fmod(state.position, length) : 0.0;
+            }
+        }
+        ++it;
+    }
+}
+
+SilentOutput::VoiceState* SilentOutput::Find(Voice voice) {
+    auto it = _voices.find(voice);
+    return it == _voices.end() ? nullptr : &it->second;
+}
+
+const SilentOutput::VoiceState* SilentOutput::Find(Voice voice) const {
+    auto it = _voices.find(voice);
+    return it == _voices.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+// Base of every behaviour on a scene object. Override the steps you need; the frame loop calls them:
+//
+//     class Spinner : public engine::Component {
+//     protected:
+//         void Awake() override { _speed = 90.0f; }                 // creation step
+//         void Start() override { StartRoutine("Blink", Blink()); }  // before its first update
+//         void Update() override {
+//             auto& t = GetTransform();
+//             t.SetLocalRotationZ(t.LocalRotationZ() + _speed * engine::Time::DeltaTime());
+//         }
+//     private:
+//         engine::Routine Blink();   // engine/Routine.h
+//         float _speed = 0.0f;
+//     };
+//
+// Disabling a component stops its updates but not its routines; switching its object off stops both.
+// Order of the steps for one component:
+//  - Awake: once, when its object is first active in a scene (at once for an object created active,
+//    during the instantiate call or scene load for data-built objects).
+//  - OnEnable / OnDisable: each time it becomes active-and-enabled or stops being so.
+//  - Start: once, in the first frame after Awake in which it is active and enabled, before Update.
+//  - Update, LateUpdate: every frame while active and enabled (see engine/Engine.h for the frame).
+//  - OnDestroy: once, when destroyed, after OnDisable, if Awake ran.
+//  - OnApplicationPause(paused), OnApplicationQuit: when the application goes to the background or
+//    comes back, and when it quits.
+// Do not reach the object from the constructor: it is attached just after construction.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/Object.h"
+#include "engine/kernel/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in a scene.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine under a name and runs its first step before returning (engine/Routine.h).
+    // Refused, with an error logged and the routine never run, when the object is not active in a
+    // scene. True while the routine is still running after its first step.
+    bool StartRoutine(std::string name, Routine routine);
+    // Stops every routine of that name on this component; a running one ends at its next wait.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(std::string_view name) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+    bool MarkDestroyPending() override;
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class ObjectBuilder;
+    friend class RoutineRunner;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awakened = false;
+    bool _started = false;
+    bool _on = false;
+    bool _registered = false;
+    std::size_t _registryIndex = 0;
+    std::size_t _routineCount = 0;  // lets switching objects off skip the search when there are none
+};
+
+}  // namespace engine

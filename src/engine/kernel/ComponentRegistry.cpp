@@ -1,0 +1,32 @@
+#include "engine/kernel/ComponentRegistry.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+const ComponentType::Setter* ComponentType::FindField(std::string_view field) const {
+    auto it = _fields.find(field);
+    return it != _fields.end() ? &it->second : nullptr;
+}
+
+void ComponentType::AddField(std::string field, Setter setter) {
+    _fields[std::move(field)] = std::move(setter);
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+    auto it = _types.find(name);
+    return it != _types.end() ? it->second.get() : nullptr;
+}
+
+ComponentType* ComponentRegistry::Add(std::string name, ComponentType::Factory factory) {
+    if (_types.find(name) != _types.end()) {
+        Log::Error("component type \"" + name + "\" is registered twice");
+        return nullptr;
+    }
+    auto type = std::make_unique<ComponentType>(name, std::move(factory));
+    ComponentType* added = type.get();
+    _types.emplace(std::move(name), std::move(type));
+    return added;
+}
+
+}  // namespace engine

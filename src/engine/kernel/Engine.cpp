@@ -1,0 +1,357 @@
+#include "engine/kernel/Engine.h"
+
+#include <utility>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/kernel/SceneLoader.h"
+#include "engine/kernel/Time.h"
+
+namespace engine {
+namespace {
+
+// The object and those of its descendants that are switched on themselves, parents first. The
+// object itself is included whatever its own flag.
+std::vector<Handle<GameObject>> CollectSwitchedOnTree(GameObject& root) {
+    std::vector<Handle<GameObject>> objects;
+    objects.emplace_back(&root);
+    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+        GameObject* child = root.Child(i);
+        if (!child->ActiveSelf()) continue;
+        std::vector<Handle<GameObject>> below = CollectSwitchedOnTree(*child);
+        objects.insert(objects.end(), below.begin(), below.end());
+    }
+    return objects;
+}
+
+}  // namespace
+
+Engine::Engine()
+    : _templates(std::make_unique<TemplateLibrary>(_assetsRoot, _registry)),
+      _activeScene(std::make_unique<Scene>("Untitled")),
+      _survivorScene(std::make_unique<Scene>("Survivors")) {
+    _previous = _instance;
+    _instance = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    _shuttingDown = true;
+    _routines.StopEverything();
+    UnloadScene(*_activeScene);
+    UnloadScene(*_survivorScene);
+    _templates->Clear();
+    if (_instance == this) _instance = _previous;
+}
+
+void Engine::SetSeam(FrameSeam seam, std::function<void()> step) {
+    _seams[static_cast<int>(seam)] = std::move(step);
+}
+
+void Engine::RunSeam(FrameSeam seam) {
+    if (_seams[static_cast<int>(seam)]) _seams[static_cast<int>(seam)]();
+}
+
+void Engine::RunFrame(double realFrameSeconds) {
+    if (_inFrame) {
+        Log::Error("Engine::RunFrame: a frame is already running");
+        return;
+    }
+    _inFrame = true;
+    RunSeam(FrameSeam::Input);
+    Time::BeginFrame(realFrameSeconds);
+    RunStartPass();
+    RunSeam(FrameSeam::Contacts);
+    RunUpdatePass(false);
+    _routines.RunPass([](const Component& owner) { return owner.IsDestroyPending(); });
+    RunUpdatePass(true);
+    ProcessDestroys();
+    if (_requestedScene) {
+        std::string name = std::move(*_requestedScene);
+        _requestedScene.reset();
+        if (std::optional<DataError> error = LoadScene(name)) {
+            Log::Error(error->Text());
+            _sceneLoadError = std::move(error);
+        }
+    }
+    Compact();
+    RunSeam(FrameSeam::Render);
+    _inFrame = false;
+}
+
+void Engine::RunStartPass() {
+    bool startedAny = true;
+    while (startedAny) {
+        startedAny = false;
+        std::vector<Handle<Component>> queue = std::move(_startQueue);
+        _startQueue.clear();
+        for (auto& entry : queue) {
+            Component* component = entry.Get();
+            if (component == nullptr || component->_started) continue;
+            if (!component->_on || component->IsDestroyPending()) {
+                _startQueue.push_back(entry);  // starts once it is active and enabled
+                continue;
+            }
+            component->_started = true;
+            component->Start();
+            startedAny = true;
+        }
+        // Components awakened by these Start calls were appended behind the kept ones: run them too.
+    }
+}
+
+void Engine::RunUpdatePass(bool late) {
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component == nullptr || !component->_started || !component->_on || component->IsDestroyPending()) continue;
+        if (late) {
+            component->LateUpdate();
+        } else {
+            component->Update();
+        }
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component == nullptr || !component->_awakened) continue;
+        if (!component->GetGameObject().ActiveInHierarchy()) continue;
+        component->OnApplicationPause(paused);
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component == nullptr || !component->_awakened) continue;
+        if (!component->GetGameObject().ActiveInHierarchy()) continue;
+        component->OnApplicationQuit();
+    }
+}
+
+void Engine::SetAssetsRoot(std::filesystem::path root) {
+    _assetsRoot = std::move(root);
+    _templates->Clear();
+}
+
+std::optional<DataError> Engine::LoadSceneNow(std::string_view name) {
+    if (_inFrame) return DataError{std::string(name), "", "a scene loads at once only between frames"};
+    return LoadScene(name);
+}
+
+void Engine::RequestSceneLoad(std::string name) {
+    if (_shuttingDown) return;
+    _requestedScene = std::move(name);
+}
+
+// The new scene is read and built before the running one goes, so broken data changes nothing.
+std::optional<DataError> Engine::LoadScene(std::string_view name) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assetsRoot, name, roots)) return error;
+    UnloadScene(*_activeScene);
+    _activeScene = std::make_unique<Scene>(std::string(name));
+    AttachTrees(std::move(roots), *_activeScene, nullptr);
+    return std::nullopt;
+}
+
+void Engine::MarkSurviveSceneLoads(GameObject& object) {
+    GameObject& root = object.Root();
+    if (root._scene == nullptr || root._scene == _survivorScene.get() || root._destroying) return;
+    std::unique_ptr<GameObject> owned = root._scene->ReleaseRoot(&root);
+    if (owned == nullptr) return;
+    owned->SetSceneInTree(_survivorScene.get());
+    _survivorScene->AddRoot(std::move(owned));
+}
+
+void Engine::QueueDestroy(Object* object) {
+    _destroyQueue.emplace_back(object);
+}
+
+void Engine::AttachTrees(std::vector<std::unique_ptr<GameObject>> trees, Scene& scene, GameObject* parent) {
+    std::vector<GameObject*> roots;
+    for (auto& tree : trees) {
+        GameObject* root = tree.get();
+        if (parent != nullptr && parent->IsDestroyPending()) root->MarkDestroyPendingTree();
+        roots.push_back(root);
+        if (parent != nullptr) {
+            parent->AdoptChild(std::move(tree));
+        } else {
+            tree->SetSceneInTree(&scene);
+            scene.AddRoot(std::move(tree));
+        }
+        root->VisitTree([this](GameObject& object) {
+            for (auto& component : object._components) Register(*component);
+        });
+    }
+    for (GameObject* root : roots) {
+        if (root->ActiveInHierarchy()) ActivateTree(*root, true);
+    }
+}
+
+void Engine::OnComponentAdded(Component& component) {
+    Register(component);
+    GameObject& object = component.GetGameObject();
+    if (!object.ActiveInHierarchy()) return;
+    Awaken(component);
+    if (component._enabled && !component._on && object.ActiveInHierarchy() && !object._destroying) Enable(component);
+}
+
+// Creation steps and enables for a tree that has just become active. While a built tree is being
+// created, the objects active at the start get their creation steps even if an earlier one switches
+// them off; on a plain activation each object must still be active when its turn comes.
+void Engine::ActivateTree(GameObject& root, bool creatingTree) {
+    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
+    for (auto& handle : objects) {
+        GameObject* object = handle.Get();
+        if (object == nullptr || object->_destroying) continue;
+        if (!creatingTree && !object->ActiveInHierarchy()) continue;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            Component* component = object->_components[i].get();
+            if (!component->_awakened) Awaken(*component);
+            if (component->_enabled && !component->_on && object->ActiveInHierarchy() && !object->_destroying) {
+                Enable(*component);
+            }
+        }
+    }
+}
+
+void Engine::DeactivateTree(GameObject& root) {
+    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
+    for (auto& handle : objects) {
+        GameObject* object = handle.Get();
+        if (object == nullptr) continue;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            Component* component = object->_components[i].get();
+            if (object->ActiveInHierarchy()) break;  // switched on again meanwhile
+            _routines.StopAll(*component);
+            if (component->_on) Disable(*component);
+        }
+    }
+}
+
+void Engine::SetComponentEnabled(Component& component, bool enabled) {
+    GameObject& object = component.GetGameObject();
+    if (enabled) {
+        if (component._awakened && !component._on && object.ActiveInHierarchy() && !object._destroying) {
+            Enable(component);
+        }
+    } else if (component._on) {
+        Disable(component);
+    }
+}
+
+void Engine::Register(Component& component) {
+    if (component._registered) return;
+    component._registered = true;
+    component._registryIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    if (!component._registered) return;
+    component._registered = false;
+    if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
+        _components[component._registryIndex] = nullptr;
+    }
+}
+
+void Engine::Awaken(Component& component) {
+    component._awakened = true;
+    _startQueue.emplace_back(&component);
+    component.Awake();
+}
+
+void Engine::Enable(Component& component) {
+    component._on = true;
+    component.OnEnable();
+}
+
+void Engine::Disable(Component& component) {
+    component._on = false;
+    component.OnDisable();
+}
+
+void Engine::ProcessDestroys() {
+    while (!_destroyQueue.empty()) {
+        std::vector<Handle<Object>> queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& entry : queue) {
+            if (Object* object = entry.Get()) DestroyNow(*object);
+        }
+    }
+}
+
+void Engine::DestroyNow(Object& object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        DestroyTreeNow(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*component);
+    }
+}
+
+void Engine::DestroyTreeNow(GameObject& root) {
+    if (root._destroying) return;
+    std::vector<GameObject*> objects;
+    root.VisitTree([&objects](GameObject& object) { objects.push_back(&object); });
+    for (GameObject* object : objects) object->_destroying = true;
+    for (GameObject* object : objects) {
+        for (auto& component : object->_components) _routines.StopAll(*component);
+    }
+    for (GameObject* object : objects) {
+        for (auto& component : object->_components) {
+            if (component->_on) Disable(*component);
+        }
+    }
+    for (GameObject* object : objects) {
+        for (auto& component : object->_components) {
+            if (component->_awakened) component->OnDestroy();
+        }
+    }
+    for (GameObject* object : objects) {
+        for (auto& component : object->_components) Unregister(*component);
+    }
+    std::unique_ptr<GameObject> owned;
+    if (root._parent != nullptr) {
+        owned = root._parent->ReleaseChild(&root);
+    } else if (root._scene != nullptr) {
+        owned = root._scene->ReleaseRoot(&root);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    GameObject& object = component.GetGameObject();
+    if (object._destroying) return;
+    _routines.StopAll(component);
+    if (component._on) Disable(component);
+    if (component._awakened) component.OnDestroy();
+    Unregister(component);
+    auto& components = object._components;
+    for (auto it = components.begin(); it != components.end(); ++it) {
+        if (it->get() == &component) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            components.erase(it);
+            break;
+        }
+    }
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    while (scene.RootCount() > 0) DestroyTreeNow(*scene.Root(0));
+}
+
+void Engine::Compact() {
+    std::size_t kept = 0;
+    for (Component* component : _components) {
+        if (component == nullptr) continue;
+        component->_registryIndex = kept;
+        _components[kept++] = component;
+    }
+    _components.resize(kept);
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+
+// The host that runs the game: it owns the loaded scenes and runs the frame loop. The application
+// (or a test) makes one Engine; it is the current engine until it is destroyed. Time (engine/Time.h)
+// starts again from zero with each new engine.
+//
+//     engine::Engine host;
+//     host.RunFrame(1.0 / 60.0);       // one frame, given the real time since the last one
+//
+// One frame, in this fixed order:
+//  1. input                 (the Input seam)
+//  2. time                  (engine/Time.h: frame time = min(real, 1/3 s) x time scale)
+//  3. first-frame steps     (Start of components awakened since, that are active and enabled;
+//                            also of those created by these Starts)
+//  4. contact pass          (the Contacts seam)
+//  5. update                (Update of every active, enabled, started component)
+//  6. routine resumption    (engine/Routine.h)
+//  7. late update           (LateUpdate, same components as 5)
+//  8. deferred destroys, then a requested scene load (engine/SceneManager.h)
+//  9. render                (the Render seam)
+// Steps 5 and 7 go through components in the order they joined a running scene: a built tree in
+// file order (parents before children, components as listed), later additions after. Objects and
+// components marked for destruction are skipped from then on.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/DataError.h"
+#include "engine/kernel/Handle.h"
+#include "engine/kernel/RoutineRunner.h"
+#include "engine/kernel/Scene.h"
+#include "engine/kernel/TemplateLibrary.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+
+// Where other parts of the game plug into the frame (input, physics contacts, drawing).
+enum class FrameSeam { Input, Contacts, Render };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine, or null when there is none.
+    static Engine* Instance() { return _instance; }
+
+    void RunFrame(double realFrameSeconds);
+    bool InFrame() const { return _inFrame; }
+    std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
+    void SetSeam(FrameSeam seam, std::function<void()> step);
+
+    // Tells every awakened component on an active object, at once.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // The component types that scene and template data may name.
+    ComponentRegistry& Registry() { return _registry; }
+    // The folder holding scenes/ and templates/ ("assets" unless set). Changing it forgets the
+    // templates read so far.
+    void SetAssetsRoot(std::filesystem::path root);
+    const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
+    TemplateLibrary& Templates() { return *_templates; }
+
+    // Replaces the running scene by the named one at once; only between frames (the first scene).
+    // Broken data gives its error and keeps the running scene.
+    std::optional<DataError> LoadSceneNow(std::string_view name);
+    // Asks for a scene load at the end of the running frame (the last request wins); broken data
+    // is logged, kept for TakeSceneLoadError, and the running scene stays.
+    void RequestSceneLoad(std::string name);
+    std::optional<DataError> TakeSceneLoadError() { return std::exchange(_sceneLoadError, std::nullopt); }
+
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& SurvivorScene() { return *_survivorScene; }
+    // Moves the object's whole tree (from its root) to the survivors.
+    void MarkSurviveSceneLoads(GameObject& object);
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend class Component;
+    friend class Template;
+
+    void QueueDestroy(Object* object);
+    // Puts built trees into a scene (or under a parent), then runs the creation steps of every
+    // component on the objects active at that moment.
+    void AttachTrees(std::vector<std::unique_ptr<GameObject>> trees, Scene& scene, GameObject* parent);
+    void OnComponentAdded(Component& component);
+    void ActivateTree(GameObject& root, bool creatingTree);
+    void DeactivateTree(GameObject& root);
+    void SetComponentEnabled(Component& component, bool enabled);
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void Awaken(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+
+    void RunStartPass();
+    void RunUpdatePass(bool late);
+    void ProcessDestroys();
+    void DestroyNow(Object& object);
+    void DestroyTreeNow(GameObject& root);
+    void DestroyComponentNow(Component& component);
+    void UnloadScene(Scene& scene);
+    std::optional<DataError> LoadScene(std::string_view name);
+    void Compact();
+    void RunSeam(FrameSeam seam);
+
+    static inline Engine* _instance = nullptr;
+    Engine* _previous = nullptr;
+
+    ComponentRegistry _registry;
+    std::filesystem::path _assetsRoot = "assets";
+    std::unique_ptr<TemplateLibrary> _templates;
+    RoutineRunner _routines;
+    std::unique_ptr<Scene> _activeScene;
+    std::unique_ptr<Scene> _survivorScene;
+    std::vector<Component*> _components;
+    std::vector<Handle<Component>> _startQueue;
+    std::vector<Handle<Object>> _destroyQueue;
+    std::function<void()> _seams[3];
+    std::optional<std::string> _requestedScene;
+    std::optional<DataError> _sceneLoadError;
+    bool _inFrame = false;
+    bool _shuttingDown = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/kernel/Template.h"
+
+namespace engine {
+
+class GameObject;
+class ObjectBuilder;
+
+// What a field setter of the component registry may ask while a data file is built: report the
+// field as broken, link to another object of the same file by its "id", or name a template.
+class FieldContext {
+public:
+    FieldContext(ObjectBuilder& builder, std::string path) : _builder(&builder), _path(std::move(path)) {}
+
+    const std::string& Path() const { return _path; }
+    // Marks the field broken; the build fails with this message for this field. Returns false so
+    // that setters can `return context.Fail("...")`.
+    bool Fail(const std::string& message);
+    // Calls `assign` with the object whose "id" is `id` once the whole file is built. `assign`
+    // returns false, with a message, when that object will not do.
+    using LinkAssign = std::function<bool(GameObject& target, std::string& message)>;
+    void Link(const std::string& id, LinkAssign assign);
+    // The template of that name; an unknown name or a broken template fails the field.
+    Template FindTemplate(const std::string& name);
+
+    // Narrows the path for a part of the field (an array element, "[3]") while it lives.
+    class Part {
+    public:
+        Part(FieldContext& context, const std::string& suffix) : _context(&context), _length(context._path.size()) {
+            context._path += suffix;
+        }
+        ~Part() { _context->_path.resize(_length); }
+        Part(const Part&) = delete;
+        Part& operator=(const Part&) = delete;
+
+    private:
+        FieldContext* _context;
+        std::size_t _length;
+    };
+
+private:
+    ObjectBuilder* _builder;
+    std::string _path;
+};
+
+}  // namespace engine

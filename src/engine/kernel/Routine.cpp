@@ -1,0 +1,53 @@
+#include "engine/kernel/Routine.h"
+
+#include "engine/kernel/Time.h"
+
+namespace engine {
+namespace {
+// Game time is a sum of frame times; this absorbs its rounding so that a one-second wait at a
+// fixed 1/60 s frame time lasts exactly 60 frames.
+constexpr double TimeTolerance = 1e-6;
+}  // namespace
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (_handle) _handle.destroy();
+        _handle = std::exchange(other._handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+void Routine::promise_type::Suspend(const Wait& wait) {
+    waitKind = wait.Kind();
+    waitFrame = Time::FrameCount();
+    switch (waitKind) {
+        case WaitKind::NextFrame:
+            waitTarget = 0.0;
+            break;
+        case WaitKind::ScaledSeconds:
+            waitTarget = Time::GameTime() + wait.Seconds();
+            break;
+        case WaitKind::RealSeconds:
+            waitTarget = Time::RealTimeSinceStartup() + wait.Seconds();
+            break;
+    }
+}
+
+bool Routine::promise_type::IsDue() const {
+    if (Time::FrameCount() <= waitFrame) return false;
+    switch (waitKind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return Time::FrameTimeScale() > 0.0f && Time::GameTime() + TimeTolerance >= waitTarget;
+        case WaitKind::RealSeconds:
+            return Time::RealTimeSinceStartup() + TimeTolerance >= waitTarget;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/kernel/RoutineRunner.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/kernel/Component.h"
+
+namespace engine {
+
+RoutineRunner::~RoutineRunner() {
+    StopEverything();
+}
+
+bool RoutineRunner::Start(Component& owner, std::string name, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return false;
+    _entries.push_back(std::make_unique<Entry>(Entry{&owner, std::move(name), handle, false, false}));
+    Entry* entry = _entries.back().get();
+    ++owner._routineCount;
+    ++_passDepth;  // keeps the entry in place while its first step runs
+    Resume(*entry);
+    --_passDepth;
+    bool stillRunning = static_cast<bool>(entry->handle);
+    Compact();
+    return stillRunning;
+}
+
+void RoutineRunner::Resume(Entry& entry) {
+    entry.running = true;
+    entry.handle.resume();
+    entry.running = false;
+    if (entry.stopped || entry.handle.done()) StopEntry(entry);
+}
+
+// Ends a routine at once, or, while it runs, as soon as it reaches its next wait.
+void RoutineRunner::StopEntry(Entry& entry) {
+    entry.stopped = true;
+    if (entry.running || !entry.handle) return;
+    Routine::Handle handle = std::exchange(entry.handle, {});
+    --entry.owner->_routineCount;
+    ++_passDepth;  // the frame's destructors may start or stop routines
+    handle.destroy();
+    --_passDepth;
+}
+
+void RoutineRunner::Stop(const Component& owner, std::string_view name) {
+    if (owner._routineCount == 0) return;
+    ++_passDepth;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.owner == &owner && entry.name == name && !entry.stopped) StopEntry(entry);
+    }
+    --_passDepth;
+    Compact();
+}
+
+void RoutineRunner::StopAll(const Component& owner) {
+    if (owner._routineCount == 0) return;
+    ++_passDepth;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = *_entries[i];
+        if (entry.owner == &owner && !entry.stopped) StopEntry(entry);
+    }
+    --_passDepth;
+    Compact();
+}
+
+void RoutineRunner::StopEverything() {
+    ++_passDepth;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        StopEntry(*_entries[i]);
+    }
+    --_passDepth;
+    Compact();
+}
+
+bool RoutineRunner::IsRunning(const Component& owner, std::string_view name) const {
+    return std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
+        return entry->owner == &owner && entry->name == name && entry->handle && !entry->stopped;
+    });
+}
+
+std::size_t RoutineRunner::RunningCount() const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(),
+                                                  [](const auto& entry) { return entry->handle && !entry->stopped; }));
+}
+
+void RoutineRunner::Compact() {
+    if (_passDepth > 0) return;
+    std::erase_if(_entries, [](const auto& entry) { return !entry->handle; });
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/kernel/TemplateLibrary.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/JsonFile.h"
+#include "engine/kernel/ObjectBuilder.h"
+#include "engine/kernel/ResourceName.h"
+
+namespace engine {
+
+TemplateData::~TemplateData() = default;
+
+TemplateLibrary::TemplateLibrary(const std::filesystem::path& assetsRoot, const ComponentRegistry& registry)
+    : _assetsRoot(assetsRoot), _registry(registry) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
+
+void TemplateLibrary::Clear() {
+    _templates.clear();
+}
+
+Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& error) {
+    auto cached = _templates.find(name);
+    if (cached != _templates.end()) return Template(cached->second);
+
+    std::optional<std::filesystem::path> path = ResourceName::PathUnder(_assetsRoot, "templates", name, ".json");
+    if (!path) return Template();
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(*path, ignored)) return Template();
+
+    DataError readError;
+    std::optional<Json> root = JsonFile::Read(*path, readError);
+    if (!root) {
+        error = readError;
+        return Template();
+    }
+    if (!root->is_object()) {
+        error = DataError{path->string(), "", "expected one object entry"};
+        return Template();
+    }
+    auto data = std::make_shared<TemplateData>();
+    data->name = std::string(name);
+    data->file = path->string();
+    data->root = std::move(*root);
+    // Listed before its prototype is built, so that its own fields may name it.
+    _templates.emplace(data->name, data);
+    std::unique_ptr<GameObject> prototype = BuildTree(*data, error);
+    if (prototype == nullptr) {
+        _templates.erase(data->name);
+        if (!error) error = DataError{data->file, "", "the template includes itself"};
+        return Template();
+    }
+    data->prototype = std::move(prototype);
+    return Template(data);
+}
+
+std::unique_ptr<GameObject> TemplateLibrary::BuildTree(const TemplateData& data, std::optional<DataError>& error) {
+    if (_building.contains(data.name)) return nullptr;
+    _building.insert(data.name);
+    ObjectBuilder builder(*this, data.file);
+    std::unique_ptr<GameObject> root = builder.BuildObject(data.root, "");
+    if (root != nullptr) builder.ResolveLinks();
+    _building.erase(data.name);
+    if (builder.Failed()) {
+        error = builder.Error();
+        return nullptr;
+    }
+    return root;
+}
+
+}  // namespace engine

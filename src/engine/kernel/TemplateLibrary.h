@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/DataError.h"
+#include "engine/kernel/Json.h"
+#include "engine/kernel/Template.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class GameObject;
+
+// A template read from its file: the data and a prototype built from it.
+struct TemplateData {
+    std::string name;
+    std::string file;
+    Json root;
+    std::unique_ptr<GameObject> prototype;
+
+    ~TemplateData();
+};
+
+// The templates of one engine, read once and kept: they are found by name under
+// <assets>/templates/<name>.json.
+class TemplateLibrary {
+public:
+    TemplateLibrary(const std::filesystem::path& assetsRoot, const ComponentRegistry& registry);
+    ~TemplateLibrary();
+
+    // The template of that name. An invalid name or a missing file gives an empty template and no
+    // error; broken data gives an empty template and fills `error`.
+    Template Find(std::string_view name, std::optional<DataError>& error);
+
+    // Builds a detached copy of the template's tree; null with `error` on broken data.
+    std::unique_ptr<GameObject> BuildTree(const TemplateData& data, std::optional<DataError>& error);
+
+    const ComponentRegistry& Registry() const { return _registry; }
+    void Clear();
+
+private:
+    const std::filesystem::path& _assetsRoot;
+    const ComponentRegistry& _registry;
+    std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> _templates;
+    std::set<std::string, std::less<>> _building;
+};
+
+}  // namespace engine
