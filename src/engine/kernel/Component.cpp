@@ -55,3 +55,19 @@ bool Component::MarkDestroyPending() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void Component::SendTriggerEnter(BoxCollider& other) {
+    if (IsActiveAndEnabled() && !IsDestroyPending()) OnTriggerEnter(other);
+}
+
+void Component::SendTriggerStay(BoxCollider& other) {
+    if (IsActiveAndEnabled() && !IsDestroyPending()) OnTriggerStay(other);
+}
+
+void Component::SendTriggerExit(BoxCollider& other) {
+    if (IsActiveAndEnabled() && !IsDestroyPending()) OnTriggerExit(other);
+}
+
+}  // namespace engine

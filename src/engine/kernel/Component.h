@@ -23,6 +23,8 @@
 //  - Start: once, in the first frame after Awake in which it is active and enabled, before Update.
 //  - Update, LateUpdate: every frame while active and enabled (see engine/Engine.h for the frame).
 //  - OnDestroy: once, when destroyed, after OnDisable, if Awake ran.
+//  - OnTriggerEnter / OnTriggerStay / OnTriggerExit(other): from the contact pass, when a collider
+//    on this object and another, at least one of them a trigger, begin, go on or stop overlapping.
 //  - OnApplicationPause(paused), OnApplicationQuit: when the application goes to the background or
 //    comes back, and when it quits.
 // Do not reach the object from the constructor: it is attached just after construction.
@@ -36,6 +38,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class GameObject;
 class Transform;
 
@@ -61,6 +64,12 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(std::string_view name) const;
 
+    // The contact pass reports through these; each reaches the step below while the component is
+    // enabled and its object active.
+    void SendTriggerEnter(BoxCollider& other);
+    void SendTriggerStay(BoxCollider& other);
+    void SendTriggerExit(BoxCollider& other);
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -69,6 +78,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(BoxCollider& other) { (void)other; }
+    virtual void OnTriggerStay(BoxCollider& other) { (void)other; }
+    virtual void OnTriggerExit(BoxCollider& other) { (void)other; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 

@@ -42,6 +42,7 @@ Engine::~Engine() {
     UnloadScene(*_activeScene);
     UnloadScene(*_survivorScene);
     _templates->Clear();
+    _systems.Clear();
     if (_instance == this) _instance = _previous;
 }
 

@@ -37,6 +37,7 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/RoutineRunner.h"
 #include "engine/kernel/Scene.h"
+#include "engine/kernel/SystemSet.h"
 #include "engine/kernel/TemplateLibrary.h"
 
 namespace engine {
@@ -66,6 +67,9 @@ public:
     // Tells every awakened component on an active object, at once.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+
+    // The systems this engine owns (engine/kernel/SystemSet.h); destroyed after the last scene.
+    SystemSet& Systems() { return _systems; }
 
     // The component types that scene and template data may name.
     ComponentRegistry& Registry() { return _registry; }
@@ -124,6 +128,7 @@ private:
     Engine* _previous = nullptr;
 
     ComponentRegistry _registry;
+    SystemSet _systems;
     std::filesystem::path _assetsRoot = "assets";
     std::unique_ptr<TemplateLibrary> _templates;
     RoutineRunner _routines;
