@@ -4,6 +4,14 @@
 
 namespace engine {
 
+void UiPanel::SetDepth(int value) {
+    if (!_changed) {
+        _baseDepth = depth;
+        _changed = true;
+    }
+    depth = value;
+}
+
 UiPanel* UiPanel::Of(const GameObject& object) {
     return object.GetComponentInParent<UiPanel>();
 }

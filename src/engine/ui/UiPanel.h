@@ -20,18 +20,17 @@ public:
     bool blocksTouches = false;
 
     int Depth() const { return depth; }
-    void SetDepth(int value) { depth = value; }
-    int BaseDepth() const { return _baseDepth; }
-    void RestoreDepth() { depth = _baseDepth; }
+    // The first change keeps the depth it replaces as the base depth.
+    void SetDepth(int value);
+    int BaseDepth() const { return _changed ? _baseDepth : depth; }
+    void RestoreDepth() { depth = BaseDepth(); }
 
     // The panel that holds this object (its own or an ancestor's), or null.
     static UiPanel* Of(const GameObject& object);
 
-protected:
-    void Awake() override { _baseDepth = depth; }
-
 private:
     int _baseDepth = 0;
+    bool _changed = false;
 };
 
 }  // namespace engine
