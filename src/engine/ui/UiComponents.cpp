@@ -13,6 +13,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiPanel.h"
+#include "engine/ui/UiPlayTween.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiToggle.h"
@@ -155,6 +156,17 @@ void UiComponents::Register(ComponentRegistry& registry) {
         })
         .Field("validation", [](UiInput& input, const Json& value, FieldContext& context) {
             return ReadEnum(value, input.validation, static_cast<int>(UiInputValidation::Digits), context);
+        });
+
+    registry.Register<UiPlayTween>("UiPlayTween")
+        .Field("tween", &UiPlayTween::tween)
+        .Field("resetOnPlay", &UiPlayTween::resetOnPlay)
+        .Field("direction", [](UiPlayTween& play, const Json& value, FieldContext& context) {
+            if (!value.is_number_integer() || value.get<long long>() < -1 || value.get<long long>() > 1) {
+                return context.Fail("expected 1 (forward), -1 (reverse) or 0 (each way in turn)");
+            }
+            play.direction = value.get<int>();
+            return true;
         });
 
     Tween<TweenPosition>(registry, "TweenPosition").Field("worldSpace", &TweenPosition::worldSpace);

@@ -10,6 +10,7 @@ class ComponentRegistry;
 //   outline, outlineColor, alignment, lineSpacing); UiTouchable {size, center}; UiButton (+ isEnabled,
 //   pressedColor, disabledColor, tweenTarget); UiToggle (+ group, startsActive, optionCanBeNone,
 //   activeSprite); UiInput (+ value, label, inputType, validation, characterLimit, defaultText);
+//   UiPlayTween {tween, direction, resetOnPlay};
 //   TweenPosition, TweenScale, TweenRotation, TweenAlpha {from, to, method, style, delay,
 //   duration, ignoreTimeScale} (+ worldSpace for positions).
 // Colours are [r, g, b] or [r, g, b, a] from 0 to 1, or "rrggbb" / "rrggbbaa" text; enumerations are

@@ -43,7 +43,10 @@ TEST_F(UiSceneDataTest, APanelBuiltFromDataTakesTouches) {
             {"type": "UiSprite", "fields": {"width": 160, "height": 60, "depth": 2, "type": 1, "color": [1, 0.5, 0.25]}},
             {"type": "UiButton", "fields": {"isEnabled": false}},
             {"type": "TweenScale", "enabled": false, "fields": {"from": [0, 0, 1], "to": [1, 1, 1],
-               "duration": 0.35, "method": 5, "ignoreTimeScale": true}}]},
+               "duration": 0, "method": 5, "ignoreTimeScale": true}},
+            {"type": "UiPlayTween", "fields": {"tween": "closer", "direction": 0}}]},
+          {"name": "Card", "id": "closer", "scale": [1, 1, 1], "components": [
+            {"type": "TweenScale", "enabled": false, "fields": {"from": [0, 0, 1], "to": [1, 1, 1], "duration": 0}}]},
           {"name": "Music1", "id": "m1", "position": [100, 100, 0], "components": [
             {"type": "UiWidget", "fields": {"width": 40, "height": 40}},
             {"type": "UiToggle", "fields": {"group": 11, "startsActive": true, "activeSprite": "m1"}}]}
@@ -71,6 +74,12 @@ TEST_F(UiSceneDataTest, APanelBuiltFromDataTakesTouches) {
     button->SetIsEnabled(true);
     tap({0, -60});
     EXPECT_EQ(clicks, 1);
+    // The click also played the card's tween forward, the next one back.
+    GameObject* card = GameObject::Find("Card");
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 1.0f);
+    tap({0, -60});
+    EXPECT_EQ(card->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiSceneDataTest, BrokenFieldsNameTheFieldAndLoadNothing) {
