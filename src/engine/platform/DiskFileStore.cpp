@@ -94,7 +94,10 @@ std::optional<std::string> DiskFileStore::ReadAtMost(std::string_view name, std:
         return std::nullopt;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        Log::Error("\"" + std::string(name) + "\" is larger than it can be; not reading it");
+        std::string message = "Not reading \"";
+        message += name;
+        message += "\": it is larger than it can be";
+        Log::Error(message);
         return std::nullopt;
     }
     std::string bytes;
