@@ -8,6 +8,7 @@
 
 #include "core/CheckValue.h"
 #include "core/Constant.h"
+#include "core/GameBalanceDataAccess.h"
 #include "core/JsonForm.h"
 #include "core/LoadingPanel.h"
 #include "core/Managers.h"
@@ -24,11 +25,6 @@ namespace {
 const std::string SaveMode = "SaveUserData";
 const std::string LoadMode = "LoadUserData";
 const std::string BalanceMode = "LoadGameBalanceData";
-
-DataStreamManager::GameBalanceDataRestore& BalanceRestore() {
-    static DataStreamManager::GameBalanceDataRestore restore;
-    return restore;
-}
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
@@ -97,10 +93,6 @@ void LogRefusal(std::string_view what, const engine::SettingsStore& settings) {
 }
 
 }  // namespace
-
-void DataStreamManager::SetGameBalanceDataRestore(GameBalanceDataRestore restore) {
-    BalanceRestore() = std::move(restore);
-}
 
 void DataStreamManager::RaiseFileEvent(const std::string& sendMode, int state) {
     DataStreamManagerEvent.Raise(sendMode, state);
@@ -243,8 +235,8 @@ engine::Routine DataStreamManager::LoadGameBalanceData() {
         }
         co_await engine::NextFrame();
         if (!self) co_return;
-        const GameBalanceDataRestore& restore = BalanceRestore();
-        if (plainText && !IsBlank(*plainText) && restore && restore(*plainText)) state = BalanceLoaded;
+        const GameBalanceDataAccess* balance = Managers::GameBalanceDataLink();
+        if (plainText && !IsBlank(*plainText) && balance && balance->RestoreFromJson(*plainText)) state = BalanceLoaded;
     } catch (const std::exception&) {
         state = BalanceFailed;
     }

@@ -58,9 +58,6 @@
 class DataStreamManager : public engine::Component {
 public:
     using DataStreamManagerDelegate = std::function<void(const std::string& sendMode, int state)>;
-    // Reads the balance resource's JSON text into the balance service; false when there is no
-    // service or the text is not a balance record. The balance layer, above this one, installs it.
-    using GameBalanceDataRestore = std::function<bool(std::string_view jsonText)>;
 
     static constexpr int SaveDone = 301;
     static constexpr int SaveFailed = 302;
@@ -90,10 +87,8 @@ public:
     engine::Routine LoadUserData();
     // Stores the pause record at once; false when it was not stored.
     bool SavePauseUserData(const UserDataManager::PauseUserDataStruct& obj);
-    // Reads the balance resource into the balance service.
+    // Reads the balance resource into the balance service, through the holder's balance access.
     engine::Routine LoadGameBalanceData();
-
-    static void SetGameBalanceDataRestore(GameBalanceDataRestore restore);
 
     // The header sent with every request; its texts stay absent (JSON null) until SetInitDataStream.
     class MsgHeader {
