@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libssl-dev openssl ca-certificates
