@@ -1,0 +1,2 @@
+def atlases():
+    return []
