@@ -244,7 +244,7 @@ def piranha(atlas):
 
 def fireball(atlas):
     def flame(svg, stretch, wobble, size=1.0, face=True, alpha=None):
-        svg.group(f"translate(40 58) scale({size:.2f}) translate(-40 -58)", opacity=alpha)
+        svg.group(f"translate(40 {58 + 12}) scale({size:.2f}) translate(-40 -58)", opacity=alpha)
         top = 8 - stretch
         svg.shaded(path(f"M40,{top} Q{60+wobble},34 64,58 Q64,82 40,84 Q16,82 16,58 Q{20+wobble},34 40,{top} Z"),
                    "#f25a1f", "#c93a12")
@@ -259,14 +259,16 @@ def fireball(atlas):
     def frames(suffix, params, fps, loop):
         out = []
         for i, p in enumerate(params):
-            svg = Svg(80, 90)
+            svg = Svg(84, 100)
+            svg.group("translate(2 0)")
             flame(svg, *p)
+            svg.end()
             out.append(atlas.frame(f"Fireball1_{suffix}_{i}", svg))
         atlas.clip("Fireball1_" + suffix, out, fps, loop)
 
     frames("idle", [(0, 0), (3, 3), (0, -3)], 8, True)
     frames("move1", [(12, 2), (16, -2)], 10, True)
-    frames("attack1", [(0, 0, 1.1), (6, 4, 1.25), (2, -2, 1.1)], 10, False)
+    frames("attack1", [(0, 0, 1.08), (4, 4, 1.16), (2, -2, 1.08)], 10, False)
     frames("dead1", [(0, 0, 0.8, False), (0, 0, 0.55, False, 0.7), (0, 0, 0.3, False, 0.4)], 8, False)
 
 

@@ -171,9 +171,10 @@ def traps(atlas):
             svg.shaded(circle(x, y, r), base)
         atlas.frame(f"Trap_TopographyBlock{n}_B", svg)
     svg = Svg(100, 100)
-    svg.shaded(path("M10,94 Q2,50 30,22 Q56,4 80,24 Q98,46 92,94 Z"), STONE)
-    svg.flat(path("M30,40 Q40,30 52,34"), "none")
-    svg.line([(30, 40), (40, 30), (52, 34)], width=2.5)
+    svg.flat(ellipse(50, 94, 40, 5), "#000000", width=0, opacity=0.2)
+    svg.shaded(path("M8,80 Q4,40 36,22 Q66,10 86,34 Q100,58 90,84 Q70,98 40,96 Q14,94 8,80 Z"), STONE)
+    svg.line([(34, 40), (44, 32), (56, 36)], width=2.5)
+    svg.line([(66, 70), (76, 62)], width=2.5)
     atlas.frame("Trap_Stone1", svg)
     fire = []
     for i in range(4):
@@ -235,7 +236,7 @@ def signs(atlas):
         svg = Svg(90, 110)
         svg.shaded(rect(38, 46, 14, 62, 4), WOOD)
         if mark == "broken":
-            svg.group("rotate(18 45 50)")
+            svg.group("rotate(12 45 40)")
         svg.shaded(rect(6, 8, 78, 50, 6), "#d9a86a", "#b07a45")
         for y in (24, 40):
             svg.line([(12, y), (78, y)], colour="#b07a45", width=2)

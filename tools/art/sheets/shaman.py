@@ -128,18 +128,18 @@ def dead_figure(svg, look, step, sink):
 
 POSES = {
     "wait": [{"dy": 0}, {"dy": 1}, {"dy": 2}, {"dy": 1}],
-    "run": [{"legs": (-30, 35), "arms": (35, -30), "lean": 8, "dy": 0},
-            {"legs": (-12, 15), "arms": (15, -12), "lean": 8, "dy": -3},
-            {"legs": (10, -5), "arms": (-5, 10), "lean": 8, "dy": -1},
-            {"legs": (35, -30), "arms": (-30, 35), "lean": 8, "dy": 0},
-            {"legs": (15, -12), "arms": (-12, 15), "lean": 8, "dy": -3},
-            {"legs": (-5, 10), "arms": (10, -5), "lean": 8, "dy": -1}],
+    "run": [{"legs": (-40, 45), "arms": (45, 20), "lean": 10, "dy": 0},
+            {"legs": (-15, 20), "arms": (20, 35), "lean": 10, "dy": -4},
+            {"legs": (15, -10), "arms": (-10, 50), "lean": 10, "dy": -2},
+            {"legs": (45, -40), "arms": (-35, 60), "lean": 10, "dy": 0},
+            {"legs": (20, -15), "arms": (-10, 50), "lean": 10, "dy": -4},
+            {"legs": (-10, 15), "arms": (20, 35), "lean": 10, "dy": -2}],
     "jump": [{"dy": 6, "legs": (-25, 30), "arms": (30, 25), "lean": 5},
-             {"dy": -6, "legs": (10, -10), "arms": (140, 150), "lean": -3}],
-    "jumping": [{"dy": -8, "legs": (-20, 45), "arms": (120, 140), "lean": 0},
-                {"dy": -9, "legs": (-25, 50), "arms": (125, 145), "lean": 0}],
-    "down": [{"dy": -4, "legs": (-10, 15), "arms": (100, 110), "eyes": "open", "mouth": "open"},
-             {"dy": -4, "legs": (-15, 10), "arms": (110, 100), "eyes": "open", "mouth": "open"}],
+             {"dy": -6, "legs": (10, -10), "arms": (60, 80), "lean": -3, "club": 10}],
+    "jumping": [{"dy": -8, "legs": (-20, 45), "arms": (50, 70), "lean": 0, "club": 5},
+                {"dy": -9, "legs": (-25, 50), "arms": (55, 75), "lean": 0, "club": 5}],
+    "down": [{"dy": -4, "legs": (-10, 15), "arms": (100, 80), "eyes": "open", "mouth": "open", "club": 15},
+             {"dy": -4, "legs": (-15, 10), "arms": (110, 90), "eyes": "open", "mouth": "open", "club": 15}],
     "crash1": [{"lean": -18, "legs": (20, -10), "arms": (60, 70), "eyes": "shut", "mouth": "open"},
                {"lean": -10, "legs": (10, -5), "arms": (40, 50), "eyes": "shut", "mouth": "open"}],
     "attack1": [{"arms": (10, 160), "club": 0, "lean": -8},
@@ -187,7 +187,9 @@ def shaman_atlas(number):
                     shadow(svg)
                 pose = dict(POSES[key][i])
                 if key in ("wait", "run", "jump", "jumping", "down", "crash1"):
-                    pose.setdefault("club", 170)
+                    # Carried upright in front, resting against the shoulder.
+                    arm = pose.get("arms", (10, -10))[1]
+                    pose.setdefault("club", 10 + arm // 4 if arm < 90 else 170 - arm)
                 figure(svg, look, pose)
             names.append(atlas.frame(f"Shaman{number}_{key}_{i}", svg))
         atlas.clip(clip, names, fps, loop, events)

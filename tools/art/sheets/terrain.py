@@ -60,7 +60,7 @@ def ground_tile(world, p, col, row, variant=0):
                     svg.flat(circle(fx, top - 2, 6), p["accent"], width=2)
                     svg.flat(circle(fx, top - 2, 2.5), "#f2c23a", width=0)
             else:
-                svg.shaded(poly([(40, top + 2), (48, top - 14), (56, top + 2)]), p["accent"], width=2.5)
+                svg.shaded(poly([(40, top + 16), (48, top - 4), (56, top + 16)]), p["accent"], width=2.5)
         elif variant == 2:
             svg.shaded(ellipse(60, top + 2, 12, 7), p["slab"], width=2.5)
     return svg
