@@ -29,7 +29,6 @@ import sheets  # noqa: E402
 ART = os.path.join(ROOT, "art", "sprites")
 OUT = os.path.join(ROOT, "assets", "atlases")
 BUILD = os.path.join(ROOT, "build", "art")
-PIXELS_PER_UNIT = 100
 
 
 def write_if_changed(path, data):
@@ -101,7 +100,7 @@ def build_atlas(atlas, pool, image_module):
     png_path = os.path.join(OUT, atlas.name + ".png")
     sheet.save(png_path + ".tmp", format="PNG", optimize=False, compress_level=9)
     os.replace(png_path + ".tmp", png_path)
-    doc = {"image": atlas.name + ".png", "pixelsPerUnit": PIXELS_PER_UNIT, "frames": frames}
+    doc = {"image": atlas.name + ".png", "pixelsPerUnit": atlas.pixels_per_unit, "frames": frames}
     write_if_changed(os.path.join(OUT, atlas.name + ".json"), json.dumps(doc, indent=1) + "\n")
     clips_path = os.path.join(OUT, atlas.name + ".clips.json")
     if atlas.clips:

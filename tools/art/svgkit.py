@@ -63,9 +63,12 @@ def lighter(colour, amount=0.35):
 
 
 class Svg:
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
+    """A drawing of width x height units, rasterised at zoom pixels per unit."""
+
+    def __init__(self, width, height, zoom=1.0):
+        self.view = (width, height)
+        self.width = int(round(width * zoom))
+        self.height = int(round(height * zoom))
         self.defs = []
         self.body = []
         self._ids = 0
@@ -127,7 +130,7 @@ class Svg:
     def render(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
-                f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">\n'
+                f'height="{self.height}" viewBox="0 0 {fmt(self.view[0])} {fmt(self.view[1])}">\n'
                 + defs + "\n" + "\n".join(self.body) + "\n</svg>\n")
 
 
@@ -142,9 +145,16 @@ class Frame:
         self.border = border
 
 
+# Pixels of the picture per world unit: stage sprites are drawn at 240 (a 120-pixel tile is half a unit),
+# interface sprites keep the default of 100 and are sized by their pixels.
+WORLD_PPU = 240
+INTERFACE_PPU = 100
+
+
 class Atlas:
-    def __init__(self, name, max_width=2048):
+    def __init__(self, name, max_width=2048, pixels_per_unit=WORLD_PPU):
         self.name = name
+        self.pixels_per_unit = pixels_per_unit
         self.frames = []
         self.clips = {}
         self.max_width = max_width

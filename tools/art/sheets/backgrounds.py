@@ -1,11 +1,12 @@
-"""The nine background pictures of the stage map. Each is 1024 x 512 and repeats seamlessly along x:
+"""The nine background pictures of the stage map. Each is 1024 x 600 and repeats seamlessly along x:
 every feature is drawn at its place and again one width to the left and right."""
 
 import math
 
 from svgkit import Svg, Atlas, circle, darker, ellipse, lighter, path, poly, rect, OUTLINE
 
-W, H = 1024, 512
+W, H = 1024, 600
+LIFT = H - 512  # the hills and trees were laid out on a 512-high picture; they keep to its bottom
 
 
 def wave_path(base, amp, periods, phase, bottom=H, step=16):
@@ -50,21 +51,25 @@ def forest_far(svg, dusk):
         svg.flat(circle(820, 110, 48), "#fff6c0", width=0)
     wrap(lambda dx: [cloud(svg, 120 + dx, 110, 1.0), cloud(svg, 520 + dx, 70, 0.8),
                      cloud(svg, 880 + dx, 160, 0.7)])
+    svg.group(f"translate(0 {LIFT})")
     far = "#b98aa0" if dusk else "#9cc9b0"
     near = "#8a6a8a" if dusk else "#6fa87c"
-    svg.shaded(wave_path(300, 40, 3, 0.5), far, darker(far, 0.9), shift=(0, -6), width=3)
-    svg.shaded(wave_path(380, 28, 5, 1.3), near, darker(near, 0.88), shift=(0, -6), width=3)
+    svg.shaded(wave_path(300, 40, 3, 0.5, bottom=512), far, darker(far, 0.9), shift=(0, -6), width=3)
+    svg.shaded(wave_path(380, 28, 5, 1.3, bottom=512), near, darker(near, 0.88), shift=(0, -6), width=3)
+    svg.end()
 
 
 def forest_near(svg, dense):
     leaf = "#3f9a4a" if dense else "#4aa84a"
     trunk = "#7f4c28"
     count = 8 if dense else 5
+    svg.group(f"translate(0 {LIFT})")
     for i in range(count):
         x = i * W / count + (17 * i % 40)
         h = 260 + (i * 53) % 120
         wrap(lambda dx, x=x, h=h: tree(svg, x + dx, H, h, leaf if i % 2 else darker(leaf, 0.85), trunk))
-    svg.shaded(wave_path(460, 10, 8, 0.0), "#4a9a2c", width=3)
+    svg.shaded(wave_path(460, 10, 8, 0.0, bottom=512), "#4a9a2c", width=3)
+    svg.end()
     if dense:
         for i in range(6):
             x = 80 + i * W / 6
@@ -76,14 +81,14 @@ def cave_wall(svg, top, bottom, rock, crystals):
     sky(svg, top, bottom)
     for i in range(14):
         x = (i * 149) % W
-        y = 60 + (i * 97) % 380
+        y = 60 + (i * 97) % 480
         r = 30 + (i * 13) % 40
         wrap(lambda dx, x=x, y=y, r=r: svg.flat(ellipse(x + dx, y, r, r * 0.6), rock,
                                                 outline=darker(rock, 0.8), width=2))
     if crystals:
         for i in range(7):
             x = 60 + i * W / 7
-            y = 200 + (i * 71) % 220
+            y = 220 + (i * 71) % 300
             wrap(lambda dx, x=x, y=y: svg.shaded(poly([(x + dx - 12, y), (x + dx, y - 40), (x + dx + 12, y)]),
                                                  "#7fd7e8", "#4aa9c2", width=2.5))
 
@@ -108,14 +113,14 @@ def cave_columns(svg, colour):
 
 def temple(svg):
     svg.flat(rect(0, 0, W, H), "#4a3b5c", width=0)
-    for row in range(8):
+    for row in range(10):
         for col in range(9):
             x = col * 128 + (64 if row % 2 else 0)
             wrap(lambda dx, x=x, row=row: svg.shaded(rect(x + dx + 3, row * 64 + 3, 122, 58, 4),
                                                      "#6a5a80", "#55476a", width=2.5))
     for x in (256, 768):
-        svg.shaded(rect(x - 8, 200, 16, 60, 3), "#7a5a3e")
-        svg.shaded(path(f"M{x},150 Q{x+20},180 {x+14},200 L{x-14},200 Q{x-20},180 {x},150 Z"),
+        svg.shaded(rect(x - 8, 240, 16, 60, 3), "#7a5a3e")
+        svg.shaded(path(f"M{x},190 Q{x+20},220 {x+14},240 L{x-14},240 Q{x-20},220 {x},190 Z"),
                    "#ffb02e", "#f25a1f")
 
 

@@ -3,7 +3,7 @@ shop goods, dialogs, the curtain, the world map's pages, nodes and paths, and th
 
 import math
 
-from svgkit import (Atlas, Svg, circle, darker, ellipse, lighter, path, poly, rect, star_points,
+from svgkit import (INTERFACE_PPU, Atlas, Svg, circle, darker, ellipse, lighter, path, poly, rect, star_points,
                     OUTLINE)
 from sheets.objects import KEYS, key
 
@@ -407,7 +407,7 @@ def title_sprites(atlas):
 
 
 def atlases():
-    ui = Atlas("Interface", max_width=2048)
+    ui = Atlas("Interface", max_width=2048, pixels_per_unit=INTERFACE_PPU)
     item_icons(ui)
     shop_goods(ui)
     stars(ui)
@@ -418,11 +418,11 @@ def atlases():
     frames(ui)
     buttons(ui)
     map_sprites(ui)
-    world = Atlas("WorldMap", max_width=1100)
+    world = Atlas("WorldMap", max_width=1100, pixels_per_unit=INTERFACE_PPU)
     for n, cave in ((1, False), (2, True)):
         svg = Svg(1024, 576)
         map_page(svg, cave)
         world.frame(f"Img_MapPage{n}", svg)
-    title = Atlas("Title", max_width=1024)
+    title = Atlas("Title", max_width=1024, pixels_per_unit=INTERFACE_PPU)
     title_sprites(title)
     return [ui, world, title]

@@ -161,7 +161,7 @@ CLIPS = [
     ("basic_jumping", "jumping", 6, True, []),
     ("basic_down", "down", 8, True, []),
     ("basic_crash1", "crash1", 10, False, []),
-    ("basic_attack1", "attack1", 16, False, [(2, "hit"), (3, "hit")]),
+    ("basic_attack1", "attack1", 16, False, [(2, "hit")]),
     ("basic_attack2", "attack2", 14, False, [(2, "throw")]),
     ("basic_dead1", "dead1", 8, False, []),
     ("basic_dead2", "dead2", 8, False, []),

@@ -1,11 +1,13 @@
 """Ground tiles, platforms, deadly ground, mask tiles and decorations for the forest and the cave,
-each world from its own palette. A tile is 100 x 100 pixels: one world unit."""
+each world from its own palette. A tile is drawn on a 100-unit grid and rasterised at 120 x 120 pixels,
+half a world unit."""
 
 import math
 
 from svgkit import Atlas, Svg, circle, darker, ellipse, lighter, path, poly, rect, OUTLINE
 
 T = 100
+ZOOM = 1.2
 PALETTES = {
     "Forest": {"top": "#6cbf3f", "top2": "#4a9a2c", "dirt": "#a86a3a", "dirt2": "#8a5530",
                "pebble": "#c98f5a", "plank": "#b07a45", "slab": "#9a98a8", "accent": "#f27ab8"},
@@ -24,7 +26,7 @@ def dirt(svg, p, x, y, w, h, seed):
 
 def ground_tile(world, p, col, row, variant=0):
     """col 0/1/2 = left edge, middle, right edge; row 0/1/2 = top, fill, bottom."""
-    svg = Svg(T, T)
+    svg = Svg(T, T, ZOOM)
     x0 = 4 if col == 0 else 0
     x1 = T - 4 if col == 2 else T
     y0 = 8 if row == 0 else 0
@@ -67,7 +69,7 @@ def ground_tile(world, p, col, row, variant=0):
 
 
 def platform(p, w, kind):
-    svg = Svg(w, 44)
+    svg = Svg(w, 44, ZOOM)
     if kind == "plank":
         svg.shaded(rect(4, 6, w - 8, 26, 6), p["plank"])
         for x in range(50, w - 8, 50):
@@ -90,7 +92,7 @@ def platform(p, w, kind):
 
 
 def deadly(kind):
-    svg = Svg(T, T)
+    svg = Svg(T, T, ZOOM)
     if kind == "Cliff":
         svg.flat(rect(0, 0, T, T), "#1a120e", width=0)
         svg.flat(rect(0, 0, T, 14), "#2a1f18", width=0)
@@ -110,7 +112,7 @@ def deadly(kind):
 
 
 def mask(world, p, n):
-    svg = Svg(200, 150)
+    svg = Svg(200, 150, ZOOM)
     if world == "Forest":
         leaf = "#3f9a4a" if n == 1 else "#5aae3a"
         for x, y, r in ((40, 100, 40), (100, 80, 55), (160, 100, 40), (70, 120, 30), (130, 120, 30)):
@@ -123,13 +125,13 @@ def mask(world, p, n):
 
 def decorations(world, p, atlas):
     if world == "Forest":
-        svg = Svg(60, 40)
+        svg = Svg(60, 40, ZOOM)
         for x, a in ((16, -20), (30, 0), (44, 20)):
             svg.group(f"rotate({a} {x} 38)")
             svg.shaded(path(f"M{x-4},38 Q{x},4 {x+4},38 Z"), "#6cbf3f", "#4a9a2c", width=2.5)
             svg.end()
         atlas.frame("Forest_Deco_Grass1", svg)
-        svg = Svg(50, 60)
+        svg = Svg(50, 60, ZOOM)
         svg.line([(25, 58), (25, 26)], colour="#2c733a", width=4)
         for k in range(5):
             svg.group(f"rotate({k * 72} 25 20)")
@@ -137,26 +139,26 @@ def decorations(world, p, atlas):
             svg.end()
         svg.flat(circle(25, 20, 5), "#d9643a", width=2)
         atlas.frame("Forest_Deco_Flower1", svg)
-        svg = Svg(60, 60)
+        svg = Svg(60, 60, ZOOM)
         svg.shaded(rect(22, 30, 16, 28, 6), "#f2ead0")
         svg.shaded(path("M4,34 Q30,0 56,34 Z"), "#e8453a")
         for x, y in ((20, 22), (34, 16), (44, 26)):
             svg.flat(circle(x, y, 3.5), "#ffffff", width=0)
         atlas.frame("Forest_Deco_Mushroom1", svg)
     else:
-        svg = Svg(60, 70)
+        svg = Svg(60, 70, ZOOM)
         for x, h, a in ((20, 40, -15), (32, 60, 0), (44, 36, 15)):
             svg.group(f"rotate({a} {x} 68)")
             svg.shaded(poly([(x - 7, 68), (x, 68 - h), (x + 7, 68)]), "#7fd7e8", "#4aa9c2", width=2.5)
             svg.end()
         atlas.frame("Cave_Deco_Crystal1", svg)
-        svg = Svg(50, 80)
+        svg = Svg(50, 80, ZOOM)
         svg.shaded(poly([(6, 78), (25, 4), (44, 78)]), p["top"], p["top2"])
         atlas.frame("Cave_Deco_Stalagmite1", svg)
-        svg = Svg(50, 80)
+        svg = Svg(50, 80, ZOOM)
         svg.shaded(poly([(6, 2), (25, 76), (44, 2)]), p["top"], p["top2"])
         atlas.frame("Cave_Deco_Stalactite1", svg)
-        svg = Svg(60, 60)
+        svg = Svg(60, 60, ZOOM)
         svg.shaded(rect(22, 30, 16, 28, 6), "#d8d0f0")
         svg.shaded(path("M4,34 Q30,0 56,34 Z"), "#7fd7e8", "#4aa9c2")
         atlas.frame("Cave_Deco_Mushroom1", svg)
