@@ -199,17 +199,22 @@ def shaman_atlas(number):
 def gear_atlas():
     atlas = Atlas("ShamanGear", max_width=512)
     svg = Svg(150, 150)
-    svg.flat(circle(75, 75, 68), "#bfe8ff", outline="#3f7fd0", width=4, opacity=0.45)
+    svg.flat(circle(75, 75, 68), "#bfe8ff", width=0, opacity=0.3)
+    svg.flat(circle(75, 75, 68), "none", outline="#3f7fd0", width=4, opacity=0.9)
     svg.flat(ellipse(52, 48, 16, 10), "#ffffff", width=0, opacity=0.8)
     svg.flat(circle(100, 108, 6), "#ffffff", width=0, opacity=0.6)
     atlas.frame("Shaman_BubbleShell", svg)
-    svg = Svg(48, 48)
-    svg.group("rotate(-35 24 24)")
-    svg.shaded(rect(20, 8, 8, 32, 4), BONE, shift=(-2, 0))
-    for x, y in ((18, 8), (30, 8), (18, 40), (30, 40)):
-        svg.shaded(circle(x, y, 6), BONE, shift=(-2, -2))
-    svg.end()
-    atlas.frame("Bullet_Bone1", svg)
+    # The bone of bullet weapon 4001, and the heavier dark bone of 4002.
+    for n, colour, size in ((1, BONE, 48), (2, "#d8c9a8", 56)):
+        svg = Svg(48, 48, size / 48)
+        svg.group("rotate(-35 24 24)")
+        svg.shaded(rect(20, 8, 8, 32, 4), colour, shift=(-2, 0))
+        for x, y in ((18, 8), (30, 8), (18, 40), (30, 40)):
+            svg.shaded(circle(x, y, 6), colour, shift=(-2, -2))
+        if n == 2:
+            svg.flat(rect(19, 20, 10, 8, 2), "#e8453a", width=2)
+        svg.end()
+        atlas.frame(f"Bullet_Bone{n}", svg)
     return atlas
 
 
