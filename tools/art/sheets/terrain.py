@@ -44,6 +44,9 @@ def ground_tile(world, p, col, row, variant=0):
         svg.line(e, width=4, cap="square")
     if row == 0:
         top = 8
+        # Inner edges run past the tile so that their outline falls outside and neighbours join.
+        x0 = x0 if col == 0 else -6
+        x1 = x1 if col == 2 else T + 6
         if world == "Forest":
             d = f"M{x0},{top} L{x1},{top} L{x1},{top+22}"
             for k in range(10, -1, -1):
