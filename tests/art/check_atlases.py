@@ -97,6 +97,8 @@ def atlas_problems(assets):
                 left, bottom, right, top = f["border"]
                 if min(f["border"]) < 0 or left + right > f["sourceW"] or bottom + top > f["sourceH"]:
                     problems.append(f"{where}: nine-slice border larger than the sprite")
+                if (f["w"], f["h"], f["offsetX"], f["offsetY"]) != (f["sourceW"], f["sourceH"], 0, 0):
+                    problems.append(f"{where}: a sliced frame must not be trimmed")
             rects.append((f["x"], f["y"], f["x"] + f["w"], f["y"] + f["h"], name))
         rects.sort()
         for i, a in enumerate(rects):
@@ -341,13 +343,16 @@ class CheckerFindsFaults(unittest.TestCase):
     def test_faults_are_reported(self):
         with tempfile.TemporaryDirectory() as root:
             frames = {"A_0": self.frame(2), "A_1": self.frame(8, source=24)}
+            frames["A_0"]["border"] = [2, 2, 2, 2]
             clips = {"A_idle": {"frames": ["A_0", "A_9"], "fps": 8, "loop": True,
                                 "events": [{"frame": 5, "name": "hit"}]}}
             scene = {"objects": [{"components": [{"type": "Sprite", "fields": {
                 "atlas": "Tiny", "sprite": "A_2", "clip": "A_idle"}}]}]}
             self.make_tree(root, frames, clips, scene)
             assets = Assets(root)
-            self.assertIn("Tiny: A_0 and A_1 overlap or touch", atlas_problems(assets))
+            found = atlas_problems(assets)
+            self.assertIn("Tiny: A_0 and A_1 overlap or touch", found)
+            self.assertIn("Tiny/A_0: a sliced frame must not be trimmed", found)
             self.assertIn("Tiny/A_1: untrimmed 24x20, drawing (20, 20)", drawing_problems(assets))
             found = clip_problems(assets)
             self.assertIn("Tiny/A_idle: frame A_9 not in atlas Tiny", found)

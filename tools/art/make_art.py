@@ -80,6 +80,9 @@ def build_atlas(atlas, pool, image_module):
         box = im.getchannel("A").getbbox()
         if box is None:
             raise SystemExit(f"{frame.name}: the drawing is empty")
+        if frame.border:
+            # A nine-slice border counts from the drawing's edges, so sliced frames keep them.
+            box = (0, 0, im.width, im.height)
         pictures[frame.name] = (frame, im, box)
     sizes = {n: (b[2] - b[0], b[3] - b[1]) for n, (_, _, b) in pictures.items()}
     width, height, places = packing.pack(sizes, atlas.max_width)
