@@ -112,6 +112,14 @@ class Svg:
                         stroke_linejoin="round"))
         self.end()
 
+    def blob(self, shapes, fill, outline=OUTLINE, width=STROKE):
+        """Overlapping shapes merged into one outlined form: every outline first, then every fill."""
+        for shape in shapes:
+            self.add(el(shape, fill=outline, stroke=outline, stroke_width=width * 2,
+                        stroke_linejoin="round"))
+        for shape in shapes:
+            self.add(el(shape, fill=fill))
+
     def line(self, points, colour=OUTLINE, width=STROKE, cap="round"):
         d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
         self.add(el(path(d), fill="none", stroke=colour, stroke_width=width, stroke_linecap=cap,

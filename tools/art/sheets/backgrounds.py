@@ -32,8 +32,8 @@ def sky(svg, top, bottom):
 
 
 def cloud(svg, x, y, s, colour="#ffffff"):
-    for dx, dy, r in ((0, 0, 26), (28, -12, 32), (60, 0, 24), (30, 8, 24)):
-        svg.flat(circle(x + dx * s, y + dy * s, r * s), colour, outline=darker(colour, 0.85), width=2)
+    svg.blob([circle(x + dx * s, y + dy * s, r * s) for dx, dy, r in ((0, 0, 26), (28, -12, 32), (60, 0, 24), (30, 8, 24))],
+             colour, outline=darker(colour, 0.8), width=2)
 
 
 def tree(svg, x, base, h, leaf, trunk):

@@ -330,6 +330,66 @@ def buttons(atlas):
         atlas.frame(f"Img_Toggle_{state}", svg)
 
 
+def panel_extras(atlas):
+    """Pieces the panels show without naming them in code: strips, badges, marks and gauges."""
+    svg = Svg(16, 64)
+    svg.flat(rect(0, 0, 16, 64), "#2a1a12", width=0, opacity=0.55)
+    svg.flat(rect(0, 60, 16, 4), "#f5e6c4", width=0, opacity=0.6)
+    atlas.frame("Img_ScreenWidthBg1", svg, border=(4, 8, 4, 8))
+    svg = Svg(44, 44)
+    svg.flat(rect(2, 2, 40, 40, 20), "#e8453a", outline="#ffffff", width=3)
+    atlas.frame("Img_ItemCountBadge1", svg, border=(20, 20, 20, 20))
+    svg = Svg(96, 72)
+    svg.flat(path("M10,4 L86,4 Q92,4 92,10 L92,48 Q92,54 86,54 L40,54 L26,68 L28,54 L10,54 "
+                  "Q4,54 4,48 L4,10 Q4,4 10,4 Z"), "#ffffff", outline=OUTLINE, width=3)
+    atlas.frame("Frame_Balloon1", svg, border=(20, 24, 20, 20))
+    svg = Svg(64, 44)
+    svg.flat(rect(2, 2, 60, 40, 12), "#6b4a2e", outline=OUTLINE, width=2.5, opacity=0.85)
+    atlas.frame("Frame_Label1", svg, border=(16, 16, 16, 16))
+    svg = Svg(96, 44)
+    svg.group("rotate(-8 48 22)")
+    svg.shaded(rect(6, 6, 84, 32, 8), "#e8453a", width=3)
+    svg.text(48, 31, "NEW!", 22, "#ffffff", width=0)
+    svg.end()
+    atlas.frame("Img_NewRecord1", svg)
+    svg = Svg(120, 28)
+    svg.flat(rect(2, 2, 116, 24, 12), "#3a2a20", outline=OUTLINE, width=3)
+    atlas.frame("Img_MissionGauge_Bg", svg, border=(14, 0, 14, 0))
+    svg = Svg(100, 16)
+    svg.flat(rect(0, 0, 100, 16, 8), "#4cb04a", width=0)
+    svg.flat(rect(4, 2, 92, 5, 2.5), "#a8e88a", width=0)
+    atlas.frame("Img_MissionGauge_Fill", svg)
+    svg = Svg(220, 124)
+    svg.blob([circle(x, y, r) for x, y, r in ((50, 70, 36), (100, 50, 46), (160, 66, 38), (110, 80, 34))],
+             "#ffffff", outline="#9fb4c8", width=3)
+    atlas.frame("Img_Cloud1", svg)
+    svg = Svg(200, 84)
+    svg.shaded(rect(4, 4, 192, 76, 30), "#4cb04a", shift=(0, -8), width=4)
+    svg.shaded(poly([(88, 22), (120, 42), (88, 62)]), "#ffffff", "#d8dce8", width=3)
+    atlas.frame("Btn_GameReady", svg)
+    svg = Svg(120, 120)
+    svg.shaded(circle(60, 60, 54), "#f29a2e", width=4)
+    svg.flat(rect(38, 32, 16, 56, 5), "#ffffff", width=3)
+    svg.flat(rect(66, 32, 16, 56, 5), "#ffffff", width=3)
+    atlas.frame("Img_PauseIcon1", svg)
+    for lang, text in (("ko", "\uc7a0\uc2dc\ub9cc \uae30\ub2e4\ub824 \uc8fc\uc138\uc694"), ("en", "PLEASE WAIT")):
+        svg = Svg(300, 48)
+        svg.text(150, 34, text, 26, "#ffffff", width=6)
+        atlas.frame(f"Img_IndicatorText_{lang}", svg)
+    svg = Svg(44, 44)
+    svg.shaded(path("M8,6 L36,6 L36,18 Q36,30 22,32 Q8,30 8,18 Z"), GOLD, width=2.5)
+    svg.flat(rect(18, 30, 8, 6, 1), GOLD, width=2)
+    svg.flat(rect(12, 36, 20, 5, 2), "#b07a45", width=2)
+    atlas.frame("Img_HUD_ScoreIcon", svg)
+    for state, grey in (("Fill", False), ("Empty", True)):
+        svg = Svg(48, 48)
+        svg.flat(rect(2, 2, 44, 44, 10), "#3a2a20", outline=OUTLINE, width=2.5)
+        svg.group("translate(4 4) scale(0.625)", opacity=0.35 if grey else None)
+        key(svg, "#9a9aa8", grey=True)
+        svg.end()
+        atlas.frame(f"Img_SpecialCollectionUI_{state}", svg)
+
+
 def map_sprites(atlas):
     for state, size, colour in (("CompleteStage", 50, "#4cb04a"), ("NextStage", 50, "#8a8a98"),
                                 ("CurrentStage", 60, "#f29a2e")):
@@ -417,6 +477,7 @@ def atlases():
     controls(ui)
     frames(ui)
     buttons(ui)
+    panel_extras(ui)
     map_sprites(ui)
     world = Atlas("WorldMap", max_width=1100, pixels_per_unit=INTERFACE_PPU)
     for n, cave in ((1, False), (2, True)):
