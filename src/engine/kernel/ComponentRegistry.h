@@ -5,7 +5,8 @@
 //     engine::ComponentRegistry& registry = host.Registry();
 //     registry.Register<PoolObject>("PoolObject")
 //         .Field("PrefabName", &PoolObject::PrefabName)     // members of the types in FieldValue.h
-//         .Field("IsDynamic", &PoolObject::IsDynamic);
+//         .Field("IsDynamic", &PoolObject::IsDynamic)
+//         .Field("Count", &PoolObject::Count, 0, 100);      // a count data may give, with its range
 //     registry.Register<Spring>("Spring")
 //         .Field("power", [](Spring& spring, const engine::Json& value, engine::FieldContext& context) {
 //             if (!value.is_number() || value.get<float>() < 0) return context.Fail("expected a power >= 0");
@@ -66,6 +67,25 @@ public:
         if (_type == nullptr) return *this;
         _type->AddField(std::move(name), [member](Component& component, const Json& value, FieldContext& context) {
             return FieldValue<M>::Read(value, static_cast<T&>(component).*member, context);
+        });
+        return *this;
+    }
+
+    // A number member that data may set only within [min, max], as for a count that sizes what is
+    // made: anything beyond is broken data.
+    template <typename M, typename Owner>
+    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<M> ComponentFields& Field(
+        std::string name, M Owner::*member, std::type_identity_t<M> min, std::type_identity_t<M> max) {
+        if (_type == nullptr) return *this;
+        _type->AddField(std::move(name), [member, min, max](Component& component, const Json& value,
+                                                           FieldContext& context) {
+            M read{};
+            if (!FieldValue<M>::Read(value, read, context)) return false;
+            if (read < min || read > max) {
+                return context.Fail("expected a number from " + std::to_string(min) + " to " + std::to_string(max));
+            }
+            static_cast<T&>(component).*member = read;
+            return true;
         });
         return *this;
     }
