@@ -218,6 +218,11 @@ TEST_F(TemplateTest, NestingHasALimitAcrossTemplatesAndDeepDataIsBrokenDataNotAC
     _assets.Template("Deep", nested(20000, R"({"name": "leaf"})"));
     _assets.Template("Half", nested(limit / 2, R"({"name": "leaf"})"));
     _assets.Template("TwoHalves", nested(limit / 2, R"({"template": "Half"})"));
+    // Naming a deep template in a field of a deep object nests nothing.
+    _assets.Template("Reference", nested(limit - 1, R"({"name": "leaf", "components": [
+        {"type": "Settings", "fields": {"spawn": "AtLimit"}}]})"));
+    EXPECT_TRUE(Template::Find("Reference")) << (_errors.empty() ? "" : _errors[0]);
+
     for (const char* name : {"Deep", "TwoHalves"}) {
         _errors.clear();
         EXPECT_FALSE(Template::Find(name)) << name;

@@ -48,7 +48,11 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
     data->root = std::move(*root);
     // Listed before its prototype is built, so that its own fields may name it.
     _templates.emplace(data->name, data);
+    // The prototype is a tree of its own, whatever build asked for it; only copies placed inside
+    // another tree count towards that tree's nesting.
+    int outerNesting = std::exchange(_nesting, 0);
     std::unique_ptr<GameObject> prototype = BuildTree(*data, error);
+    _nesting = outerNesting;
     if (prototype == nullptr) {
         _templates.erase(data->name);
         if (!error) error = DataError{data->file, "", "the template includes itself"};
