@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-noto-cjk
   locales
+  python3 librsvg2-bin python3-pil
 )
 
 missing=()
