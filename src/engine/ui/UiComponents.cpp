@@ -1,8 +1,10 @@
 #include "engine/ui/UiComponents.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "engine/kernel/BoundMethod.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/FieldContext.h"
 #include "engine/ui/TweenAlpha.h"
@@ -56,6 +58,39 @@ bool ReadEnum(const Json& value, E& member, int last, FieldContext& context) {
     return true;
 }
 
+// Callbacks bound by name in data: one {"target": <id>, "component": <type>, "method": <name>} or an
+// array of them, appended to the list. A method taking a bool gets `argument()` when one is given
+// (a toggle's value); otherwise the methods take nothing.
+bool ReadCallbacks(const Json& value, CallbackList& list, FieldContext& context,
+                   std::function<bool()> argument = nullptr) {
+    if (value.is_null()) return true;
+    Json entries = value.is_object() ? Json::array({value}) : value;
+    if (!entries.is_array()) return context.Fail("expected a method binding or an array of them");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        FieldContext::Part part(context, value.is_array() ? "[" + std::to_string(i) + "]" : "");
+        const ComponentType* type = nullptr;
+        std::string method;
+        Component* target = ReadMethodTarget(entries[i], context, type, method);
+        if (target == nullptr) return false;
+        Handle<Component> held(target);
+        if (const ComponentType::Method<>* call = type->FindMethod<>(method)) {
+            list.Add(target, method, [held, call = *call] {
+                if (Component* live = held.Get()) call(*live);
+            });
+            continue;
+        }
+        const ComponentType::Method<bool>* withValue = argument ? type->FindMethod<bool>(method) : nullptr;
+        if (withValue == nullptr) {
+            FieldContext::Part methodPart(context, ".method");
+            return context.Fail("\"" + type->Name() + "\" has no method \"" + method + "\" to call here");
+        }
+        list.Add(target, method, [held, call = *withValue, argument] {
+            if (Component* live = held.Get()) call(*live, argument());
+        });
+    }
+    return true;
+}
+
 template <typename T>
 void ElementFields(ComponentFields<T>& fields) {
     fields.Field("alpha", [](T& element, const Json& value, FieldContext& context) {
@@ -94,6 +129,11 @@ ComponentFields<T> Tween(ComponentRegistry& registry, const char* name) {
         .Field("delay", &T::delay)
         .Field("duration", &T::duration)
         .Field("ignoreTimeScale", &T::ignoreTimeScale)
+        .Field("onFinished",
+               [](T& tween, const Json& value, FieldContext& context) { return ReadCallbacks(value, tween.onFinished, context); })
+        .Method("PlayForward", &Tweener::PlayForward)
+        .Method("PlayReverse", &Tweener::PlayReverse)
+        .Method("ResetToBeginning", &Tweener::ResetToBeginning)
         .Field("method", [](T& tween, const Json& value, FieldContext& context) {
             return ReadEnum(value, tween.method, static_cast<int>(TweenMethod::BounceOut), context);
         })
@@ -135,6 +175,8 @@ void UiComponents::Register(ComponentRegistry& registry) {
     Touchable<UiTouchable>(registry, "UiTouchable");
     Touchable<UiButton>(registry, "UiButton")
         .Field("isEnabled", &UiButton::isEnabled)
+        .Field("onClick",
+               [](UiButton& button, const Json& value, FieldContext& context) { return ReadCallbacks(value, button.onClick, context); })
         .Field("tweenTarget", &UiButton::tweenTarget)
         .Field("pressedColor",
                [](UiButton& button, const Json& value, FieldContext& context) { return ReadColor(value, button.pressedColor, context); })
@@ -145,12 +187,21 @@ void UiComponents::Register(ComponentRegistry& registry) {
         .Field("group", &UiToggle::group)
         .Field("startsActive", &UiToggle::startsActive)
         .Field("optionCanBeNone", &UiToggle::optionCanBeNone)
-        .Field("activeSprite", &UiToggle::activeSprite);
+        .Field("activeSprite", &UiToggle::activeSprite)
+        .Field("onChange",
+               [](UiToggle& toggle, const Json& value, FieldContext& context) {
+                   return ReadCallbacks(value, toggle.onChange, context, [&toggle] { return toggle.Value(); });
+               })
+        .Method("SetOn", &UiToggle::SetValue);
     Touchable<UiInput>(registry, "UiInput")
         .Field("value", &UiInput::value)
         .Field("label", &UiInput::label)
         .Field("characterLimit", &UiInput::characterLimit)
         .Field("defaultText", &UiInput::defaultText)
+        .Field("onChange",
+               [](UiInput& input, const Json& value, FieldContext& context) { return ReadCallbacks(value, input.onChange, context); })
+        .Field("onSubmit",
+               [](UiInput& input, const Json& value, FieldContext& context) { return ReadCallbacks(value, input.onSubmit, context); })
         .Field("inputType", [](UiInput& input, const Json& value, FieldContext& context) {
             return ReadEnum(value, input.inputType, static_cast<int>(UiInputType::Password), context);
         })
@@ -159,6 +210,7 @@ void UiComponents::Register(ComponentRegistry& registry) {
         });
 
     registry.Register<UiPlayTween>("UiPlayTween")
+        .Method("Play", &UiPlayTween::Play)
         .Field("tween", &UiPlayTween::tween)
         .Field("resetOnPlay", &UiPlayTween::resetOnPlay)
         .Field("direction", [](UiPlayTween& play, const Json& value, FieldContext& context) {

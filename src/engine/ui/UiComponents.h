@@ -13,6 +13,10 @@ class ComponentRegistry;
 //   UiPlayTween {tween, direction, resetOnPlay};
 //   TweenPosition, TweenScale, TweenRotation, TweenAlpha {from, to, method, style, delay,
 //   duration, ignoreTimeScale} (+ worldSpace for positions).
+// Callbacks bound by name: UiButton onClick, UiToggle onChange (methods without arguments, or taking
+// the toggle's new value), UiInput onChange and onSubmit, every tween's onFinished; each one
+// {"target": <id>, "component": <type>, "method": <name>} or an array of them. The tweens offer
+// PlayForward, PlayReverse and ResetToBeginning, toggles SetOn(bool) and UiPlayTween Play to bind to.
 // Colours are [r, g, b] or [r, g, b, a] from 0 to 1, or "rrggbb" / "rrggbbaa" text; enumerations are
 // their numbers.
 class UiComponents {

@@ -83,11 +83,11 @@ void UiInput::OnBackspace() {
 
 void UiInput::OnSubmit() {
     onSubmit.Run();
-    if (UiRouter* router = UiRouter::Current()) router->SetFocus(nullptr);
+    if (UiRouter* router = UiRouter::Of(*this)) router->SetFocus(nullptr);
 }
 
 void UiInput::OnClick() {
-    if (UiRouter* router = UiRouter::Current()) router->SetFocus(this);
+    if (UiRouter* router = UiRouter::Of(*this)) router->SetFocus(this);
 }
 
 void UiInput::OnFocus(bool focused) {

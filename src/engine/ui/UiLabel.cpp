@@ -9,27 +9,27 @@
 namespace engine {
 namespace {
 
-TextMeasure* FindMeasure() {
-    UiRouter* router = UiRouter::Current();
+TextMeasure* FindMeasure(const Component& label) {
+    UiRouter* router = UiRouter::Of(label);
     return router != nullptr ? router->Measure() : nullptr;
 }
 
 }  // namespace
 
 void UiLabel::Awake() {
-    if (FindMeasure() != nullptr) SetText(text);
+    if (FindMeasure(*this) != nullptr) SetText(text);
 }
 
 void UiLabel::SetText(std::string value) {
     text = std::move(value);
-    if (TextMeasure* measure = FindMeasure()) {
+    if (TextMeasure* measure = FindMeasure(*this)) {
         Vector2 printed = PrintedSize(*measure);
         SetSize(printed.x, printed.y);
     }
 }
 
 Vector2 UiLabel::PrintedSize() const {
-    TextMeasure* measure = FindMeasure();
+    TextMeasure* measure = FindMeasure(*this);
     if (measure == nullptr) {
         Log::Error("UiLabel: no text measure is installed; the label measures as empty");
         return {};

@@ -17,8 +17,8 @@ bool Counts(const Component& component) {
 
 }  // namespace
 
-UiRouter* UiRouter::Current() {
-    Engine* engine = Engine::Instance();
+UiRouter* UiRouter::Of(const Component& component) {
+    Engine* engine = component.GetEngine();
     return engine != nullptr ? engine->Systems().Find<UiRouter>() : nullptr;
 }
 

@@ -37,8 +37,8 @@ class UiRouter : public EngineSystem {
 public:
     explicit UiRouter(Engine& engine) : _engine(&engine) {}
 
-    // The router of the running engine, or null when none was installed.
-    static UiRouter* Current();
+    // The router of the component's engine, or null when none was installed.
+    static UiRouter* Of(const Component& component);
 
     // How a screen point (pixels, y up) becomes a world point of the interface camera; until set,
     // screen points are taken as world points.

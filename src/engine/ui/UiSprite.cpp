@@ -13,7 +13,7 @@ void UiSprite::SetFillAmount(float amount) {
 }
 
 bool UiSprite::MakePixelPerfect() {
-    UiRouter* router = UiRouter::Current();
+    UiRouter* router = UiRouter::Of(*this);
     std::optional<Vector2> size = router != nullptr ? router->PictureSize(atlas, spriteName) : std::nullopt;
     if (!size) return false;
     SetSize(size->x, size->y);

@@ -17,7 +17,7 @@ void UiToggle::SetValue(bool value) {
     if (value == _value) return;
     if (value && group != 0) {
         std::vector<Handle<UiToggle>> others;
-        if (Engine* engine = Engine::Instance()) {
+        if (Engine* engine = GetEngine()) {
             VisitLoadedObjects(*engine, [&](GameObject& object) {
                 for (UiToggle* toggle : object.GetComponents<UiToggle>()) {
                     if (toggle != this && toggle->group == group && toggle->_value) others.emplace_back(toggle);
