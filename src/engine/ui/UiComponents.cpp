@@ -213,6 +213,7 @@ void UiComponents::Register(ComponentRegistry& registry) {
         .Method("Play", &UiPlayTween::Play)
         .Field("tween", &UiPlayTween::tween)
         .Field("resetOnPlay", &UiPlayTween::resetOnPlay)
+        .Field("hideAfterReverse", &UiPlayTween::hideAfterReverse)
         .Field("direction", [](UiPlayTween& play, const Json& value, FieldContext& context) {
             if (!value.is_number_integer() || value.get<long long>() < -1 || value.get<long long>() > 1) {
                 return context.Fail("expected 1 (forward), -1 (reverse) or 0 (each way in turn)");

@@ -10,7 +10,7 @@ class ComponentRegistry;
 //   outline, outlineColor, alignment, lineSpacing); UiTouchable {size, center}; UiButton (+ isEnabled,
 //   pressedColor, disabledColor, tweenTarget); UiToggle (+ group, startsActive, optionCanBeNone,
 //   activeSprite); UiInput (+ value, label, inputType, validation, characterLimit, defaultText);
-//   UiPlayTween {tween, direction, resetOnPlay};
+//   UiPlayTween {tween, direction, resetOnPlay, hideAfterReverse};
 //   TweenPosition, TweenScale, TweenRotation, TweenAlpha {from, to, method, style, delay,
 //   duration, ignoreTimeScale} (+ worldSpace for positions).
 // Callbacks bound by name: UiButton onClick, UiToggle onChange (methods without arguments, or taking

@@ -18,7 +18,17 @@ void UiPlayTween::Play() {
     if (target == nullptr) return;
     bool forward = direction > 0 || (direction == 0 && _forwardNext);
     _forwardNext = !forward;
+    if (forward) target->GetGameObject().SetActive(true);
     if (resetOnPlay) target->ResetToBeginning();
+    if (!forward && hideAfterReverse) {
+        Handle<Tweener> played(target);
+        target->onFinished.Add(
+            this, "UiPlayTween.Hide",
+            [played] {
+                if (Tweener* done = played.Get(); done != nullptr && !done->IsForward()) done->GetGameObject().SetActive(false);
+            },
+            true);
+    }
     target->Play(forward);
 }
 

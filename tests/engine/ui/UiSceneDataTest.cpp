@@ -44,8 +44,8 @@ TEST_F(UiSceneDataTest, APanelBuiltFromDataTakesTouches) {
             {"type": "UiButton", "fields": {"isEnabled": false}},
             {"type": "TweenScale", "enabled": false, "fields": {"from": [0, 0, 1], "to": [1, 1, 1],
                "duration": 0, "method": 5, "ignoreTimeScale": true}},
-            {"type": "UiPlayTween", "fields": {"tween": "closer", "direction": 0}}]},
-          {"name": "Card", "id": "closer", "scale": [1, 1, 1], "components": [
+            {"type": "UiPlayTween", "fields": {"tween": "closer", "direction": 0, "hideAfterReverse": true}}]},
+          {"name": "Card", "id": "closer", "active": false, "scale": [1, 1, 1], "components": [
             {"type": "TweenScale", "enabled": false, "fields": {"from": [0, 0, 1], "to": [1, 1, 1], "duration": 0}}]},
           {"name": "Music1", "id": "m1", "position": [100, 100, 0], "components": [
             {"type": "UiWidget", "fields": {"width": 40, "height": 40}},
@@ -76,9 +76,11 @@ TEST_F(UiSceneDataTest, APanelBuiltFromDataTakesTouches) {
     EXPECT_EQ(clicks, 1);
     // The click also played the card's tween forward, the next one back.
     GameObject* card = GameObject::Find("Card");
+    ASSERT_NE(card, nullptr) << "a forward play shows the tween's object";
     EXPECT_EQ(card->GetTransform().LocalScale().x, 1.0f);
     tap({0, -60});
     EXPECT_EQ(card->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FALSE(card->ActiveSelf()) << "and the reverse play hides it when done";
     EXPECT_EQ(clicks, 2);
 }
 
