@@ -48,6 +48,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = ParentTransform();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    NoteWorldChange();
 }
 
 float Transform::RotationZ() const {
@@ -58,6 +59,7 @@ float Transform::RotationZ() const {
 void Transform::SetRotationZ(float degrees) {
     const Transform* parent = ParentTransform();
     _localRotationZ = parent != nullptr ? degrees - parent->RotationZ() : degrees;
+    NoteWorldChange();
 }
 
 Vector3 Transform::LossyScale() const {
