@@ -27,8 +27,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
             options.help = true;
             return options;
         }
-        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir" ||
-                          argument == "--input";
+        bool takesValue =
+            argument == "--frames" || argument == "--seed" || argument == "--data-dir" || argument == "--input";
         if (argument != "--headless" && !takesValue) {
             error = "unknown argument \"" + argument + "\"; " + Usage;
             return std::nullopt;

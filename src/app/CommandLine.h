@@ -20,7 +20,8 @@ struct RunOptions {
 
 class CommandLine {
 public:
-    static constexpr const char* Usage = "usage: tollvale --headless --frames N [--seed S] [--data-dir DIR] [--input FILE]";
+    static constexpr const char* Usage =
+        "usage: tollvale --headless --frames N [--seed S] [--data-dir DIR] [--input FILE]";
 
     // The options, or one line saying what is wrong in `error`. Without --data-dir the data folder
     // is the platform's default one (engine::DiskFileStore::DefaultFolder).

@@ -31,7 +31,8 @@ Touch* Input::FindTouch(int fingerId) {
 
 void Input::Step() {
     ++_frame;
-    std::erase_if(_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : _touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vector2::Zero();
@@ -76,23 +77,24 @@ bool Input::Apply(const InputEvent& event, std::vector<int>& waitingFingers, std
     }
     if (touch == nullptr) return true;  // nothing to move or end
     switch (event.kind) {
-    case Kind::FingerDown:  // a press we never saw end: the finger just moves there
-    case Kind::FingerMove:
-        touch->deltaPosition += event.position - touch->position;
-        touch->position = event.position;
-        if (touch->deltaPosition.SqrMagnitude() > 0.0f) touch->phase = TouchPhase::Moved;
-        break;
-    case Kind::FingerUp:
-        touch->deltaPosition += event.position - touch->position;
-        touch->position = event.position;
-        touch->phase = TouchPhase::Ended;
-        waitingFingers.push_back(event.fingerId);
-        break;
-    case Kind::FingerCancel:
-        touch->phase = TouchPhase::Canceled;
-        waitingFingers.push_back(event.fingerId);
-        break;
-    default: break;
+        case Kind::FingerDown:  // a press we never saw end: the finger just moves there
+        case Kind::FingerMove:
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            if (touch->deltaPosition.SqrMagnitude() > 0.0f) touch->phase = TouchPhase::Moved;
+            break;
+        case Kind::FingerUp:
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            touch->phase = TouchPhase::Ended;
+            waitingFingers.push_back(event.fingerId);
+            break;
+        case Kind::FingerCancel:
+            touch->phase = TouchPhase::Canceled;
+            waitingFingers.push_back(event.fingerId);
+            break;
+        default:
+            break;
     }
     return true;
 }

@@ -15,8 +15,8 @@ struct Bounds {
     Vector3 Max() const { return center + extents; }
     // Edges included.
     bool Contains(Vector2 point) const {
-        return point.x >= center.x - extents.x && point.x <= center.x + extents.x &&
-               point.y >= center.y - extents.y && point.y <= center.y + extents.y;
+        return point.x >= center.x - extents.x && point.x <= center.x + extents.x && point.y >= center.y - extents.y &&
+               point.y <= center.y + extents.y;
     }
 };
 

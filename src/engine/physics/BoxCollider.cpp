@@ -15,22 +15,24 @@ BoxCollider::~BoxCollider() {
 
 void BoxCollider::Register(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider")
-        .Field("center", [](BoxCollider& box, const Json& value, FieldContext& context) {
-            Vector3 center = box.Center();
-            if (!FieldValue<Vector3>::Read(value, center, context)) return false;
-            box.SetCenter(center);
-            return true;
-        })
-        .Field("size", [](BoxCollider& box, const Json& value, FieldContext& context) {
-            Vector3 size = box.Size();
-            if (!FieldValue<Vector3>::Read(value, size, context)) return false;
-            if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(size.z) || size.x < 0.0f ||
-                size.y < 0.0f || size.z < 0.0f) {
-                return context.Fail("expected sizes of 0 or more");
-            }
-            box.SetSize(size);
-            return true;
-        })
+        .Field("center",
+               [](BoxCollider& box, const Json& value, FieldContext& context) {
+                   Vector3 center = box.Center();
+                   if (!FieldValue<Vector3>::Read(value, center, context)) return false;
+                   box.SetCenter(center);
+                   return true;
+               })
+        .Field("size",
+               [](BoxCollider& box, const Json& value, FieldContext& context) {
+                   Vector3 size = box.Size();
+                   if (!FieldValue<Vector3>::Read(value, size, context)) return false;
+                   if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(size.z) || size.x < 0.0f ||
+                       size.y < 0.0f || size.z < 0.0f) {
+                       return context.Fail("expected sizes of 0 or more");
+                   }
+                   box.SetSize(size);
+                   return true;
+               })
         .Field("isTrigger", [](BoxCollider& box, const Json& value, FieldContext& context) {
             bool trigger = false;
             if (!FieldValue<bool>::Read(value, trigger, context)) return false;

@@ -25,8 +25,7 @@ bool Overlap(const BroadPhase::Entry& a, const BroadPhase::Entry& b) {
 }  // namespace
 
 std::uint64_t BroadPhase::Key(std::int64_t cx, std::int64_t cy) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
-           static_cast<std::uint32_t>(cy);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cy);
 }
 
 std::int64_t BroadPhase::CellOf(float coordinate) const {

@@ -56,9 +56,15 @@ void PhysicsWorld::Send(const Contact& contact, Report report) {
         for (Component* component : self.GetGameObject().GetComponents<Component>()) {
             if (!Present(*contact.a) || !Present(*contact.b)) return;
             switch (report) {
-            case Report::Enter: component->SendTriggerEnter(other); break;
-            case Report::Stay: component->SendTriggerStay(other); break;
-            case Report::Exit: component->SendTriggerExit(other); break;
+                case Report::Enter:
+                    component->SendTriggerEnter(other);
+                    break;
+                case Report::Stay:
+                    component->SendTriggerStay(other);
+                    break;
+                case Report::Exit:
+                    component->SendTriggerExit(other);
+                    break;
             }
         }
     };

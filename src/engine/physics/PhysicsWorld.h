@@ -41,9 +41,7 @@ class Engine;
 class PhysicsWorld final : public EngineSystem {
 public:
     static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;
-    static constexpr std::uint32_t LayerBit(int layer) {
-        return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
-    }
+    static constexpr std::uint32_t LayerBit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
 
     // Installs the contact pass on the engine's Contacts seam.
     explicit PhysicsWorld(Engine& engine);
