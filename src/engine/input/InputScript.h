@@ -9,7 +9,8 @@
 //     45 key A down
 //     75 key A up
 //
-// Touch phases: began, moved, stationary (the finger stays), ended, canceled. Keys by name (A..Z,
+// Touch phases: began, moved, stationary, ended, canceled; moved and stationary both put the finger
+// at the position given (the touch reads Stationary when that is where it was). Keys by name (A..Z,
 // Alpha0..Alpha9, Space, Return, Escape, Backspace, Tab, LeftArrow, RightArrow, UpArrow,
 // DownArrow), then down or up. Events of one frame happen in file order.
 
