@@ -266,7 +266,7 @@ TEST(PhysicsRaycastGrid, AgreesWithALookAtEveryCollider) {
             EXPECT_NEAR(hits[k].distance, expected[k].first, 1e-3f);
         }
         // Keep the scene moving so the grid is built again between some casts.
-        if (ray % 25 == 0) boxes[static_cast<std::size_t>(ray) % boxes.size()]->GetTransform().Translate({3, -2, 0});
+        if (ray % 5 == 0) boxes[static_cast<std::size_t>(ray) % boxes.size()]->GetTransform().Translate({3, -2, 0});
     }
 }
 

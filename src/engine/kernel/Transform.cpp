@@ -40,6 +40,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(turned.x, scale.x), SafeDivide(turned.y, scale.y), SafeDivide(offset.z, scale.z)};
 }
 
+bool Transform::ChangedSince(std::uint64_t revision) const {
+    for (const Transform* t = this; t != nullptr; t = t->ParentTransform()) {
+        if (t->_writtenAt > revision) return true;
+    }
+    return false;
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = ParentTransform();
     return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;

@@ -51,7 +51,9 @@ public:
     // Grows with every write to any transform (and every change of parent), so that caches of
     // world placements (the physics broad phase) know when to look again.
     static std::uint64_t Revision() { return _revision; }
-    static void NoteWorldChange() { ++_revision; }
+    void NoteWorldChange() { _writtenAt = ++_revision; }
+    // Whether this transform or one above it was written after that revision.
+    bool ChangedSince(std::uint64_t revision) const;
 
 private:
     const Transform* ParentTransform() const;
@@ -62,6 +64,7 @@ private:
     Vector3 _localPosition;
     Vector3 _localScale = Vector3::One();
     float _localRotationZ = 0.0f;
+    std::uint64_t _writtenAt = 0;
 };
 
 }  // namespace engine

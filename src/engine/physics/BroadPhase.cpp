@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/kernel/Transform.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace engine {
@@ -34,20 +35,26 @@ std::int64_t BroadPhase::CellOf(float coordinate) const {
     return static_cast<std::int64_t>(std::clamp(cell, -limit, limit));
 }
 
+BroadPhase::Entry BroadPhase::MakeEntry(BoxCollider& collider) {
+    Bounds b = collider.WorldBounds();
+    Vector3 lo = b.Min();
+    Vector3 hi = b.Max();
+    return {&collider, lo.x, lo.y, hi.x, hi.y, lo.z, collider._sequence, collider.IsTrigger()};
+}
+
 void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
     _entries.clear();
     _cells.clear();
     _large.clear();
+    _moved.clear();
     double sizeSum = 0.0;
     for (BoxCollider* collider : colliders) {
-        Bounds b = collider->WorldBounds();
-        Vector3 lo = b.Min();
-        Vector3 hi = b.Max();
-        Entry entry{collider, lo.x, lo.y, hi.x, hi.y, lo.z, collider->_sequence, collider->IsTrigger()};
+        Entry entry = MakeEntry(*collider);
         if (!Finite(entry)) continue;  // a box at no real place is never met
-        sizeSum += std::max(hi.x - lo.x, hi.y - lo.y);
+        sizeSum += std::max(entry.maxX - entry.minX, entry.maxY - entry.minY);
         _entries.push_back(entry);
     }
+    _isMoved.assign(_entries.size(), false);
     _stamps.assign(_entries.size(), 0);
     _stamp = 0;
     float mean = _entries.empty() ? 1.0f : static_cast<float>(sizeSum / static_cast<double>(_entries.size()));
@@ -75,6 +82,22 @@ void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
               [](const CellItem& a, const CellItem& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
 }
 
+bool BroadPhase::Refresh(std::uint64_t revision) {
+    const std::size_t limit = std::max<std::size_t>(16, _entries.size() / 8);
+    for (std::uint32_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
+        if (!entry.collider->GetTransform().ChangedSince(revision)) continue;
+        entry = MakeEntry(*entry.collider);
+        if (!Finite(entry)) return false;
+        if (!_isMoved[i]) {
+            _isMoved[i] = true;
+            _moved.push_back(i);
+            if (_moved.size() > limit) return false;
+        }
+    }
+    return true;
+}
+
 void BroadPhase::Take(std::uint32_t index, std::vector<std::uint32_t>& out) {
     if (_stamps[index] == _stamp) return;
     _stamps[index] = _stamp;
@@ -93,6 +116,7 @@ void BroadPhase::CollectLarge(std::vector<std::uint32_t>& out) {
         _stamp = 1;
     }
     for (std::uint32_t index : _large) Take(index, out);
+    for (std::uint32_t index : _moved) Take(index, out);
 }
 
 void BroadPhase::AtPoint(Vector2 point, std::vector<std::uint32_t>& out) {

@@ -23,6 +23,12 @@ public:
     };
 
     void Build(const std::vector<BoxCollider*>& colliders);
+    // Takes in the boxes whose placement was written after `revision` without building the grid
+    // again: they go to the list every query checks. False when too many have moved (or one has
+    // gone to no real place), and the grid must be built again.
+    bool Refresh(std::uint64_t revision);
+    // No box has moved since the grid was built: the pair search may trust the cells.
+    bool Settled() const { return _moved.empty(); }
     const Entry& At(std::uint32_t index) const { return _entries[index]; }
 
     // Every entry whose cells the ray from origin along the unit direction passes within maxDistance
@@ -31,7 +37,7 @@ public:
     // Every entry whose cells hold the point, each once.
     void AtPoint(Vector2 point, std::vector<std::uint32_t>& out);
     // Every pair of entries, at least one a trigger, whose boxes overlap with some area (touching
-    // edges do not count); each pair once, lower index first.
+    // edges do not count); each pair once, lower index first. Only on a settled grid.
     void OverlappingPairs(std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const;
 
 private:
@@ -40,6 +46,7 @@ private:
         std::uint32_t index;
     };
     static std::uint64_t Key(std::int64_t cx, std::int64_t cy);
+    static Entry MakeEntry(BoxCollider& collider);
     std::int64_t CellOf(float coordinate) const;
     void Collect(std::uint64_t key, std::vector<std::uint32_t>& out);
     void CollectLarge(std::vector<std::uint32_t>& out);
@@ -48,6 +55,8 @@ private:
     std::vector<Entry> _entries;
     std::vector<CellItem> _cells;  // sorted by key
     std::vector<std::uint32_t> _large;
+    std::vector<std::uint32_t> _moved;  // moved since the build: their cells are out of date
+    std::vector<bool> _isMoved;
     std::vector<std::uint32_t> _stamps;
     std::uint32_t _stamp = 0;
     float _cellSize = 1.0f;

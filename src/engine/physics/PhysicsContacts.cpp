@@ -21,7 +21,7 @@ bool Present(const BoxCollider& collider) {
 }  // namespace
 
 void PhysicsWorld::RunContactPass() {
-    BroadPhase& grid = Grid();
+    BroadPhase& grid = Grid(true);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
     grid.OverlappingPairs(pairs);
     std::vector<Contact> now;

@@ -76,11 +76,17 @@ void PhysicsWorld::Remove(BoxCollider& collider) {
     Changed();
 }
 
-BroadPhase& PhysicsWorld::Grid() {
-    if (_gridVersion != _version || _gridRevision != Transform::Revision()) {
+BroadPhase& PhysicsWorld::Grid(bool settled) {
+    std::uint64_t revision = Transform::Revision();
+    bool fresh = _gridVersion == _version;
+    // A few boxes moved between two casts: look at them apart rather than building the grid again.
+    if (fresh && _gridRevision != revision && !settled && _grid.Refresh(_gridRevision)) {
+        _gridRevision = revision;
+    }
+    if (!fresh || _gridRevision != revision || (settled && !_grid.Settled())) {
         _grid.Build(_colliders);
         _gridVersion = _version;
-        _gridRevision = Transform::Revision();
+        _gridRevision = revision;
     }
     return _grid;
 }

@@ -85,7 +85,8 @@ private:
     void Add(BoxCollider& collider);
     void Remove(BoxCollider& collider);
     void Changed() { ++_version; }
-    BroadPhase& Grid();
+    // The grid over the colliders as they are now; settled: with every box in its cells.
+    BroadPhase& Grid(bool settled = false);
     void Send(const Contact& contact, Report report);
 
     std::vector<BoxCollider*> _colliders;
