@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,69 @@ TEST_F(PhysicsContactTest, DisabledComponentsAndInactiveOnesHearNothing) {
     trigger->GetGameObject().GetComponent<ContactLog>()->SetEnabled(false);
     Box("Box", 0.5f, false);
     EXPECT_EQ(Frame(), (Lines{"Box Enter Trigger"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Writes down every pair it enters, by the objects' numbers.
+class PairLog : public engine::Component {
+public:
+    PairLog(std::set<std::pair<int, int>>& pairs, int number) : _pairs(&pairs), _number(number) {}
+    int Number() const { return _number; }
+
+protected:
+    void OnTriggerEnter(BoxCollider& other) override {
+        int theirs = other.GetGameObject().GetComponent<PairLog>()->Number();
+        _pairs->insert({std::min(_number, theirs), std::max(_number, theirs)});
+    }
+
+private:
+    std::set<std::pair<int, int>>* _pairs;
+    int _number;
+};
+
+// The grid must find exactly the pairs that a look at every pair finds, large boxes included.
+TEST(PhysicsContactGrid, AgreesWithALookAtEveryPair) {
+    engine::Engine host;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);
+    std::mt19937 random(777);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> small(0.0f, 2.5f);
+    std::set<std::pair<int, int>> reported;
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 500; ++i) {
+        engine::Vector3 size{small(random), small(random), 1};
+        if (i % 50 == 0) size = {200, 150, 1};  // wider than the grid allows in cells
+        if (i % 17 == 0) size = {40, 0.5f, 1};
+        BoxCollider* box = MakeBox("B" + std::to_string(i), {place(random), place(random), 0}, size, i % 4 == 0);
+        box->GetGameObject().AddComponent<PairLog>(reported, i);
+        boxes.push_back(box);
+    }
+    for (int round = 0; round < 3; ++round) {
+        reported.clear();
+        // Fresh contacts each round: everything leaves and comes back moved.
+        for (BoxCollider* box : boxes) box->SetEnabled(false);
+        for (BoxCollider* box : boxes) {
+            box->GetTransform().Translate({place(random) * 0.1f, place(random) * 0.1f, 0});
+            box->SetEnabled(true);
+        }
+        world.RunContactPass();
+        std::set<std::pair<int, int>> expected;
+        for (int i = 0; i < 500; ++i) {
+            engine::Bounds a = boxes[static_cast<std::size_t>(i)]->WorldBounds();
+            for (int j = i + 1; j < 500; ++j) {
+                engine::Bounds b = boxes[static_cast<std::size_t>(j)]->WorldBounds();
+                if (i % 4 != 0 && j % 4 != 0) continue;
+                if (a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y) {
+                    expected.insert({i, j});
+                }
+            }
+        }
+        EXPECT_EQ(reported, expected) << "round " << round;
+        EXPECT_GT(expected.size(), 100u);
+    }
 }
 
 }  // namespace

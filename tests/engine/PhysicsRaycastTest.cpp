@@ -154,6 +154,12 @@ TEST_F(PhysicsRaycastTest, DisabledCollidersAndInactiveObjectsAreNeverReported) 
     ExpectHits(_world.RaycastAll({0, 0}, {1, 0}, 10), {{"A", 1.5f}, {"B", 4.5f}});
 }
 
+TEST_F(PhysicsRaycastTest, CollidersMarkedForDestructionAreGoneAtOnce) {
+    engine::Object::Destroy(&_a->GetGameObject());
+    ExpectHits(_world.RaycastAll({0, 0}, {1, 0}, 10), {{"B", 4.5f}});
+    EXPECT_TRUE(_world.OverlapPoint({2, 0}).empty());
+}
+
 TEST_F(PhysicsRaycastTest, ALayerMaskPicksTheObjectsLayers) {
     _a->GetGameObject().SetLayer(8);
     _b->GetGameObject().SetLayer(31);
@@ -227,6 +233,7 @@ TEST(PhysicsRaycastGrid, AgreesWithALookAtEveryCollider) {
         // Mostly tiles, some thin, a few huge boxes that span most of the field.
         Vector3 size{small(random), small(random), 1};
         if (i % 37 == 0) size = {60, 3, 1};
+        if (i % 97 == 0) size = {300, 200, 1};  // wider than the grid allows in cells
         if (i % 11 == 0) size.y = 0;
         boxes.push_back(MakeBox("Box" + std::to_string(i), {place(random), place(random), 0}, size, i % 3 == 0));
     }
