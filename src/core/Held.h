@@ -47,6 +47,8 @@ private:
 template <typename T, std::size_t Blocks, typename Kind>
 class HeldScalar {
 public:
+    static constexpr std::size_t TextCapacity = InlineCipher<Blocks>::TextCapacity;
+
     T Get() const {
         if (_cipher.Empty()) return T{};
         char text[InlineCipher<Blocks>::TextCapacity];
@@ -54,6 +56,9 @@ public:
     }
     void Set(T value) { _cipher.Encipher(Kind::Text(value)); }
     bool IsSet() const { return !_cipher.Empty(); }
+    // The text form the value is held as, deciphered into `text` (TextCapacity characters); nothing
+    // when unset.
+    std::size_t DecipherText(char* text) const { return _cipher.Empty() ? 0 : _cipher.Decipher(text); }
     std::string Cipher() const { return std::string(_cipher.View()); }
     // The cipher text in place: equal values have equal cipher text, so keys compare without deciphering.
     std::string_view CipherView() const { return _cipher.View(); }

@@ -160,9 +160,11 @@ public:
     template <JsonRecordType Record>
     static void WriteRecord(JsonWriter& w, const Record& record) {
         w.BeginObject();
-        for (const auto& field : Layout<Record>::Fields()) {
-            w.Key(field.Name);
-            field.Write(w, record, field);
+        const auto& fields = Layout<Record>::Fields();
+        const auto& keys = Layout<Record>::WrittenKeys();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            w.WrittenKey(keys[i]);
+            fields[i].Write(w, record, fields[i]);
         }
         w.EndObject();
     }
@@ -187,6 +189,16 @@ private:
         }
 
         static constexpr size_t Count = std::tuple_size_v<List>;
+
+        // Each key as written, made once.
+        static const std::array<std::string, Count>& WrittenKeys() {
+            static const auto keys = [] {
+                std::array<std::string, Count> written;
+                for (size_t i = 0; i < Count; ++i) written[i] = JsonWriter::WrittenKeyOf(Fields()[i].Name);
+                return written;
+            }();
+            return keys;
+        }
         static constexpr size_t Unknown = Count;
 
         // Members applied as they come; an unknown key is skipped with its value, whatever it holds.
@@ -300,8 +312,19 @@ struct JsonHeldKind {
     }
 };
 
+// A held integer's text is its decimal form, so it is written as deciphered, without a parse.
 template <>
-struct JsonKind<HeldInt> : JsonHeldKind<int> {};
+struct JsonKind<HeldInt> : JsonHeldKind<int> {
+    static void Write(JsonWriter& w, const HeldInt& v) {
+        char text[HeldInt::TextCapacity];
+        const size_t length = v.DecipherText(text);
+        if (length == 0) {
+            w.Int(0);
+        } else {
+            w.IntText(std::string_view(text, length));
+        }
+    }
+};
 template <>
 struct JsonKind<HeldFloat> : JsonHeldKind<float> {};
 template <>
