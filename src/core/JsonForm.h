@@ -312,17 +312,31 @@ struct JsonHeldKind {
     }
 };
 
-// A held integer's text is its decimal form, so it is written as deciphered, without a parse.
+// A held integer's text is its decimal form, so it is written as deciphered, without a parse. Any
+// other text (only ever seen under a key other than the one it was set with) goes through the
+// getter, as every text once did.
 template <>
 struct JsonKind<HeldInt> : JsonHeldKind<int> {
     static void Write(JsonWriter& w, const HeldInt& v) {
         char text[HeldInt::TextCapacity];
-        const size_t length = v.DecipherText(text);
-        if (length == 0) {
-            w.Int(0);
+        const std::string_view digits(text, v.DecipherText(text));
+        if (IsOwnDecimal(digits)) {
+            w.IntText(digits);
         } else {
-            w.IntText(std::string_view(text, length));
+            w.Int(v.Get());
         }
+    }
+
+private:
+    // Up to nine digits, no leading zero, no "-0": surely the text FromInt gives for some int.
+    static bool IsOwnDecimal(std::string_view text) {
+        const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+        const size_t digits = text.size() - sign;
+        if (digits == 0 || digits > 9 || (text[sign] == '0' && (digits > 1 || sign == 1))) return false;
+        for (size_t i = sign; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+        }
+        return true;
     }
 };
 template <>

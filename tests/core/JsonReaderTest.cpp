@@ -328,7 +328,8 @@ TEST(JsonReader, RandomRecordsRoundTripToTheSameText) {
     std::mt19937 random(77);
     for (int round = 0; round < 2000; ++round) {
         Probe p;
-        if (random() % 2) p.Level = RandomInt(random);
+        const int level = RandomInt(random);
+        if (random() % 2) p.Level = level;
         if (random() % 2) p.Gauge = RandomFloat(random);
         if (random() % 2) p.IsDone = random() % 2 == 0;
         if (random() % 2) p.Name = RandomText(random);
@@ -346,6 +347,7 @@ TEST(JsonReader, RandomRecordsRoundTripToTheSameText) {
             for (int i = static_cast<int>(random() % 4); i > 0; --i) p.Scores->push_back(RandomScore(random));
         }
         const std::string text = JsonForm::Write(p);
+        ASSERT_EQ(text.find("{\"Level\":" + std::to_string(p.Level.IsSet() ? level : 0) + ","), 0u) << text;
         const auto back = JsonForm::Read<Probe>(text);
         ASSERT_TRUE(back.has_value()) << text;
         ASSERT_EQ(JsonForm::Write(*back), text);
