@@ -46,8 +46,8 @@ inline double ThreadSeconds() {
 // CPU time of one work run ("ns"), of one baseline run ("base_ns") and their ratio under `ratioName`.
 class Interleaved {
 public:
-    Interleaved(benchmark::State& state, const char* ratioName, int reps) :
-        _state(state), _ratioName(ratioName), _reps(reps) {}
+    Interleaved(benchmark::State& state, const char* ratioName, int reps)
+        : _state(state), _ratioName(ratioName), _reps(reps) {}
 
     template <typename Work, typename Baseline>
     void Run(Work work, Baseline baseline) {

@@ -21,13 +21,14 @@ namespace {
 
 struct Wide {
     TV_TEN(HeldInt, I0)
-    TV_TEN(HeldInt, I1) TV_TEN(HeldInt, I2) TV_TEN(HeldInt, I3) TV_TEN(HeldInt, I4) TV_TEN(HeldInt, I5)
-        TV_TEN(HeldInt, I6) TV_TEN(HeldInt, I7) TV_TEN(HeldInt, I8) TV_TEN(HeldInt, I9) TV_TEN(HeldFloat, F0)
-            TV_TEN(HeldFloat, F1) TV_TEN(HeldFloat, F2) TV_TEN(HeldFloat, F3) TV_TEN(HeldFloat, F4)
-                TV_TEN(HeldFloat, F5) TV_TEN(HeldFloat, F6) TV_TEN(HeldFloat, F7) TV_TEN(HeldFloat, F8)
-                    TV_TEN(HeldFloat, F9) TV_TEN(HeldBool, B0) TV_TEN(HeldBool, B1) TV_TEN(HeldBool, B2)
-                        TV_TEN(HeldBool, B3) TV_TEN(HeldBool, B4) TV_TEN(HeldString, S0) TV_TEN(HeldString, S1)
-                            TV_TEN(HeldString, S2) TV_TEN(HeldString, S3) TV_TEN(HeldString, S4)
+    TV_TEN(HeldInt, I1)
+    TV_TEN(HeldInt, I2) TV_TEN(HeldInt, I3) TV_TEN(HeldInt, I4) TV_TEN(HeldInt, I5) TV_TEN(HeldInt, I6)
+        TV_TEN(HeldInt, I7) TV_TEN(HeldInt, I8) TV_TEN(HeldInt, I9) TV_TEN(HeldFloat, F0) TV_TEN(HeldFloat, F1)
+            TV_TEN(HeldFloat, F2) TV_TEN(HeldFloat, F3) TV_TEN(HeldFloat, F4) TV_TEN(HeldFloat, F5)
+                TV_TEN(HeldFloat, F6) TV_TEN(HeldFloat, F7) TV_TEN(HeldFloat, F8) TV_TEN(HeldFloat, F9)
+                    TV_TEN(HeldBool, B0) TV_TEN(HeldBool, B1) TV_TEN(HeldBool, B2) TV_TEN(HeldBool, B3)
+                        TV_TEN(HeldBool, B4) TV_TEN(HeldString, S0) TV_TEN(HeldString, S1) TV_TEN(HeldString, S2)
+                            TV_TEN(HeldString, S3) TV_TEN(HeldString, S4)
 
                                 static auto JsonFields() {
         return JsonForm::Fields(TV_FIELDS(I0), TV_FIELDS(I1), TV_FIELDS(I2), TV_FIELDS(I3), TV_FIELDS(I4),

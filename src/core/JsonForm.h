@@ -125,7 +125,9 @@ public:
 
     template <typename Owner, typename... Rest>
     static std::array<JsonField<Owner>, 1 + sizeof...(Rest)> Fields(JsonField<Owner> first, Rest... rest) {
-        static_assert((std::is_same_v<Rest, JsonField<Owner>> && ...), "every field must belong to the same record");
+        // A conjunction, not a fold: records of hundreds of fields stay within the compilers' nesting limits.
+        static_assert(std::conjunction_v<std::is_same<Rest, JsonField<Owner>>...>,
+                      "every field must belong to the same record");
         return {first, rest...};
     }
 

@@ -11,7 +11,10 @@ constexpr int kRounds = 32;
 // The characters of number and flag texts, and the padding byte. For the held key, every block of two
 // of them is enciphered once into a codebook: the cipher is a fixed bijection on blocks for a fixed
 // key, so a look-up gives exactly what the 32 rounds give. Any other block goes through the rounds.
-constexpr char kBookCharacters[] = "\0" "0123456789+-.E" "TrueFalsinf";
+constexpr char kBookCharacters[] =
+    "\0"
+    "0123456789+-.E"
+    "TrueFalsinf";
 constexpr size_t kBookSize = sizeof(kBookCharacters) - 1;
 constexpr uint8_t kNotInBook = 0xFF;
 constexpr size_t kSlots = 2048;  // a power of two over twice the codebook, for short probes
@@ -55,7 +58,8 @@ uint64_t CodeBlock(uint32_t b0, uint32_t b1, const LoadingWindows::KeyWords& k) 
 void BuildBook(Codebook& book, const LoadingWindows::KeyWords& key) {
     book.key = key;
     book.index.fill(kNotInBook);
-    for (size_t i = 0; i < kBookSize; ++i) book.index[static_cast<unsigned char>(kBookCharacters[i])] = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < kBookSize; ++i)
+        book.index[static_cast<unsigned char>(kBookCharacters[i])] = static_cast<uint8_t>(i);
     book.slotPlain.fill(kEmptySlot);
     for (size_t i0 = 0; i0 < kBookSize; ++i0) {
         for (size_t i1 = 0; i1 < kBookSize; ++i1) {

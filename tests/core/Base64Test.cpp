@@ -21,23 +21,23 @@ std::optional<std::string> Reference(std::string_view text) {
     while (padding < 2 && padding < clean.size() && clean[clean.size() - 1 - padding] == '=') ++padding;
     for (size_t i = 0; i + padding < clean.size(); ++i) {
         const char c = clean[i];
-        const bool digit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                           c == '/';
+        const bool digit =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!digit) return std::nullopt;
     }
     if (clean.empty()) return std::string();
     std::string out(clean.size() / 4 * 3, '\0');
-    const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(clean.data()),
-                                        static_cast<int>(clean.size()));
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
     if (written < 0) return std::nullopt;
     out.resize(static_cast<size_t>(written) - padding);
     return out;
 }
 
 TEST(Base64, DecodesAsTheRulesOverTheBlockDecoder) {
-    const char* cases[] = {"", "QQ==", "QUI=", "QUJD", "QQ=", "Q===", "====", "QQ==QUJD", "QU=D", " Q Q\r\n= =\t",
-                           "QUJD\n", "QUJ", "QUJD!", "-_-_", "AB==", "AP=="};
+    const char* cases[] = {"",     "QQ==",          "QUI=",   "QUJD", "QQ=",   "Q===", "====", "QQ==QUJD",
+                           "QU=D", " Q Q\r\n= =\t", "QUJD\n", "QUJ",  "QUJD!", "-_-_", "AB==", "AP=="};
     for (const char* text : cases) EXPECT_EQ(Base64::Decode(text), Reference(text)) << text;
 
     const std::string alphabet = "ABCXYZabcxyz0189+/=  \n\t\r!-_\x80";

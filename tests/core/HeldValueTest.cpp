@@ -172,7 +172,7 @@ TEST(ValueText, ParsingRejectsJunk) {
 
 TEST(HeldValue, TextOfEvenLengthKeepsItsTrailingNul) {
     for (const std::string& text : {std::string("a\0", 2), std::string("abc\0", 4), std::string("\0\0", 2),
-                                   std::string("ab\0", 3), std::string("\0", 1)}) {
+                                    std::string("ab\0", 3), std::string("\0", 1)}) {
         const HeldString held = std::string_view(text);
         EXPECT_EQ(held.Get(), text) << text.size();
         EXPECT_EQ(held.Cipher(), LoadingWindows::EncryptWithKey(text, LoadingWindows::HeldKey()));
@@ -192,7 +192,8 @@ TEST(LoadingWindows, HeldKeyCipherIsTheRoundsCipher) {
         for (int b1 = 0; b1 < 256; ++b1) {
             const std::string plain{static_cast<char>(b0), static_cast<char>(b1)};
             const std::string cipher = LoadingWindows::EncryptWithKey(plain, key);
-            ASSERT_EQ(cipher, rounds(static_cast<unsigned char>(b0), static_cast<unsigned char>(b1))) << b0 << " " << b1;
+            ASSERT_EQ(cipher, rounds(static_cast<unsigned char>(b0), static_cast<unsigned char>(b1)))
+                << b0 << " " << b1;
             char back[2];
             ASSERT_EQ(LoadingWindows::DecipherInto(cipher, key, back), 2u);
             ASSERT_EQ(std::string(back, 2), plain);
@@ -201,7 +202,8 @@ TEST(LoadingWindows, HeldKeyCipherIsTheRoundsCipher) {
     std::mt19937 random(7);
     for (int i = 0; i < 20000; ++i) {
         LoadingWindows::Block v{static_cast<uint32_t>(random()), static_cast<uint32_t>(random())};
-        const std::string cipher = LoadingWindows::ConvertUIntToString(v[0]) + LoadingWindows::ConvertUIntToString(v[1]);
+        const std::string cipher =
+            LoadingWindows::ConvertUIntToString(v[0]) + LoadingWindows::ConvertUIntToString(v[1]);
         LoadingWindows::decode(v, key);
         char back[2];
         LoadingWindows::DecipherInto(cipher, key, back);

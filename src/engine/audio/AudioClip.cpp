@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/platform/Log.h"
 #include "engine/kernel/ResourceName.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
