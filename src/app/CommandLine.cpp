@@ -27,7 +27,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
             options.help = true;
             return options;
         }
-        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir";
+        bool takesValue =
+            argument == "--frames" || argument == "--seed" || argument == "--data-dir" || argument == "--input";
         if (argument != "--headless" && !takesValue) {
             error = "unknown argument \"" + argument + "\"; " + Usage;
             return std::nullopt;
@@ -58,6 +59,12 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (argument == "--input") {
+            if (value.empty()) {
+                error = "--input needs a file";
+                return std::nullopt;
+            }
+            options.inputScript = value;
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a folder";

@@ -10,9 +10,11 @@
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
+    engine::BoxCollider::Register(registry);
     engine::UiComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;

@@ -5,6 +5,9 @@
 
 #include "GameComponents.h"
 #include "core/AppConfig.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/kernel/Engine.h"
@@ -15,6 +18,7 @@
 #include "engine/audio/SoundOutput.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/SystemDevice.h"
+#include "engine/ui/UiComponents.h"
 
 namespace {
 
@@ -37,6 +41,16 @@ public:
 }  // namespace
 
 int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& assetsRoot) {
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string scriptError;
+        script = engine::InputScript::Load(options.inputScript, scriptError);
+        if (!script) {
+            engine::Log::Error(scriptError);
+            return 1;
+        }
+    }
+
     std::string configError;
     if (!AppConfig::LoadForGame((assetsRoot / "config" / "development.json").string(), configError)) {
         engine::Log::Error(configError);
@@ -60,6 +74,10 @@ int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& 
     engine::Engine host;
     host.SetAssetsRoot(assetsRoot);
     GameComponents::Register(host.Registry());
+    engine::PhysicsWorld::Of(host);
+    engine::Input& input = engine::Input::Of(host);
+    if (script) input.SetScript(std::move(*script));
+    engine::UiComponents::Install(host);
 
     if (std::optional<engine::DataError> error = host.LoadSceneNow(FirstScene)) {
         engine::Log::Error(error->Text());

@@ -84,6 +84,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         _parent = nullptr;
         _scene->AddRoot(std::move(self));
     }
+    _transform.NoteWorldChange();
     if (keepWorldPosition) {
         _transform.SetPosition(position);
         _transform.SetRotationZ(rotation);

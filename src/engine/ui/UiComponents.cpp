@@ -1,11 +1,14 @@
 #include "engine/ui/UiComponents.h"
 
 #include <cmath>
+#include <memory>
 #include <functional>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/kernel/BoundMethod.h"
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldContext.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiPlayTween.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiRouter.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiToggle.h"
 
@@ -226,6 +230,16 @@ void UiComponents::Register(ComponentRegistry& registry) {
     Tween<TweenScale>(registry, "TweenScale");
     Tween<TweenRotation>(registry, "TweenRotation");
     Tween<TweenAlpha>(registry, "TweenAlpha");
+}
+
+UiRouter& UiComponents::Install(Engine& engine) {
+    UiRouter& router = engine.Systems().Add(std::make_unique<UiRouter>(engine));
+    Input& input = Input::Of(engine);
+    engine.SetSeam(FrameSeam::Input, [&input, &router] {
+        input.Step();
+        router.Step(input);
+    });
+    return router;
 }
 
 }  // namespace engine

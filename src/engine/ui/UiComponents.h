@@ -3,6 +3,8 @@
 namespace engine {
 
 class ComponentRegistry;
+class Engine;
+class UiRouter;
 
 // Registers the interface's component types and the fields scene data may set:
 //   UiRoot; UiPanel {depth, blocksTouches}; UiWidget {width, height, pivot, depth, color, alpha};
@@ -22,6 +24,9 @@ class ComponentRegistry;
 class UiComponents {
 public:
     static void Register(ComponentRegistry& registry);
+    // Adds the interface router to the engine and routes the input's touches through it in the
+    // input step, before any update sees them.
+    static UiRouter& Install(Engine& engine);
 };
 
 }  // namespace engine

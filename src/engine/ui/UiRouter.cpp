@@ -1,7 +1,9 @@
 #include "engine/ui/UiRouter.h"
 
+#include <string>
 #include <tuple>
 
+#include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiScenes.h"
@@ -10,6 +12,26 @@
 
 namespace engine {
 namespace {
+
+UiTouchPhase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return UiTouchPhase::Began;
+        case TouchPhase::Moved: return UiTouchPhase::Moved;
+        case TouchPhase::Stationary: return UiTouchPhase::Stationary;
+        case TouchPhase::Ended: return UiTouchPhase::Ended;
+        case TouchPhase::Canceled: return UiTouchPhase::Canceled;
+    }
+    return UiTouchPhase::Canceled;
+}
+
+// The character a key types on its own, or 0.
+char TypedBy(Key key) {
+    std::string_view name = KeyName(key);
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return static_cast<char>(name[0] - 'A' + 'a');
+    if (name.size() == 6 && name.substr(0, 5) == "Alpha" && name[5] >= '0' && name[5] <= '9') return name[5];
+    if (key == Key::Space) return ' ';
+    return 0;
+}
 
 bool Counts(const Component& component) {
     return component.IsActiveAndEnabled() && !component.IsDestroyPending();
@@ -57,6 +79,19 @@ UiRouter::Hit UiRouter::HitTest(Vector2 worldPoint) const {
         hit.blocked = true;
     }
     return hit;
+}
+
+void UiRouter::Step(const Input& input) {
+    for (const engine::Touch& touch : input.Touches()) Touch(touch.fingerId, PhaseOf(touch.phase), touch.position);
+    if (_focused.Get() == nullptr) return;
+    if (!_textEntry) {
+        for (int i = 0; i < KeyCount; ++i) {
+            Key key = static_cast<Key>(i);
+            if (char typed = TypedBy(key); typed != 0 && input.KeyPressed(key)) TypeText(std::string(1, typed));
+        }
+    }
+    if (input.KeyPressed(Key::Backspace)) Backspace();
+    if (input.KeyPressed(Key::Return)) Submit();
 }
 
 void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {

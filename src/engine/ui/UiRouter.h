@@ -28,6 +28,7 @@ namespace engine {
 
 class Component;
 class Engine;
+class Input;
 class TextMeasure;
 class UiTouchable;
 
@@ -53,6 +54,10 @@ public:
     // What a touch at this world point of the interface camera would reach.
     Hit HitTest(Vector2 worldPoint) const;
 
+    // Routes the frame's touches of the input, in its order, and its editing keys (Backspace,
+    // Return) to the focused input. Without the platform's text entry (headless runs) the letter,
+    // digit and space keys type too, so that scripted input can fill a text input.
+    void Step(const Input& input);
     // One touch of the frame, in screen pixels.
     void Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels);
     // Whether this finger's touch began on the interface (on a touchable or a blocking panel).
