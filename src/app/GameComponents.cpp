@@ -11,8 +11,10 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/render/RenderComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
+    engine::RenderComponents::Register(registry);
     registry.Register<Managers>("Managers");
     registry.Register<DataStreamManager>("DataStreamManager");
     registry.Register<UserDataManager>("UserDataManager");
