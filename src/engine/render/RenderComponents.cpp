@@ -55,14 +55,14 @@ void SpriteFields(ComponentFields<T> fields) {
     fields.Field("atlas", [](T& sprite, const Json& value, FieldContext& context) {
               std::string name;
               if (!FieldValue<std::string>::Read(value, name, context)) return false;
-              sprite.SetAtlas(std::move(name));
+              sprite.SetAtlas(name);
               return true;
           })
         .Field("frame",
                [](T& sprite, const Json& value, FieldContext& context) {
                    std::string name;
                    if (!FieldValue<std::string>::Read(value, name, context)) return false;
-                   sprite.SetFrame(std::move(name));
+                   sprite.SetFrame(name);
                    return true;
                })
         .Field("color",

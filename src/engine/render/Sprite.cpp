@@ -9,21 +9,21 @@
 
 namespace engine {
 
-void Sprite::SetAtlas(std::string atlas) {
+void Sprite::SetAtlas(std::string_view atlas) {
     if (atlas == _atlasName) return;
-    _atlasName = std::move(atlas);
+    _atlasName.assign(atlas);
     _resolved = false;
 }
 
-void Sprite::SetFrame(std::string frame) {
+void Sprite::SetFrame(std::string_view frame) {
     if (frame == _frameName) return;
-    _frameName = std::move(frame);
+    _frameName.assign(frame);
     _resolved = false;
 }
 
-void Sprite::SetSprite(std::string atlas, std::string frame) {
-    SetAtlas(std::move(atlas));
-    SetFrame(std::move(frame));
+void Sprite::SetSprite(std::string_view atlas, std::string_view frame) {
+    SetAtlas(atlas);
+    SetFrame(frame);
 }
 
 void Sprite::Resolve() const {

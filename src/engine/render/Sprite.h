@@ -20,9 +20,9 @@ class Sprite : public Drawable {
 public:
     const std::string& AtlasName() const { return _atlasName; }
     const std::string& FrameName() const { return _frameName; }
-    void SetAtlas(std::string atlas);
-    void SetFrame(std::string frame);
-    void SetSprite(std::string atlas, std::string frame);
+    void SetAtlas(std::string_view atlas);
+    void SetFrame(std::string_view frame);
+    void SetSprite(std::string_view atlas, std::string_view frame);
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
