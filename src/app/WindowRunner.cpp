@@ -23,8 +23,9 @@ public:
             return false;
         }
         _videoStarted = true;
+        // Not high-DPI: the renderer's pixels then match the window's mouse coordinates.
         _window = SDL_CreateWindow(WindowRunner::Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE);
         if (_window == nullptr) {
             error = std::string("cannot open the game window: ") + SDL_GetError();
             return false;

@@ -39,6 +39,15 @@ TEST_F(RenderSceneTest, LargerZIsFartherAndEqualZKeepsTheOrderOfJoining) {
     EXPECT_TRUE(Near(PixelAtWorld(4.0f, 0.0f), RedPixel));
 }
 
+TEST_F(RenderSceneTest, ASortingOrderComesBeforeZ) {
+    AddCamera("Main", 0.0f, Everything, true);
+    auto* far = AddSprite("red", {0.0f, 0.0f, 5.0f});
+    AddSprite("blue", {0.0f, 0.0f, 0.0f});
+    far->SetSortingOrder(1);  // a higher panel: drawn over, though farther
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+}
+
 TEST_F(RenderSceneTest, CamerasDrawByDepthAndOnlyTheLayersTheyShow) {
     engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
     // Made in the wrong order on purpose: depth decides.

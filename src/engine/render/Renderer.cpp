@@ -187,6 +187,7 @@ void Renderer::DrawCamera(const Camera& camera) {
     order.reserve(_drawList.size());
     for (Drawable* drawable : _drawList) order.emplace_back(drawable->GetTransform().Position().z, drawable);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (a.second->SortingOrder() != b.second->SortingOrder()) return a.second->SortingOrder() < b.second->SortingOrder();
         if (a.first != b.first) return a.first > b.first;
         return a.second->DrawSequence() < b.second->DrawSequence();
     });

@@ -8,8 +8,8 @@
 //     host.SetSeam(engine::FrameSeam::Render, [&host] { host.Systems().Find<engine::Renderer>()->RenderFrame(); });
 //
 // A frame: cameras in order of depth (equal depth: the order they were enabled); each clears the
-// screen to its colour unless it is DepthOnly, then draws the drawables whose layer it shows,
-// farther (larger world z) first, equal z in the order they joined.
+// screen to its colour unless it is DepthOnly, then draws the drawables whose layer it shows:
+// by sorting order, then farther (larger world z) first, then in the order they joined.
 
 #include <cstdint>
 #include <filesystem>
