@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libssl-dev openssl ca-certificates
@@ -14,6 +15,7 @@ PACKAGES=(
   fonts-noto-cjk fontconfig libfontconfig-dev
   xvfb xauth
   locales
+  python3 librsvg2-bin python3-pil
 )
 
 missing=()
