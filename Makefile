@@ -5,7 +5,7 @@ TEST_DIR := build/asan
 BENCH_DIR := build/bench
 FRAMES ?= 600
 
-.PHONY: deps play build test bench clean headless standin
+.PHONY: deps play build test bench clean headless standin art
 
 deps:
 	@bash scripts/deps.sh
@@ -38,6 +38,11 @@ bench: deps
 # The platform's stand-in server on https://localhost:8443 for trying the coin exchange by hand.
 standin: build
 	$(RELEASE_DIR)/tools/standin_server/tollvale-standin $(STANDIN_ARGS)
+
+# Redraws the sprites under art/sprites and repacks assets/atlases; no build runs it, its output is
+# committed. A contact sheet of every frame goes to build/art/contact-sheet.png.
+art: deps
+	/usr/bin/python3 tools/art/make_art.py
 
 clean:
 	rm -rf build

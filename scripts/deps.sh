@@ -5,14 +5,17 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libssl-dev openssl ca-certificates
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fontconfig libfontconfig-dev
+  xvfb xauth
   locales
+  python3 librsvg2-bin python3-pil
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/Constant.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -20,7 +21,6 @@ constexpr std::string_view LanguageKey = "LangueCode";
 constexpr std::string_view MusicVolumeKey = "BGMVOLUME";
 constexpr std::string_view EffectsVolumeKey = "FXVOLUME";
 constexpr std::string_view DefaultVolumeStep = "2";
-constexpr std::array<std::string_view, 6> LanguageCodes = {"Ko", "En", "Hant", "Hans", "Ja", "Fr"};
 
 // Volumes of the steps "0" to "3"; the same constants are compared when a step is read back.
 constexpr std::array<float, 4> StepVolumes = {0.0f, 0.4f, 0.7f, 1.0f};
@@ -34,13 +34,18 @@ int ClampToInt(long long value) {
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The first record whose key holds the value; const lists give const records.
+// The first record whose key holds the value; const lists give const records. Keys compare in
+// cipher space, so the scan deciphers nothing.
 template <typename List, typename Key>
-auto FindByKey(List& list, Key key, int value) -> decltype(&list.front()) {
+auto FindByKey(List& list, Key key, const HeldInt& value) -> decltype(&list.front()) {
     for (auto& record : list) {
-        if ((record.*key).Get() == value) return &record;
+        if ((record.*key).SameValue(value)) return &record;
     }
     return nullptr;
+}
+template <typename List, typename Key>
+auto FindByKey(List& list, Key key, int value) -> decltype(&list.front()) {
+    return FindByKey(list, key, HeldInt(value));
 }
 
 template <typename Record>
@@ -52,7 +57,7 @@ Record LookUp(const std::vector<Record>& list, HeldInt Record::*key, int value) 
 // Replaces the first record with the same key in place, or appends.
 template <typename Record>
 void WriteByKey(std::vector<Record>& list, HeldInt Record::*key, const Record& record) {
-    if (Record* found = FindByKey(list, key, (record.*key).Get())) {
+    if (Record* found = FindByKey(list, key, record.*key)) {
         *found = record;
     } else {
         list.push_back(record);
@@ -72,7 +77,8 @@ template <typename Record>
 bool SelectOwned(std::vector<Record>& list, int indexNumber) {
     const Record* found = FindByKey(list, &Record::IndexNumber, indexNumber);
     if (!found || !found->IsPurchase) return false;
-    for (Record& record : list) record.IsSelect = record.IndexNumber.Get() == indexNumber;
+    const HeldInt wanted = indexNumber;
+    for (Record& record : list) record.IsSelect = record.IndexNumber.SameValue(wanted);
     return true;
 }
 
@@ -237,7 +243,8 @@ std::string UserDataManager::LanguageOfDevice() {
 }
 
 bool UserDataManager::IsKnownLanguageCode(std::string_view code) {
-    return std::find(LanguageCodes.begin(), LanguageCodes.end(), code) != LanguageCodes.end();
+    return std::find(Constant::LanguageCodes.begin(), Constant::LanguageCodes.end(), code) !=
+           Constant::LanguageCodes.end();
 }
 
 // ---- characters ----
