@@ -8,6 +8,7 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
+#include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
@@ -121,3 +122,8 @@ private:
     engine::Handle<engine::Sprite> _thisSprite;
     engine::Handle<engine::SpriteAnimator> _thisSpriteAnimator;
 };
+
+template <>
+struct engine::EnumMembers<PatternObject::PatternObjectType>
+    : engine::ContiguousEnumMembers<PatternObject::PatternObjectType, PatternObject::PatternObjectType::NONE,
+                                    PatternObject::PatternObjectType::BUBBLE_ITEM> {};

@@ -40,6 +40,7 @@ public:
     void ResetPatternObject(float level) override { calls.push_back("reset " + std::to_string(static_cast<int>(level))); }
     void FrameUpdate(float, engine::Vector3) override { calls.push_back("frame"); }
     void Raise(int code) { PatternObjectStateEvent.Raise(this, code); }
+    void SetSpriteCenter(engine::Vector2 spriteCentre) { _spriteCenter = spriteCentre; }
 
 protected:
     void Awake() override {
@@ -212,7 +213,7 @@ TEST_F(PatternObjectSetTest, RelaysLowCodesAndIgnoresUnknownHighOnes) {
 TEST_F(PatternObjectSetTest, DropCodesBecomePooledPickUpsAtTheRaiser) {
     StagePatternObjectSet* set = MakeSet("Drops", {{{0.0f, 0.0f, 0.0f}, Kind::ENEMY_MOVE}}, false, {0.5f, 1.0f});
     Piece* raiser = PieceOf(set, 0);
-    raiser->centre = {0.0f, 0.25f};
+    raiser->SetSpriteCenter({0.0f, 0.25f});
     raiser->GetGameObject().GetTransform().SetPosition({4.0f, 2.0f, 3.0f});
 
     raiser->Raise(900001);
