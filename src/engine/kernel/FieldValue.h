@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -35,9 +36,22 @@ struct FieldValue;
 //     struct engine::EnumMembers<Kind> {
 //         static constexpr Kind values[] = {Kind::None, Kind::Coin, Kind::Food};
 //     };
-// An enumeration field without such a list does not compile.
+// An enumeration field without such a list does not compile. Members that run without gaps:
+//     template <>
+//     struct engine::EnumMembers<Kind> : engine::ContiguousEnumMembers<Kind, Kind::None, Kind::Food> {};
 template <typename E>
 struct EnumMembers;
+
+template <typename E, E First, E Last>
+struct ContiguousEnumMembers {
+    using Number = std::underlying_type_t<E>;
+    static constexpr std::array<E, static_cast<std::size_t>(static_cast<Number>(Last) - static_cast<Number>(First) + 1)>
+        values = [] {
+            std::array<E, static_cast<std::size_t>(static_cast<Number>(Last) - static_cast<Number>(First) + 1)> all{};
+            for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<E>(static_cast<Number>(First) + static_cast<Number>(i));
+            return all;
+        }();
+};
 
 template <typename I>
 struct FieldValue<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {

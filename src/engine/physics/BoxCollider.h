@@ -19,7 +19,7 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Vector3.h"
-#include "engine/physics/Bounds.h"
+#include "engine/kernel/Bounds.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// An axis-aligned box in world units: its centre and half sizes. Queries use only x and y.
+// An axis-aligned box given by its centre and half sizes. Contains looks at x and y only.
 struct Bounds {
     Vector3 center;
     Vector3 extents;
