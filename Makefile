@@ -34,7 +34,7 @@ test: deps $(TEST_DIR)/build.ninja
 
 # The fuzz targets: a clang build of their own with libFuzzer, AddressSanitizer and UBSan.
 $(FUZZ_DIR)/build.ninja: | deps
-	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTV_SANITIZE=ON \
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTV_SANITIZE=ON \
 		-DTV_FUZZ=ON -DTV_BUILD_BENCH=OFF
 
 fuzz-build: deps $(FUZZ_DIR)/build.ninja

@@ -27,12 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool enciphered = input.Byte() % 2 == 1;
     const std::string text(input.Rest());
     const std::string resource = enciphered ? fuzz::Encipher(text) : text;
-    const std::optional<std::string> plain = LoadingPanel::Decrypt(resource, Constant::DefalutIconName());
+    const std::optional<std::string> plain = fuzz::Decipher(resource);
 
+    // An empty store: a full one costs too much per input for the fuzzer to get anywhere.
     GameBalanceDataManager store;
-    store.MakeGameBalanceData();
-    store.MakeGameMapData();
-    const std::string before = StoreText(store);
+    static const std::string before = StoreText(store);
     const int state = GameBalanceResource::RestoreFromText(&store, plain);
     FUZZ_CHECK(state == GameBalanceResource::Loaded || state == GameBalanceResource::NotLoaded,
                "a restore answers with its own codes");

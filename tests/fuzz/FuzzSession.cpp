@@ -47,4 +47,8 @@ std::string Encipher(std::string_view plainText) {
     return LoadingPanel::Encrypt(plainText, Constant::DefalutIconName());
 }
 
+std::optional<std::string> Decipher(std::string_view cipherText) {
+    return LoadingPanel::Decrypt(cipherText, Constant::DefalutIconName());
+}
+
 }  // namespace fuzz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,6 @@ private:
 
 // The file cipher with the game's own key.
 std::string Encipher(std::string_view plainText);
+std::optional<std::string> Decipher(std::string_view cipherText);
 
 }  // namespace fuzz

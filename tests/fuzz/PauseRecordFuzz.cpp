@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string stored = enciphered ? fuzz::Encipher(text) : text;
     platform.Settings().SetString(Stream::PauseRecordKey, stored);
 
-    std::optional<std::string> plain = LoadingPanel::Decrypt(stored, Constant::DefalutIconName());
+    std::optional<std::string> plain = fuzz::Decipher(stored);
     std::optional<Pause> pause = plain ? JsonForm::Read<Pause>(*plain) : std::nullopt;
 
     fuzz::Session game(platform);
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pause) {
         FUZZ_CHECK(game.DataStream().SavePauseUserData(*pause), "a pause record is stored");
         std::optional<std::string> again =
-            LoadingPanel::Decrypt(platform.Settings().GetString(Stream::PauseRecordKey), Constant::DefalutIconName());
+            fuzz::Decipher(platform.Settings().GetString(Stream::PauseRecordKey));
         FUZZ_CHECK(again.has_value(), "a stored pause record deciphers");
         std::optional<Pause> back = JsonForm::Read<Pause>(*again);
         FUZZ_CHECK(back && JsonForm::Write(*back) == JsonForm::Write(*pause), "a pause record writes back the same");

@@ -40,7 +40,10 @@ void CheckWritesBack(support::FakePlatform& platform, const std::string& loaded)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input input(data, size);
     const int form = input.Byte() % 4;
-    const std::string text(input.Rest());
+    const std::string raw(input.Rest());
+    // The file cipher hands back well-formed UTF-8 (ill-formed runs become U+FFFD), and the game
+    // only ever saves such text: the plain text is what a round through the cipher gives.
+    const std::string text = form == 0 ? raw : fuzz::Decipher(fuzz::Encipher(raw)).value_or("");
 
     support::FakePlatform platform;
     auto& files = platform.Files();
@@ -48,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<Record> record = JsonForm::Read<Record>(text);
     switch (form) {
         case 0:
-            files.Put(Stream::SaveFileName, text);
+            files.Put(Stream::SaveFileName, raw);
             break;
         case 1:
             files.Put(Stream::SaveFileName, fuzz::Encipher(text));

@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(text.has_value() && !Trim(*text).empty(), "a reply has text");
     switch (which) {
         case 3: {
-            const std::optional<std::string> plain = LoadingPanel::Decrypt(body, Constant::DefalutIconName());
+            const std::optional<std::string> plain = fuzz::Decipher(body);
             FUZZ_CHECK(plain && *text == *plain, "connection data is the deciphered reply");
             break;
         }

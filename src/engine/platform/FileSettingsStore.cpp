@@ -142,7 +142,7 @@ bool FileSettingsStore::Store(std::string_view key, SettingsValues::Value value)
 bool FileSettingsStore::Commit(SettingsValues next) {
     json document = json::object();
     for (const auto& [key, value] : next.All()) {
-        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+        std::visit([&document, &name = key](const auto& v) { document[name] = v; }, value);
     }
     if (!_files.WriteAtomic(_fileName, document.dump(1, '\t'))) {
         return Refuse("the settings file \"" + _fileName + "\" could not be written");
