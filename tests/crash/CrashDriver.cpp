@@ -4,6 +4,7 @@
 //
 //     tv_crash_driver <data folder> save <coins>   load, set the coins, save once
 //     tv_crash_driver <data folder> load           load and tell the coins
+//     tv_crash_driver <data folder> recover        the same, with the shim armed for the load
 //     tv_crash_driver <data folder> loop <coins>   load, then save coins, coins + 1, ... until killed
 //
 // Output lines: "load <code> coins <n>", "saving <n>", "save <code>". A missing save starts from
@@ -88,7 +89,7 @@ int SaveCoins(Game& game, int coins) {
 }
 
 int Usage() {
-    std::fputs("usage: tv_crash_driver <data folder> save <coins> | load | loop <coins>\n", stderr);
+    std::fputs("usage: tv_crash_driver <data folder> save <coins> | load | recover | loop <coins>\n", stderr);
     return 2;
 }
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         Game game;
+        // A load writes too when it finishes a save that stopped before its rename.
+        if (command == "recover") ArmShim();
         const int loaded = LoadForPlay(game);
         if (command == "save") {
             ArmShim();
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
         } else if (command == "loop") {
             ArmShim();
             for (int next = coins;; ++next) SaveCoins(game, next);
-        } else if (command != "load") {
+        } else if (command != "load" && command != "recover") {
             status = Usage();
         } else if (loaded == DataStreamManager::LoadUnusable) {
             status = 4;

@@ -6,12 +6,14 @@
 //     TV_CRASH_AT    N, counted from 1 once the driver arms the shim; 0 only counts
 //     TV_CRASH_MODE  kill-before | kill-after | fail-one | fail-all
 //     TV_CRASH_COUNT_FILE  where the number of calls seen is written at exit
+//     TV_CRASH_TRACE       where each counted call is listed as "<n> <call> <file>" (optional)
 //
 // A failed write reports ENOSPC, every other failed call EIO.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,7 +35,9 @@ struct Plan {
     const char* countFile = nullptr;
     bool armed = false;
     long count = 0;
-    bool tracked[4096] = {};
+    int traceFd = -1;
+    // The file name of each descriptor opened on the folder; empty when not tracked.
+    char tracked[1024][64] = {};
 };
 
 Plan& State() {
@@ -52,6 +56,9 @@ Plan& State() {
             if (std::strcmp(mode, "fail-all") == 0) p.mode = Mode::FailAll;
         }
         p.countFile = std::getenv("TV_CRASH_COUNT_FILE");
+        if (const char* trace = std::getenv("TV_CRASH_TRACE")) {
+            p.traceFd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        }
         return p;
     }();
     return plan;
@@ -76,15 +83,34 @@ bool InFolder(const char* path) {
            (path[plan.folderLength] == '\0' || path[plan.folderLength] == '/');
 }
 
-bool Tracked(int fd) { return fd >= 0 && fd < 4096 && State().tracked[fd]; }
+constexpr int MaxTracked = 1024;
+
+bool Tracked(int fd) { return fd >= 0 && fd < MaxTracked && State().tracked[fd][0] != '\0'; }
+
+// The file's name, or "the-folder" for the data folder itself.
+const char* BaseName(const char* path) {
+    const Plan& plan = State();
+    const size_t length = std::strlen(path);
+    if (length >= plan.folderLength && length <= plan.folderLength + 1 &&
+        std::strncmp(path, plan.folder, plan.folderLength) == 0) {
+        return "the-folder";
+    }
+    const char* slash = std::strrchr(path, '/');
+    return slash != nullptr && slash[1] != '\0' ? slash + 1 : path;
+}
 
 // What to do with one counted call.
 enum class Step { Run, RunThenDie, Fail };
 
-Step Count() {
+Step Count(const char* call, const char* file) {
     Plan& plan = State();
     if (!plan.armed) return Step::Run;
     ++plan.count;
+    if (plan.traceFd >= 0) {
+        char line[256];
+        const int length = std::snprintf(line, sizeof line, "%ld %s %s\n", plan.count, call, file);
+        if (length > 0) syscall(SYS_write, plan.traceFd, line, static_cast<size_t>(length));
+    }
     if (plan.at <= 0 || plan.count < plan.at) return Step::Run;
     if (plan.count > plan.at) return plan.mode == Mode::FailAll ? Step::Fail : Step::Run;
     switch (plan.mode) {
@@ -115,14 +141,16 @@ bool WritesOrFolder(const char* path, int flags) {
     return InFolder(path) && ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 || (flags & O_DIRECTORY) != 0);
 }
 
-int Opened(int fd, bool counted) {
-    if (counted && fd >= 0 && fd < 4096) State().tracked[fd] = true;
+int Opened(int fd, bool counted, const char* path) {
+    if (counted && fd >= 0 && fd < MaxTracked) {
+        std::snprintf(State().tracked[fd], sizeof State().tracked[fd], "%s", BaseName(path));
+    }
     return fd;
 }
 
 int OpenWith(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
     const bool counted = (dirfd == AT_FDCWD || path[0] == '/') && WritesOrFolder(path, flags);
-    const Step step = counted ? Count() : Step::Run;
+    const Step step = counted ? Count("open", BaseName(path)) : Step::Run;
     if (step == Step::Fail) return Fail(EIO);
     int fd;
     if (dirfd == AT_FDCWD && std::strncmp(name, "openat", 6) != 0) {
@@ -130,7 +158,7 @@ int OpenWith(const char* name, int dirfd, const char* path, int flags, mode_t mo
     } else {
         fd = Real<int (*)(int, const char*, int, ...)>(name)(dirfd, path, flags, mode);
     }
-    return Finish(step, Opened(fd, counted));
+    return Finish(step, Opened(fd, counted, path));
 }
 
 mode_t ModeArgument(int flags, va_list args) {
@@ -180,27 +208,31 @@ int openat(int dirfd, const char* path, int flags, ...) {
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
-    const Step step = Tracked(fd) ? Count() : Step::Run;
+    const Step step = Tracked(fd) ? Count("write", State().tracked[fd]) : Step::Run;
     if (step == Step::Fail) return Fail(ENOSPC);
     return Finish(step, Real<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size));
 }
 
 int fsync(int fd) {
-    const Step step = Tracked(fd) ? Count() : Step::Run;
+    const Step step = Tracked(fd) ? Count("fsync", State().tracked[fd]) : Step::Run;
     if (step == Step::Fail) return Fail(EIO);
     return Finish(step, Real<int (*)(int)>("fsync")(fd));
 }
 
 int fdatasync(int fd) {
-    const Step step = Tracked(fd) ? Count() : Step::Run;
+    const Step step = Tracked(fd) ? Count("fdatasync", State().tracked[fd]) : Step::Run;
     if (step == Step::Fail) return Fail(EIO);
     return Finish(step, Real<int (*)(int)>("fdatasync")(fd));
 }
 
 int close(int fd) {
     const bool counted = Tracked(fd);
-    if (counted) State().tracked[fd] = false;
-    const Step step = counted ? Count() : Step::Run;
+    char file[64] = {};
+    if (counted) {
+        std::memcpy(file, State().tracked[fd], sizeof file);
+        State().tracked[fd][0] = '\0';
+    }
+    const Step step = counted ? Count("close", file) : Step::Run;
     // A close that fails has still released the descriptor.
     const int result = Real<int (*)(int)>("close")(fd);
     if (step == Step::Fail) return Fail(EIO);
@@ -208,13 +240,13 @@ int close(int fd) {
 }
 
 int rename(const char* from, const char* to) {
-    const Step step = InFolder(from) || InFolder(to) ? Count() : Step::Run;
+    const Step step = InFolder(from) || InFolder(to) ? Count("rename", BaseName(from)) : Step::Run;
     if (step == Step::Fail) return Fail(EIO);
     return Finish(step, Real<int (*)(const char*, const char*)>("rename")(from, to));
 }
 
 int unlink(const char* path) {
-    const Step step = InFolder(path) ? Count() : Step::Run;
+    const Step step = InFolder(path) ? Count("unlink", BaseName(path)) : Step::Run;
     if (step == Step::Fail) return Fail(EIO);
     return Finish(step, Real<int (*)(const char*)>("unlink")(path));
 }

@@ -6,7 +6,8 @@
 #
 # Modes (see CrashShim.cpp): kill-before, kill-after, fail-one, fail-all. After each run the game is
 # launched again: the progress must be the old or the new one, never lost; a save reported done
-# must load; and saving must work again. The walk covers a save over an earlier one and a first save.
+# must load; and saving must work again. The walk covers a save over an earlier one, a first save, and
+# the load that finishes a save stopped just before its rename.
 set -uo pipefail
 
 bin=$1
@@ -31,8 +32,11 @@ under_shim() {  # <folder> <at> <mode> <count file> <driver args...>
   local folder=$1 at=$2 mode=$3 count=$4
   shift 4
   ASAN_OPTIONS=$shim_asan LD_PRELOAD=$shim TV_CRASH_DIR=$folder TV_CRASH_AT=$at TV_CRASH_MODE=$mode \
-    TV_CRASH_COUNT_FILE=$count "$driver" "$folder" "$@" 2>/dev/null
+    TV_CRASH_COUNT_FILE=$count TV_CRASH_TRACE=$work/trace "$driver" "$folder" "$@" 2>/dev/null
 }
+
+# "<call> <file>" of call <n> in the last count.
+call_name() { sed -n "s/^$1 //p" "$work/calls"; }
 
 # "load <code> coins <n>" -> "<code> <n>"
 loaded() { game "$1" load | sed -n 's/^load \([0-9]*\) coins \(-\?[0-9]*\)$/\1 \2/p' | tail -1; }
@@ -60,6 +64,8 @@ walk() {
     fi
     local calls
     calls=$(cat "$work/count")
+    cp "$work/count" "$work/count-$start"
+    cp "$work/trace" "$work/calls"
     echo "$mode, $start save: $calls write-path calls"
     for ((n = 1; n <= calls; n++)); do
       points=$((points + 1))
@@ -70,7 +76,7 @@ walk() {
       grep -q '^save 301$' <<<"$out" && reported=yes
       local state coins
       read -r state coins <<<"$(loaded "$run")"
-      local at="$mode at call $n of the $start save"
+      local at="$mode at call $n ($(call_name "$n")) of the $start save"
       if [ "$reported" = yes ]; then
         [ "$state" = 401 ] && [ "$coins" = $NEW ] || loss "$at: reported done, then loaded $state with $coins coins"
       elif [ "$start" = previous ]; then
@@ -87,7 +93,44 @@ walk() {
       rm -rf "$run"
     done
   done
+  walk_recovery "$mode"
   echo "$mode: $points crash points, $losses losses"
+}
+
+# A save killed at its last rename leaves its temporary file under the stored check value; the next
+# load renames it into place. Each of that load's calls is walked too.
+walk_recovery() {
+  local mode=$1 base=$work/base-previous pending=$work/base-pending
+  local calls n
+  calls=$(cat "$work/count-previous")
+  for ((n = calls; n >= 1; n--)); do
+    rm -rf "$pending" && cp -a "$base" "$pending"
+    : "$(under_shim "$pending" "$n" kill-before /dev/null save $NEW)"
+    [ -e "$pending/vyx1.dat.tmp" ] && break
+  done
+  if [ ! -e "$pending/vyx1.dat.tmp" ]; then
+    echo "no save left a pending temporary file"
+    exit 1
+  fi
+  local probe=$work/probe
+  rm -rf "$probe" && cp -a "$pending" "$probe"
+  : "$(under_shim "$probe" 0 "$mode" "$work/count" recover)"
+  calls=$(cat "$work/count")
+  cp "$work/trace" "$work/calls"
+  echo "$mode, load finishing a pending save: $calls write-path calls"
+  for ((n = 1; n <= calls; n++)); do
+    points=$((points + 1))
+    local run=$work/run-$n state coins
+    rm -rf "$run" && cp -a "$pending" "$run"
+    : "$(under_shim "$run" "$n" "$mode" /dev/null recover)"
+    read -r state coins <<<"$(loaded "$run")"
+    [ "$state" = 401 ] && { [ "$coins" = $OLD ] || [ "$coins" = $NEW ]; } ||
+      loss "$mode at call $n ($(call_name "$n")) of the load finishing a pending save: loaded $state with $coins coins"
+    if ! game "$run" save $AFTER | grep -q '^save 301$' || [ "$(loaded "$run")" != "401 $AFTER" ]; then
+      loss "$mode at call $n ($(call_name "$n")) of the load finishing a pending save: the next launch could not save again"
+    fi
+    rm -rf "$run"
+  done
 }
 
 # Kills a save loop at random times; each launch must find at least the last save reported done
