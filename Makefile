@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FRAMES ?= 600
 
-.PHONY: deps play build test bench clean headless standin fuzz fuzz-build fuzz-bounded crash-campaign
+.PHONY: deps play build test bench clean headless standin art fuzz fuzz-build fuzz-bounded crash-campaign
 
 deps:
 	@bash scripts/deps.sh
@@ -62,6 +62,11 @@ bench: deps
 # The platform's stand-in server on https://localhost:8443 for trying the coin exchange by hand.
 standin: build
 	$(RELEASE_DIR)/tools/standin_server/tollvale-standin $(STANDIN_ARGS)
+
+# Redraws the sprites under art/sprites and repacks assets/atlases; no build runs it, its output is
+# committed. A contact sheet of every frame goes to build/art/contact-sheet.png.
+art: deps
+	/usr/bin/python3 tools/art/make_art.py
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/CheckValue.h"
 #include "core/Constant.h"
@@ -93,7 +94,7 @@ public:
 
         engine::GameObject* holder = engine::GameObject::Create("Managers");
         holder->SetActive(false);
-        holder->AddComponent<Managers>();
+        holder->AddComponent<Managers>(&_balanceAccess);
         _dataStream = holder->AddComponent<DataStreamManager>();
         _userData = holder->AddComponent<UserDataManager>();
         holder->SetActive(true);
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<engine::FileStore> _files;
     std::unique_ptr<engine::SettingsStore> _settings;
     engine::SystemClock _clock;
+    GameBalanceDataManagerAccess _balanceAccess;
     std::unique_ptr<engine::SystemDevice> _device;
     engine::Engine _engine;
     DataStreamManager* _dataStream = nullptr;

@@ -14,6 +14,7 @@
 #include "balance/ParallaxBackgroundDataStruct.h"
 #include "balance/StageMapData.h"
 #include "balance/StageSpecialCollectionsInfo.h"
+#include "core/Constant.h"
 #include "core/Held.h"
 #include "core/JsonForm.h"
 #include "engine/kernel/Component.h"
@@ -544,7 +545,7 @@ public:
     // A display text; no text at all is told apart from an empty one.
     using Text = std::optional<std::string>;
     // The languages of every text record, in field order. Codes are matched exactly.
-    static constexpr std::array<std::string_view, 6> LanguageCodes{"En", "Ko", "Hant", "Hans", "Ja", "Fr"};
+    static constexpr const auto& LanguageCodes = Constant::LanguageCodes;
 
     struct GameItemMessageData {
         HeldInt ItemType;

@@ -4,8 +4,6 @@
 
 #include "balance/GameBalanceDataStruct.h"
 #include "core/JsonForm.h"
-#include "core/DataStreamManager.h"
-#include "core/Managers.h"
 
 namespace {
 
@@ -22,10 +20,4 @@ int GameBalanceResource::RestoreFromText(GameBalanceDataManager* store, const st
     if (!snapshot) return NotLoaded;
     store->SetGameBalanceDataStruct(std::move(*snapshot));
     return Loaded;
-}
-
-void GameBalanceResource::Install() {
-    DataStreamManager::SetGameBalanceDataRestore([](std::string_view jsonText) {
-        return RestoreFromText(Managers::GameBalanceData(), std::string(jsonText)) == Loaded;
-    });
 }

@@ -1,6 +1,7 @@
 #include "balance/StageMapStrings.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/ValueText.h"
@@ -41,14 +42,26 @@ bool StageMapStrings::IsNameSegment(std::string_view name) {
     return name.find('/') == std::string_view::npos && engine::ResourceName::IsValid(name);
 }
 
+namespace {
+
+// `folder` + `piece` when the piece is one name segment and the whole is a resource name: the
+// folder may make a valid piece too long, or carry what no name may (a negative stage level).
+std::optional<std::string> ResourceNameOf(const std::string& folder, std::string_view piece) {
+    if (!StageMapStrings::IsNameSegment(piece)) return std::nullopt;
+    std::string name = folder + std::string(piece);
+    if (!engine::ResourceName::IsValid(name)) return std::nullopt;
+    return name;
+}
+
+}  // namespace
+
 std::vector<std::string> StageMapStrings::PatternSetResourceNames(int stageLevel, bool isMainMap,
                                                                   std::string_view stageSet) {
     std::string folder =
         std::string(PatternSetFolder) + ValueText::FromInt(stageLevel) + (isMainMap ? "/Main/" : "/Mode/");
     std::vector<std::string> names;
     for (std::string_view piece : Split(stageSet)) {
-        std::string_view name = Trim(piece);
-        if (IsNameSegment(name)) names.push_back(folder + std::string(name));
+        if (std::optional<std::string> name = ResourceNameOf(folder, Trim(piece))) names.push_back(std::move(*name));
     }
     return names;
 }
@@ -71,9 +84,9 @@ std::vector<StageMapStrings::BackgroundPiece> StageMapStrings::BackgroundPieces(
         } else if (auto length = ValueText::ToFloat(text); length && std::isfinite(*length)) {
             piece.Kind = PieceKind::Gap;
             piece.Length = *length;
-        } else if (IsNameSegment(text)) {
+        } else if (std::optional<std::string> name = ResourceNameOf(std::string(BackgroundSpriteFolder), text)) {
             piece.Kind = PieceKind::Sprite;
-            piece.ResourceName = std::string(BackgroundSpriteFolder) + std::string(text);
+            piece.ResourceName = std::move(*name);
         } else {
             continue;
         }
@@ -89,7 +102,9 @@ std::vector<std::string> StageMapStrings::ParallaxResourceNames(std::string_view
         for (char c : piece) {
             if (!IsBlank(c)) name.push_back(c);
         }
-        if (IsNameSegment(name)) names.push_back(std::string(BackgroundSpriteFolder) + name);
+        if (std::optional<std::string> resource = ResourceNameOf(std::string(BackgroundSpriteFolder), name)) {
+            names.push_back(std::move(*resource));
+        }
     }
     return names;
 }

@@ -4,16 +4,14 @@
 
 namespace {
 
+// In the order of Constant::LanguageCodes.
 enum class Language { En, Ko, Hant, Hans, Ja, Fr, Other };
+static_assert(static_cast<size_t>(Language::Other) == Constant::LanguageCodes.size());
 
-// Exact, case-sensitive comparison in the fixed order.
+// Exact, case-sensitive comparison.
 Language LanguageOf(std::string_view code) {
-    constexpr std::pair<std::string_view, Language> kCodes[] = {
-        {"En", Language::En},     {"Ko", Language::Ko}, {"Hant", Language::Hant},
-        {"Hans", Language::Hans}, {"Ja", Language::Ja}, {"Fr", Language::Fr},
-    };
-    for (const auto& [name, language] : kCodes) {
-        if (code == name) return language;
+    for (size_t i = 0; i < Constant::LanguageCodes.size(); ++i) {
+        if (code == Constant::LanguageCodes[i]) return static_cast<Language>(i);
     }
     return Language::Other;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     static constexpr char AppVersionCode[] = "3";
     static constexpr char CURRENT_MARKET[] = "2";
     static constexpr char VYXAppName[] = "tollvale_app";
+    // The six language codes, in the order of the texts of every record. Codes are matched exactly.
+    static constexpr std::array<std::string_view, 6> LanguageCodes{"En", "Ko", "Hant", "Hans", "Ja", "Fr"};
 
     // Password of the value cipher.
     static const std::string& DefalutAppName();

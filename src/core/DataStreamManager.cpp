@@ -8,6 +8,7 @@
 
 #include "core/CheckValue.h"
 #include "core/Constant.h"
+#include "core/GameBalanceDataAccess.h"
 #include "core/JsonForm.h"
 #include "core/LoadingPanel.h"
 #include "core/Managers.h"
@@ -25,11 +26,6 @@ const std::string SaveMode = "SaveUserData";
 const std::string LoadMode = "LoadUserData";
 const std::string BalanceMode = "LoadGameBalanceData";
 
-DataStreamManager::GameBalanceDataRestore& BalanceRestore() {
-    static DataStreamManager::GameBalanceDataRestore restore;
-    return restore;
-}
-
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
@@ -38,9 +34,14 @@ std::optional<std::string> Decipher(std::string_view cipherText) {
     return LoadingPanel::Decrypt(cipherText, Constant::DefalutIconName());
 }
 
-// The deciphered text of a data file; nothing when it is missing, unreadable or not cipher text.
+// A save file's bytes, or nothing when it is missing, unreadable or larger than any save can be.
+std::optional<std::string> ReadSaveCipher(std::string_view name) {
+    return engine::Platform::Files().ReadAtMost(name, DataStreamManager::MaxSaveFileBytes);
+}
+
+// The deciphered text of a save file; nothing when it cannot be read or is not cipher text.
 std::optional<std::string> ReadSaveText(std::string_view name) {
-    std::optional<std::string> cipherText = engine::Platform::Files().Read(name);
+    std::optional<std::string> cipherText = ReadSaveCipher(name);
     if (!cipherText) return std::nullopt;
     return Decipher(*cipherText);
 }
@@ -48,6 +49,29 @@ std::optional<std::string> ReadSaveText(std::string_view name) {
 // A text whose check value is the one stored, so it is the file that the last save committed.
 bool MatchesStoredCheck(const std::optional<std::string>& plainText, const std::string& storedCheck) {
     return plainText && !IsBlank(*plainText) && CheckValue::GetParameterCheckSum(*plainText) == storedCheck;
+}
+
+// The temporary file's text when it, and not the save file, is the last save: a save stopped
+// between storing its check value and renaming its file.
+std::optional<std::string> PendingSaveText(const std::string& storedCheck) {
+    engine::FileStore& files = engine::Platform::Files();
+    if (!files.Exists(DataStreamManager::SaveTempFileName)) return std::nullopt;
+    std::optional<std::string> pending = ReadSaveText(DataStreamManager::SaveTempFileName);
+    if (!MatchesStoredCheck(pending, storedCheck)) return std::nullopt;
+    if (MatchesStoredCheck(ReadSaveText(DataStreamManager::SaveFileName), storedCheck)) return std::nullopt;
+    return pending;
+}
+
+// Renames the pending temporary file over the save file; false while it is still the only copy.
+bool FinishPendingSave() {
+    engine::FileStore& files = engine::Platform::Files();
+    std::optional<std::string> cipherText = ReadSaveCipher(DataStreamManager::SaveTempFileName);
+    if (cipherText &&
+        files.RenameHolding(DataStreamManager::SaveTempFileName, DataStreamManager::SaveFileName, *cipherText)) {
+        return true;
+    }
+    engine::Log::Error("The last save is still only in its temporary file");
+    return false;
 }
 
 std::optional<std::string> ReadTextResource(std::string_view name) {
@@ -69,10 +93,6 @@ void LogRefusal(std::string_view what, const engine::SettingsStore& settings) {
 }
 
 }  // namespace
-
-void DataStreamManager::SetGameBalanceDataRestore(GameBalanceDataRestore restore) {
-    BalanceRestore() = std::move(restore);
-}
 
 void DataStreamManager::RaiseFileEvent(const std::string& sendMode, int state) {
     DataStreamManagerEvent.Raise(sendMode, state);
@@ -105,6 +125,8 @@ int DataStreamManager::StoreSaveFile(const std::string& cipherText, const std::s
     engine::FileStore& files = engine::Platform::Files();
     engine::SettingsStore& settings = engine::Platform::Settings();
 
+    // Writing the temporary file would destroy the last save if it is still the only copy of it.
+    if (PendingSaveText(settings.GetString(CheckValueKey)) && !FinishPendingSave()) return SaveFailed;
     if (!files.Write(SaveTempFileName, cipherText)) {
         files.Remove(SaveTempFileName);
         return SaveFailed;
@@ -116,7 +138,7 @@ int DataStreamManager::StoreSaveFile(const std::string& cipherText, const std::s
         files.Remove(SaveTempFileName);
         return SaveFailed;
     }
-    if (files.Rename(SaveTempFileName, SaveFileName)) return SaveDone;
+    if (files.RenameHolding(SaveTempFileName, SaveFileName, cipherText)) return SaveDone;
 
     // The old file is still in place: give it back its check value so that it stays the save.
     const bool restored =
@@ -150,11 +172,10 @@ engine::Routine DataStreamManager::LoadUserData() {
                 state = LoadUnusable;
             } else if (MatchesStoredCheck(plainText, storedCheck)) {
                 state = RestoreUserData(*plainText, *userData);
-            } else if (std::optional<std::string> pending = ReadSaveText(SaveTempFileName);
-                       MatchesStoredCheck(pending, storedCheck)) {
-                // A save stopped between storing its check value and renaming its file: finish it.
-                // Should the rename fail, the text is still the player's latest progress.
-                files.Rename(SaveTempFileName, SaveFileName);
+            } else if (std::optional<std::string> pending = PendingSaveText(storedCheck)) {
+                // Should the rename fail, the text is still the player's latest progress, and the
+                // next save finishes the rename before it writes.
+                FinishPendingSave();
                 state = RestoreUserData(*pending, *userData);
             } else {
                 state = files.Exists(SaveFileName) ? LoadUnusable : LoadNoFile;
@@ -214,8 +235,8 @@ engine::Routine DataStreamManager::LoadGameBalanceData() {
         }
         co_await engine::NextFrame();
         if (!self) co_return;
-        const GameBalanceDataRestore& restore = BalanceRestore();
-        if (plainText && !IsBlank(*plainText) && restore && restore(*plainText)) state = BalanceLoaded;
+        const GameBalanceDataAccess* balance = Managers::GameBalanceDataLink();
+        if (plainText && !IsBlank(*plainText) && balance && balance->RestoreFromJson(*plainText)) state = BalanceLoaded;
     } catch (const std::exception&) {
         state = BalanceFailed;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,8 +33,10 @@
 // The save file never goes missing or out of step with its check value: the new text is written
 // to a temporary file beside it and flushed, its check value is stored, and only then is the file
 // renamed over the old one. A load whose file fails its check finishes that rename when the
-// temporary file is complete and matches the stored check value. A refused settings write or a
-// failed file write leaves the old file and check value as they were.
+// temporary file is complete and matches the stored check value; a save does too before it writes
+// the temporary file again, and fails while it cannot. A refused settings write or a failed file
+// write leaves the old file and check value as they were. A rename reported as failed counts as
+// done when it took effect. A save file over MaxSaveFileBytes is unusable (402).
 //
 // The platform's requests work the same way. Each request is a routine that the caller runs on its
 // own component: subscribe to DataStreamMessageManagerEvent first, then start it, and ignore every
@@ -55,9 +58,6 @@
 class DataStreamManager : public engine::Component {
 public:
     using DataStreamManagerDelegate = std::function<void(const std::string& sendMode, int state)>;
-    // Reads the balance resource's JSON text into the balance service; false when there is no
-    // service or the text is not a balance record. The balance layer, above this one, installs it.
-    using GameBalanceDataRestore = std::function<bool(std::string_view jsonText)>;
 
     static constexpr int SaveDone = 301;
     static constexpr int SaveFailed = 302;
@@ -69,6 +69,8 @@ public:
 
     static constexpr std::string_view SaveFileName = "/vyx1.dat";
     static constexpr std::string_view SaveTempFileName = "/vyx1.dat.tmp";
+    // Far beyond the largest save record; a bigger file is not a save and is never read whole.
+    static constexpr std::size_t MaxSaveFileBytes = 16 << 20;
     static constexpr std::string_view CheckValueKey = "data1";
     static constexpr std::string_view PauseRecordKey = "data3";
     // Under <assets>/texts/, with ".txt".
@@ -85,10 +87,8 @@ public:
     engine::Routine LoadUserData();
     // Stores the pause record at once; false when it was not stored.
     bool SavePauseUserData(const UserDataManager::PauseUserDataStruct& obj);
-    // Reads the balance resource into the balance service.
+    // Reads the balance resource into the balance service, through the holder's balance access.
     engine::Routine LoadGameBalanceData();
-
-    static void SetGameBalanceDataRestore(GameBalanceDataRestore restore);
 
     // The header sent with every request; its texts stay absent (JSON null) until SetInitDataStream.
     class MsgHeader {

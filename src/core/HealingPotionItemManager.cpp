@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GameBalanceDataAccess.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/platform/Clock.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-HealingPotionItemManager::RechargeBalanceLookup& BalanceLookup() {
-    static HealingPotionItemManager::RechargeBalanceLookup lookup;
-    return lookup;
-}
-
 int ClampToInt(long long value) {
     return static_cast<int>(
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -26,15 +22,11 @@ int ClampToInt(long long value) {
 
 }  // namespace
 
-void HealingPotionItemManager::SetRechargeBalanceLookup(RechargeBalanceLookup lookup) {
-    BalanceLookup() = std::move(lookup);
-}
-
 std::optional<HealingPotionItemManager::Potions> HealingPotionItemManager::ReadPotions() {
     UserDataManager* userData = Managers::UserData();
-    const RechargeBalanceLookup& lookup = BalanceLookup();
-    if (userData == nullptr || !lookup) return std::nullopt;
-    std::optional<RechargeBalance> balance = lookup();
+    const GameBalanceDataAccess* access = Managers::GameBalanceDataLink();
+    if (userData == nullptr || access == nullptr) return std::nullopt;
+    std::optional<RechargeBalance> balance = access->RechargeBalance();
     if (!balance) return std::nullopt;
     // The timer never creates the item: without its record there is nothing to recharge.
     const int held = userData->GetGameItemCount(HealingPotionItem);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -31,9 +30,7 @@ public:
         int HealingPotionItemRechargeTime = 0;  // seconds for one potion
         int HealingPotionItemMaxCount = 0;
     };
-    // The balance layer sits above this one and installs the look-up; nothing when it is not there.
-    using RechargeBalanceLookup = std::function<std::optional<RechargeBalance>()>;
-    static void SetRechargeBalanceLookup(RechargeBalanceLookup lookup);
+    // The timer reads them through the holder's balance access (Managers::GameBalanceDataLink).
 
     // True while fewer than the maximum are held and a potion is due at the next time.
     HeldBool IsRechargeAble;

@@ -43,6 +43,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -122,7 +123,9 @@ public:
 
     template <typename Owner, typename... Rest>
     static std::array<JsonField<Owner>, 1 + sizeof...(Rest)> Fields(JsonField<Owner> first, Rest... rest) {
-        static_assert((std::is_same_v<Rest, JsonField<Owner>> && ...), "every field must belong to the same record");
+        // Not a fold: records with hundreds of fields would pass clang's expression nesting limit.
+        static_assert(std::is_same_v<std::tuple<Rest...>, std::tuple<std::conditional_t<true, JsonField<Owner>, Rest>...>>,
+                      "every field must belong to the same record");
         return {first, rest...};
     }
 

@@ -1,34 +1,42 @@
 #include "core/Managers.h"
 
+#include <cstdlib>
 #include <optional>
-#include <utility>
 
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
+#include "core/GameBalanceDataAccess.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
+#include "engine/platform/Log.h"
 
 engine::Handle<UserDataManager> Managers::userDataManager;
 engine::Handle<GameBalanceDataManager> Managers::gameBalanceDataManager;
 engine::Handle<AudioManager> Managers::audioManager;
 engine::Handle<DataStreamManager> Managers::_dataStreamManager;
 engine::Handle<HealingPotionItemManager> Managers::_healingPotionItemManager;
-Managers::GameBalanceDataLookup Managers::_gameBalanceDataLookup;
+engine::Handle<Managers> Managers::_holder;
 
-void Managers::SetGameBalanceDataLookup(GameBalanceDataLookup lookup) {
-    _gameBalanceDataLookup = std::move(lookup);
+const GameBalanceDataAccess* Managers::GameBalanceDataLink() {
+    Managers* holder = _holder.Get();
+    return holder != nullptr ? holder->_balanceAccess : nullptr;
 }
 
 void Managers::Awake() {
+    if (_balanceAccess == nullptr) {
+        engine::Log::Error("The service holder was built without the balance layer's access");
+        std::abort();
+    }
     engine::Time::SetTargetFrameRate(60);
 
     engine::GameObject& holder = GetGameObject();
+    _holder = this;
     _dataStreamManager = holder.GetComponent<DataStreamManager>();
     userDataManager = holder.GetComponent<UserDataManager>();
-    gameBalanceDataManager = _gameBalanceDataLookup ? _gameBalanceDataLookup(holder) : nullptr;
+    gameBalanceDataManager = _balanceAccess->FindOn(holder);
     audioManager = holder.GetComponent<AudioManager>();
     _healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
 

@@ -10,10 +10,9 @@
 // empty for a service the object lacks (nothing is reported), and reads empty again once its
 // component is destroyed. A second holder points every slot at its own object's services.
 //
-// GameBalanceDataManager lives in the balance layer, above this one; that layer installs the
-// look-up that finds it on the holder's object (SetGameBalanceDataLookup).
-
-#include <functional>
+// GameBalanceDataManager lives in the balance layer, above this one: the holder is built with that
+// layer's GameBalanceDataAccess, which finds it and which the other services use for balance values.
+// A holder built without one is a programming error: it is logged and the process aborts at start.
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Handle.h"
@@ -24,13 +23,15 @@ class GameObject;
 
 class AudioManager;
 class DataStreamManager;
+class GameBalanceDataAccess;
 class GameBalanceDataManager;
 class HealingPotionItemManager;
 class UserDataManager;
 
 class Managers : public engine::Component {
 public:
-    using GameBalanceDataLookup = std::function<engine::Handle<GameBalanceDataManager>(engine::GameObject& holder)>;
+    // `balanceAccess` must outlive the holder.
+    explicit Managers(const GameBalanceDataAccess* balanceAccess) : _balanceAccess(balanceAccess) {}
 
     static UserDataManager* UserData() { return userDataManager.Get(); }
     static GameBalanceDataManager* GameBalanceData() { return gameBalanceDataManager.Get(); }
@@ -38,8 +39,8 @@ public:
     static DataStreamManager* DataStream() { return _dataStreamManager.Get(); }
     static HealingPotionItemManager* HealingPotionItemModule() { return _healingPotionItemManager.Get(); }
 
-    // Replaces the look-up of the balance service (none: that slot stays empty).
-    static void SetGameBalanceDataLookup(GameBalanceDataLookup lookup);
+    // The running holder's balance access; none while no holder lives.
+    static const GameBalanceDataAccess* GameBalanceDataLink();
 
 protected:
     void Awake() override;
@@ -50,5 +51,7 @@ private:
     static engine::Handle<AudioManager> audioManager;
     static engine::Handle<DataStreamManager> _dataStreamManager;
     static engine::Handle<HealingPotionItemManager> _healingPotionItemManager;
-    static GameBalanceDataLookup _gameBalanceDataLookup;
+    static engine::Handle<Managers> _holder;
+
+    const GameBalanceDataAccess* _balanceAccess;
 };

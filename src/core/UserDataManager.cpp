@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/Constant.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -20,7 +21,6 @@ constexpr std::string_view LanguageKey = "LangueCode";
 constexpr std::string_view MusicVolumeKey = "BGMVOLUME";
 constexpr std::string_view EffectsVolumeKey = "FXVOLUME";
 constexpr std::string_view DefaultVolumeStep = "2";
-constexpr std::array<std::string_view, 6> LanguageCodes = {"Ko", "En", "Hant", "Hans", "Ja", "Fr"};
 
 // Volumes of the steps "0" to "3"; the same constants are compared when a step is read back.
 constexpr std::array<float, 4> StepVolumes = {0.0f, 0.4f, 0.7f, 1.0f};
@@ -237,7 +237,8 @@ std::string UserDataManager::LanguageOfDevice() {
 }
 
 bool UserDataManager::IsKnownLanguageCode(std::string_view code) {
-    return std::find(LanguageCodes.begin(), LanguageCodes.end(), code) != LanguageCodes.end();
+    return std::find(Constant::LanguageCodes.begin(), Constant::LanguageCodes.end(), code) !=
+           Constant::LanguageCodes.end();
 }
 
 // ---- characters ----

@@ -5,6 +5,7 @@
 
 #include "balance/GameMapTable.h"
 #include "balance/StageMapStrings.h"
+#include "engine/kernel/ResourceName.h"
 
 namespace {
 
@@ -86,6 +87,35 @@ TEST(StageMapStrings, ParallaxNamesLoseTheirBlanks) {
     EXPECT_EQ(StageMapStrings::ParallaxResourceNames(" BG_Forest_001002 + BG_ Forest_001001"),
               (Names{"BackgroundSprite/BG_Forest_001002", "BackgroundSprite/BG_Forest_001001"}));
     EXPECT_EQ(StageMapStrings::ParallaxResourceNames("<BG_Cave_003001"), Names{});
+}
+
+TEST(StageMapStrings, TheWholeNameMustBeAResourceName) {
+    const std::string longest(engine::ResourceName::MaxLength, 'a');
+    const std::string patternFolder = "StagePatternSet/12/Main/";
+    const std::string fits(engine::ResourceName::MaxLength - patternFolder.size(), 'a');
+    EXPECT_EQ(StageMapStrings::PatternSetResourceNames(12, true, longest + "+" + fits), Names{patternFolder + fits});
+    EXPECT_EQ(StageMapStrings::PatternSetResourceNames(12, true, fits + "a"), Names{});
+    EXPECT_EQ(StageMapStrings::PatternSetResourceNames(-1, true, "Forest0010001"), Names{});
+
+    const std::string spriteFits(engine::ResourceName::MaxLength - StageMapStrings::BackgroundSpriteFolder.size(), 'b');
+    EXPECT_EQ(StageMapStrings::ParallaxResourceNames(spriteFits + "b+" + spriteFits),
+              Names{std::string(StageMapStrings::BackgroundSpriteFolder) + spriteFits});
+    auto pieces = StageMapStrings::BackgroundPieces(spriteFits + "b+" + spriteFits, true);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].ResourceName, std::string(StageMapStrings::BackgroundSpriteFolder) + spriteFits);
+    for (const Names& names : {StageMapStrings::PatternSetResourceNames(12, true, longest + "+" + fits),
+                               StageMapStrings::ParallaxResourceNames(spriteFits + "b+" + spriteFits)}) {
+        for (const std::string& name : names) EXPECT_TRUE(engine::ResourceName::IsValid(name)) << name;
+    }
+}
+
+// A number beyond any float is no gap length (it read as a gap of 0 once).
+TEST(StageMapStrings, AGapLengthIsANumberInRange) {
+    for (const auto& piece : StageMapStrings::BackgroundPieces("A+1e400+-1e400+3", false)) {
+        if (piece.Kind == Kind::Gap) {
+            EXPECT_FLOAT_EQ(piece.Length, 3.0f);
+        }
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* const kSixCodes[] = {"En", "Ko", "Hant", "Hans", "Ja", "Fr"};
 const char* const kUnknownCodes[] = {"ko", "EN", "en-US", "", "Kor", "fr"};
 
 class ConstantTest : public ::testing::Test {
@@ -114,6 +113,9 @@ TEST_F(ConstantTest, SixLanguageValues) {
         {"En", "English", "/agreement"}, {"Ko", "한국어", "/agreement"}, {"Hant", "中國語", "/"},
         {"Hans", "简体中文版", "/"},     {"Ja", "日本語", "/"},          {"Fr", "français", "/"},
     };
+    // The one list of codes, in the order every text record keeps its languages.
+    ASSERT_EQ(Constant::LanguageCodes.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Constant::LanguageCodes[i], cases[i].code);
     for (const auto& c : cases) {
         EXPECT_EQ(Constant::SettingPopupViewSelectLanguageString(c.code), c.name);
         EXPECT_EQ(Constant::RegisterURLString(c.code), "https://" + host + c.registerPath);

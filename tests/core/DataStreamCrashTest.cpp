@@ -16,15 +16,19 @@ constexpr int OldCoins = 100;
 constexpr int NewCoins = 200;
 
 // The power goes at one write of a save: a write of the temporary file, of the settings file (the
-// real settings store keeps its data among the same files) or a rename. The next launch reads the
-// settings again from what the cut left, then loads.
+// real settings store keeps its data among the same files) or a rename. Or that one write fails
+// the way a disk does and the game goes on: a short write, or a rename that took effect but
+// reports failure. The next launch reads the settings again from what was left, then loads.
+enum class Fault { PowerCut, FailedChange };
+
 struct Outcome {
+    int save = NoResult;
     int load = NoResult;
     int coins = -1;
-    bool crashed = false;
+    bool hit = false;  // the fault happened during the save
 };
 
-Outcome CutPowerDuringSave(bool previousSave, int changesFromNow) {
+Outcome FaultDuringSave(Fault fault, bool previousSave, int changesFromNow) {
     support::MemoryFileStore files;
     std::optional<engine::FileSettingsStore> settings(std::in_place, files);
     engine::FileStore* previousFiles = engine::Platform::InstallFiles(&files);
@@ -38,9 +42,14 @@ Outcome CutPowerDuringSave(bool previousSave, int changesFromNow) {
             EXPECT_EQ(game.Save(), Stream::SaveDone);
         }
         game.UserData().SetGameItem(2, NewCoins);
-        files.CrashAtChange(changesFromNow);
-        game.Save();
-        outcome.crashed = files.Crashed();
+        if (fault == Fault::PowerCut) {
+            files.CrashAtChange(changesFromNow);
+        } else {
+            files.FailAtChange(changesFromNow);
+        }
+        outcome.save = game.Save();
+        outcome.hit = fault == Fault::PowerCut ? files.Crashed() : !files.FailurePending();
+        files.FailAtChange(-1);
     }
     files.Restart();
     settings.emplace(files);
@@ -63,30 +72,43 @@ Outcome CutPowerDuringSave(bool previousSave, int changesFromNow) {
     return outcome;
 }
 
-TEST_F(PowerCut, ACutAtAnyWriteOfASaveLeavesTheOldProgressOrTheNew) {
-    std::set<int> found;
-    for (int point = 0;; ++point) {
-        SCOPED_TRACE("cut at write " + std::to_string(point));
-        const Outcome outcome = CutPowerDuringSave(/*previousSave=*/true, point);
-        EXPECT_EQ(outcome.load, Stream::LoadDone);
-        EXPECT_TRUE(outcome.coins == OldCoins || outcome.coins == NewCoins) << outcome.coins;
-        found.insert(outcome.coins);
-        if (!outcome.crashed) break;  // the save ran past its last write: every point is covered
+// A save reported done must be what the next launch finds.
+void ExpectReportedSaveKept(const Outcome& outcome) {
+    if (outcome.save == Stream::SaveDone) {
+        EXPECT_EQ(outcome.coins, NewCoins);
     }
-    // Early cuts keep the old progress, late ones have committed the new.
-    EXPECT_EQ(found, (std::set<int>{OldCoins, NewCoins}));
 }
 
-TEST_F(PowerCut, ACutDuringTheFirstSaveLeavesNoSaveOrTheNewOne) {
-    for (int point = 0;; ++point) {
-        SCOPED_TRACE("cut at write " + std::to_string(point));
-        const Outcome outcome = CutPowerDuringSave(/*previousSave=*/false, point);
-        if (outcome.load == Stream::LoadDone) {
-            EXPECT_EQ(outcome.coins, NewCoins);
-        } else {
-            EXPECT_EQ(outcome.load, Stream::LoadNoFile);
+TEST_F(PowerCut, AFaultAtAnyWriteOfASaveLeavesTheOldProgressOrTheNew) {
+    for (Fault fault : {Fault::PowerCut, Fault::FailedChange}) {
+        std::set<int> found;
+        for (int point = 0;; ++point) {
+            SCOPED_TRACE((fault == Fault::PowerCut ? "cut at write " : "failure at write ") + std::to_string(point));
+            const Outcome outcome = FaultDuringSave(fault, /*previousSave=*/true, point);
+            EXPECT_EQ(outcome.load, Stream::LoadDone);
+            EXPECT_TRUE(outcome.coins == OldCoins || outcome.coins == NewCoins) << outcome.coins;
+            ExpectReportedSaveKept(outcome);
+            found.insert(outcome.coins);
+            if (!outcome.hit) break;  // the save ran past its last write: every point is covered
         }
-        if (!outcome.crashed) break;
+        // Early faults keep the old progress, late ones have committed the new.
+        EXPECT_EQ(found, (std::set<int>{OldCoins, NewCoins}));
+    }
+}
+
+TEST_F(PowerCut, AFaultDuringTheFirstSaveLeavesNoSaveOrTheNewOne) {
+    for (Fault fault : {Fault::PowerCut, Fault::FailedChange}) {
+        for (int point = 0;; ++point) {
+            SCOPED_TRACE((fault == Fault::PowerCut ? "cut at write " : "failure at write ") + std::to_string(point));
+            const Outcome outcome = FaultDuringSave(fault, /*previousSave=*/false, point);
+            if (outcome.load == Stream::LoadDone) {
+                EXPECT_EQ(outcome.coins, NewCoins);
+            } else {
+                EXPECT_EQ(outcome.load, Stream::LoadNoFile);
+            }
+            ExpectReportedSaveKept(outcome);
+            if (!outcome.hit) break;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeBalanceAccess.h"
 #include "core/AppConfig.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
@@ -42,7 +43,7 @@ public:
     explicit Session(bool withUserData = true) {
         engine::GameObject* holder = engine::GameObject::Create("Managers");
         holder->SetActive(false);  // the holder wakes with all its services on it, as from scene data
-        holder->AddComponent<Managers>();
+        holder->AddComponent<Managers>(&FakeBalanceAccess::Shared());
         _dataStream = holder->AddComponent<DataStreamManager>();
         if (withUserData) _userData = holder->AddComponent<UserDataManager>();
         holder->SetActive(true);

@@ -98,7 +98,7 @@ TEST_F(StorageFrames, ASaveWhoseStarterGoesAwayWritesAndReportsNothing) {
 
 class BalanceResource : public StorageTest {
 protected:
-    ~BalanceResource() override { DataStreamManager::SetGameBalanceDataRestore(nullptr); }
+    ~BalanceResource() override { FakeBalanceAccess::Shared().restore = nullptr; }
 
     int LoadBalance(Session& game) {
         game.Host().SetAssetsRoot(_assets.Root());
@@ -133,12 +133,12 @@ TEST_F(BalanceResource, TheResourceReachesTheBalanceServiceDeciphered) {
         std::filesystem::remove(_assets.Root() / "texts" / "data1.txt");
         if (c.resource) _assets.Write("texts/data1.txt", *c.resource);
         std::vector<std::string> received;
-        DataStreamManager::SetGameBalanceDataRestore(
-            c.installed ? DataStreamManager::GameBalanceDataRestore([&](std::string_view text) {
+        FakeBalanceAccess::Shared().restore =
+            c.installed ? std::function<bool(std::string_view)>([&](std::string_view text) {
                 received.emplace_back(text);
                 return c.accepts;
             })
-                        : nullptr);
+                        : nullptr;
         Session game;
         EXPECT_EQ(LoadBalance(game), c.expected);
         EXPECT_EQ(game.Results().back().mode, "LoadGameBalanceData");

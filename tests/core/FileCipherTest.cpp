@@ -53,9 +53,13 @@ TEST(LoadingPanel, RoundTripsAndPadsToWholeBlocks) {
 }
 
 TEST(LoadingPanel, DecipheringIgnoresWhiteSpaceInBase64) {
-    std::string text = LoadingPanel::Encrypt("white space", kKey);
-    text.insert(4, " \r\n");
-    text.insert(12, "\t");
+    // Built by appending: inserting into the middle trips a false -Wrestrict warning of GCC 12 at -O2.
+    const std::string plain = LoadingPanel::Encrypt("white space", kKey);
+    std::string text = plain.substr(0, 4);
+    text += " \r\n";
+    text += plain.substr(4, 5);
+    text += "\t";
+    text += plain.substr(9);
     EXPECT_EQ(LoadingPanel::Decrypt(text, kKey), "white space");
 }
 

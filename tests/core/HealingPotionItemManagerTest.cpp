@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FakeBalanceAccess.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
@@ -35,18 +36,14 @@ protected:
         _engine.SetAssetsRoot(_assets.Root());
         engine::GameObject* holder = engine::GameObject::Create("Managers");
         holder->SetActive(false);
-        holder->AddComponent<Managers>();
+        holder->AddComponent<Managers>(&_balance);
         _userData = holder->AddComponent<UserDataManager>();
         _potions = holder->AddComponent<HealingPotionItemManager>();
         holder->SetActive(true);
         _userData->MakeUserData();
         EnterScene("MapSelectScene");
     }
-    ~HealingPotionTest() override { HealingPotionItemManager::SetRechargeBalanceLookup(nullptr); }
-
-    static void UseBalance(std::optional<Balance> balance) {
-        HealingPotionItemManager::SetRechargeBalanceLookup([balance] { return balance; });
-    }
+    void UseBalance(std::optional<Balance> balance) { _balance.recharge = balance; }
     void EnterScene(const char* name) { ASSERT_FALSE(_engine.LoadSceneNow(name).has_value()); }
 
     int Now() const { return _userData->GetSyncServerTime(); }
@@ -75,6 +72,7 @@ protected:
     }
     bool Checking() const { return _potions->IsRoutineRunning(HealingPotionItemManager::CheckRoutineName); }
 
+    FakeBalanceAccess _balance;
     support::FakePlatform _fakes;
     enginetest::TempAssets _assets;
     engine::Engine _engine;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeBalanceAccess.h"
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/HealingPotionItemManager.h"
@@ -26,11 +27,21 @@ namespace {
 
 using engine::GameObject;
 
+// The balance layer's access as the game builds it, finding the stand-in.
+class StandInBalanceAccess : public FakeBalanceAccess {
+public:
+    engine::Handle<GameBalanceDataManager> FindOn(GameObject& holder) const override {
+        return holder.GetComponent<GameBalanceDataManager>();
+    }
+};
+
+const StandInBalanceAccess kBalanceAccess;
+
 // A holder object carrying the services; `withBalance` adds the balance stand-in.
 GameObject* MakeHolder(const char* name, bool withBalance = true) {
     GameObject* holder = GameObject::Create(name);
     holder->SetActive(false);  // the holder wakes once all its services are on it, as from scene data
-    holder->AddComponent<Managers>();
+    holder->AddComponent<Managers>(&kBalanceAccess);
     holder->AddComponent<DataStreamManager>();
     holder->AddComponent<UserDataManager>();
     if (withBalance) holder->AddComponent<GameBalanceDataManager>();
@@ -43,13 +54,9 @@ GameObject* MakeHolder(const char* name, bool withBalance = true) {
 class ManagersTest : public ::testing::Test {
 protected:
     ManagersTest() {
-        Managers::SetGameBalanceDataLookup([](GameObject& holder) -> engine::Handle<GameBalanceDataManager> {
-            return holder.GetComponent<GameBalanceDataManager>();
-        });
         _assets.Scene("Empty", R"({"objects": [{"name": "Scenery"}]})");
         _engine.SetAssetsRoot(_assets.Root());
     }
-    ~ManagersTest() override { Managers::SetGameBalanceDataLookup(nullptr); }
 
     support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
@@ -99,11 +106,18 @@ TEST_F(ManagersTest, ASecondHolderRepointsEverySlotAndTheFirstKeepsRunning) {
     EXPECT_TRUE(first->GetComponent<AudioManager>()->IsActiveAndEnabled());
 }
 
-TEST_F(ManagersTest, WithoutTheBalanceLookUpItsSlotStaysEmpty) {
-    Managers::SetGameBalanceDataLookup(nullptr);
-    MakeHolder("Managers");
-    EXPECT_EQ(Managers::GameBalanceData(), nullptr);
-    EXPECT_NE(Managers::UserData(), nullptr);
+TEST_F(ManagersTest, AHolderBuiltWithoutTheBalanceAccessStopsTheGameAtStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(GameObject::Create("Managers")->AddComponent<Managers>(nullptr), "balance layer's access");
+}
+
+TEST_F(ManagersTest, TheBalanceAccessIsTheRunningHoldersOwn) {
+    EXPECT_EQ(Managers::GameBalanceDataLink(), nullptr);
+    GameObject* holder = MakeHolder("Managers");
+    EXPECT_EQ(Managers::GameBalanceDataLink(), &kBalanceAccess);
+    engine::Object::Destroy(holder);
+    _engine.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(Managers::GameBalanceDataLink(), nullptr);
 }
 
 TEST_F(ManagersTest, SlotsNeverPointAtDestroyedServices) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -9,6 +11,7 @@
 #include "StandinServer.h"
 #include "TestCertificates.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -182,6 +185,35 @@ TEST_F(CurlHttpClientTest, AnAbandonedTransferCanBeDestroyedMidway) {
     auto next = _client.StartPost(Request(LoginForm("p&ss=w+rd %\xC3\xBC")));
     ASSERT_TRUE(PollUntilDone(*next));
     EXPECT_EQ(next->Status(), 200);
+}
+
+// Runs in a fresh process (the death-test child), since libcurl reads the variable when it starts.
+TEST(CurlHttpClientSecrets, TlsSecretsNeverReachAKeyLogFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int code = 0;
+            {
+                support::TempFolder folder;
+                const std::filesystem::path keyLog = folder.Path() / "keys.log";
+                ::setenv("SSLKEYLOGFILE", keyLog.c_str(), 1);
+                auto certs = TestCertificates::Make({"127.0.0.1"});
+                StandinServer server({certs->CertPath(), certs->KeyPath(), Salt});
+                server.AddAccount("mira", "pw", 1);
+                if (!server.Start()) {
+                    code = 2;
+                } else {
+                    CurlHttpClient client;
+                    auto transfer = client.StartPost(
+                        {server.BaseUrl() + LoginPath, LoginForm("pw"), certs->CaPath(), std::chrono::seconds(5)});
+                    if (!PollUntilDone(*transfer) || !transfer->TransportError().empty()) code = 3;
+                    if (std::filesystem::exists(keyLog)) code = 1;
+                    server.Stop();
+                }
+            }
+            std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/DiskFileStore.h"
+#include "engine/platform/Log.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -117,6 +118,45 @@ TEST(DiskFileStore, MissingFilesReadAsNothingAndRemoveQuietly) {
     EXPECT_EQ(files.Read("present"), "");
     EXPECT_TRUE(files.Remove("present"));
     EXPECT_FALSE(files.Exists("present"));
+}
+
+// A disk whose folder flush fails, as it may on a full or failing disk after the entry changed.
+class FolderFlushFails : public DiskFileStore {
+public:
+    using DiskFileStore::DiskFileStore;
+
+protected:
+    bool SyncFolder() const override {
+        DiskFileStore::SyncFolder();
+        engine::Log::Error("Flushing the data folder failed: Input/output error");
+        return false;
+    }
+};
+
+TEST(DiskFileStore, ChangesThatHappenedCountAsDoneWhenTheFolderFlushFails) {
+    support::TempFolder temp;
+    FolderFlushFails files(temp.Path());
+    support::LogCapture log;
+    ASSERT_TRUE(files.Write("save.tmp", "new"));
+    ASSERT_TRUE(files.Write("save", "old"));
+
+    EXPECT_TRUE(files.Rename("save.tmp", "save"));
+    EXPECT_EQ(files.Read("save"), "new");
+    EXPECT_TRUE(files.WriteAtomic("save", "newer"));
+    EXPECT_EQ(files.Read("save"), "newer");
+    EXPECT_TRUE(files.Remove("save"));
+    EXPECT_FALSE(files.Exists("save"));
+    EXPECT_TRUE(log.Contains("Flushing the data folder"));
+}
+
+TEST(DiskFileStore, AFileLargerThanTheLimitIsNotRead) {
+    support::TempFolder temp;
+    DiskFileStore files(temp.Path());
+    ASSERT_TRUE(files.Write("save", std::string(1000, 'x')));
+    support::LogCapture log;
+    EXPECT_FALSE(files.ReadAtMost("save", 999).has_value());
+    EXPECT_EQ(files.ReadAtMost("save", 1000)->size(), 1000u);
+    EXPECT_FALSE(files.ReadAtMost("absent", 1000).has_value());
 }
 
 }  // namespace

@@ -151,6 +151,34 @@ TEST(FileSettingsStore, RefusedWriteChangesNothing) {
     }
 }
 
+// The file holds the new values once the rename took effect, so the store must hold them too.
+TEST(FileSettingsStore, AReplacedFileIsAWriteEvenWhenItsRenameReportedFailure) {
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.label);
+        MemoryFileStore files;
+        WriteOldSettings(files);
+        FileSettingsStore store(files);
+        files.FailNextRenameAfterItTookEffect();
+        support::LogCapture log;
+
+        EXPECT_TRUE(change.apply(store));
+        FileSettingsStore reopened(files);
+        EXPECT_EQ(*files.Read(kFile), [&] {
+            MemoryFileStore expected;
+            WriteOldSettings(expected);
+            FileSettingsStore other(expected);
+            change.apply(other);
+            return *expected.Read(kFile);
+        }());
+        for (const char* key : {"LangueCode", "count", "volume", "added"}) {
+            EXPECT_EQ(store.HasKey(key), reopened.HasKey(key)) << key;
+            EXPECT_EQ(store.GetString(key), reopened.GetString(key)) << key;
+            EXPECT_EQ(store.GetInt(key), reopened.GetInt(key)) << key;
+            EXPECT_EQ(store.GetFloat(key), reopened.GetFloat(key)) << key;
+        }
+    }
+}
+
 TEST(FileSettingsStore, ValuesJsonCannotHoldAreRefused) {
     const Change refused[] = {
         {"NaN", [](engine::SettingsStore& s) { return s.SetFloat("volume", std::nanf("")); }},

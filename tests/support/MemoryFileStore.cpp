@@ -1,16 +1,23 @@
 #include "support/MemoryFileStore.h"
 
+#include <utility>
+
 namespace support {
 
 std::optional<std::string> MemoryFileStore::Read(std::string_view name) const {
+    return ReadAtMost(name, std::string().max_size());
+}
+
+std::optional<std::string> MemoryFileStore::ReadAtMost(std::string_view name, std::size_t maxBytes) const {
     std::optional<std::string> plain = PlainName(name);
     if (!plain) {
         return std::nullopt;
     }
     auto found = _files.find(*plain);
-    if (found == _files.end()) {
+    if (found == _files.end() || found->second.size() > maxBytes) {
         return std::nullopt;
     }
+    _bytesRead += found->second.size();
     return found->second;
 }
 
@@ -35,16 +42,26 @@ bool MemoryFileStore::Survives() {
     return true;
 }
 
+bool MemoryFileStore::FailsNow() {
+    if (_failCountdown < 0) {
+        return false;
+    }
+    return _failCountdown-- == 0;
+}
+
 bool MemoryFileStore::Write(std::string_view name, std::string_view bytes) {
     std::optional<std::string> plain = PlainName(name);
     const bool wasCrashed = _crashed;
     const bool survives = Survives();
+    const bool fails = FailsNow();
     if (!plain || wasCrashed) {
         return false;
     }
-    if (!survives || _failNextWrite) {
-        _failNextWrite = false;
-        _files[*plain] = std::string(bytes.substr(0, bytes.size() / 2));
+    if (!survives || fails || _nextWriteKeeps != kNoFault) {
+        const std::size_t kept = _nextWriteKeeps == kNoFault || _nextWriteKeeps == kHalf ? bytes.size() / 2
+                                                                                        : _nextWriteKeeps;
+        _nextWriteKeeps = kNoFault;
+        _files[*plain] = std::string(bytes.substr(0, kept));
         return false;
     }
     _files[*plain] = std::string(bytes);
@@ -54,11 +71,9 @@ bool MemoryFileStore::Write(std::string_view name, std::string_view bytes) {
 bool MemoryFileStore::Rename(std::string_view from, std::string_view to) {
     std::optional<std::string> source = PlainName(from);
     std::optional<std::string> target = PlainName(to);
-    if (!Survives() || !source || !target) {
-        return false;
-    }
-    if (_failNextRename) {
-        _failNextRename = false;
+    const bool survives = Survives();
+    const RenameFault fault = FailsNow() ? RenameFault::TookEffect : std::exchange(_nextRename, RenameFault::None);
+    if (!survives || !source || !target || fault == RenameFault::Refused) {
         return false;
     }
     auto found = _files.find(*source);
@@ -68,16 +83,18 @@ bool MemoryFileStore::Rename(std::string_view from, std::string_view to) {
     std::string bytes = std::move(found->second);
     _files.erase(found);
     _files[*target] = std::move(bytes);
-    return true;
+    return fault == RenameFault::None;
 }
 
 bool MemoryFileStore::Remove(std::string_view name) {
     std::optional<std::string> plain = PlainName(name);
-    if (!Survives() || !plain) {
+    const bool survives = Survives();
+    const bool fails = FailsNow();
+    if (!survives || !plain) {
         return false;
     }
     _files.erase(*plain);
-    return true;
+    return !fails;
 }
 
 void MemoryFileStore::CrashAtChange(int changesFromNow) {
@@ -87,8 +104,9 @@ void MemoryFileStore::CrashAtChange(int changesFromNow) {
 void MemoryFileStore::Restart() {
     _crashed = false;
     _crashCountdown = -1;
-    _failNextWrite = false;
-    _failNextRename = false;
+    _nextWriteKeeps = kNoFault;
+    _nextRename = RenameFault::None;
+    _failCountdown = -1;
 }
 
 void MemoryFileStore::Put(std::string_view name, std::string_view bytes) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -73,6 +74,10 @@ std::optional<std::filesystem::path> DiskFileStore::PathOf(std::string_view name
 }
 
 std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
+    return ReadAtMost(name, std::string().max_size());
+}
+
+std::optional<std::string> DiskFileStore::ReadAtMost(std::string_view name, std::size_t maxBytes) const {
     std::optional<std::filesystem::path> path = PathOf(name);
     if (!path) {
         return std::nullopt;
@@ -88,6 +93,13 @@ std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        std::string message = "Not reading \"";
+        message += name;
+        message += "\": it is larger than it can be";
+        Log::Error(message);
+        return std::nullopt;
+    }
     std::string bytes;
     char buffer[16384];
     for (;;) {
@@ -101,6 +113,10 @@ std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
         }
         if (got == 0) {
             return bytes;
+        }
+        // The file may have grown since it was measured.
+        if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
+            return std::nullopt;
         }
         bytes.append(buffer, static_cast<size_t>(got));
     }
@@ -156,8 +172,10 @@ bool DiskFileStore::Rename(std::string_view from, std::string_view to) {
         LogFailure("Renaming", from, errno);
         return false;
     }
-    // The new name is only durable once the folder itself is on disk.
-    return SyncFolder();
+    // The new name is only durable once the folder itself is on disk. Should that flush fail, the
+    // rename has still happened: reporting a failure would make the caller undo what is done.
+    SyncFolder();
+    return true;
 }
 
 bool DiskFileStore::Remove(std::string_view name) {
@@ -172,7 +190,9 @@ bool DiskFileStore::Remove(std::string_view name) {
         LogFailure("Removing", name, errno);
         return false;
     }
-    return SyncFolder();
+    // As with a rename, the file is gone whether or not the folder flush works.
+    SyncFolder();
+    return true;
 }
 
 bool DiskFileStore::SyncFolder() const {

@@ -14,6 +14,7 @@ public:
     explicit DiskFileStore(std::filesystem::path folder);
 
     std::optional<std::string> Read(std::string_view name) const override;
+    std::optional<std::string> ReadAtMost(std::string_view name, std::size_t maxBytes) const override;
     bool Exists(std::string_view name) const override;
     bool Write(std::string_view name, std::string_view bytes) override;
     bool Rename(std::string_view from, std::string_view to) override;
@@ -24,9 +25,12 @@ public:
     // TV_DATA_DIR when set, else the user's data folder ($XDG_DATA_HOME or ~/.local/share) + "/tollvale".
     static std::filesystem::path DefaultFolder();
 
+protected:
+    // Makes the folder's entries durable; false (logged) when that failed.
+    virtual bool SyncFolder() const;
+
 private:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
-    bool SyncFolder() const;
 
     std::filesystem::path _folder;
 };

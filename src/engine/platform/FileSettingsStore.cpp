@@ -141,8 +141,8 @@ bool FileSettingsStore::Store(std::string_view key, SettingsValues::Value value)
 
 bool FileSettingsStore::Commit(SettingsValues next) {
     json document = json::object();
-    for (const auto& [key, value] : next.All()) {
-        std::visit([&document, &name = key](const auto& v) { document[name] = v; }, value);
+    for (const auto& entry : next.All()) {
+        std::visit([&document, &entry](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     if (!_files.WriteAtomic(_fileName, document.dump(1, '\t'))) {
         return Refuse("the settings file \"" + _fileName + "\" could not be written");

@@ -1,6 +1,16 @@
 #include "engine/platform/FileStore.h"
 
+#include <string>
+
+#include "engine/platform/Log.h"
+
 namespace engine {
+
+std::optional<std::string> FileStore::ReadAtMost(std::string_view name, std::size_t maxBytes) const {
+    std::optional<std::string> bytes = Read(name);
+    if (bytes && bytes->size() > maxBytes) return std::nullopt;
+    return bytes;
+}
 
 bool FileStore::WriteAtomic(std::string_view name, std::string_view bytes) {
     std::string temp = std::string(name) + ".tmp";
@@ -8,10 +18,21 @@ bool FileStore::WriteAtomic(std::string_view name, std::string_view bytes) {
         Remove(temp);
         return false;
     }
-    if (!Rename(temp, name)) {
+    if (!RenameHolding(temp, name, bytes)) {
         Remove(temp);
         return false;
     }
+    return true;
+}
+
+bool FileStore::RenameHolding(std::string_view from, std::string_view to, std::string_view bytes) {
+    if (Rename(from, to)) {
+        return true;
+    }
+    if (Exists(from) || Read(to) != bytes) {
+        return false;
+    }
+    Log::Error("Renaming \"" + std::string(from) + "\" reported a failure, but the rename took effect");
     return true;
 }
 

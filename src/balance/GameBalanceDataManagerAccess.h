@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/GameBalanceDataAccess.h"
+
+// The balance layer's side of GameBalanceDataAccess: the game builds the service holder with one.
+class GameBalanceDataManagerAccess final : public GameBalanceDataAccess {
+public:
+    engine::Handle<GameBalanceDataManager> FindOn(engine::GameObject& holder) const override;
+    std::optional<HealingPotionItemManager::RechargeBalance> RechargeBalance() const override;
+    bool RestoreFromJson(std::string_view jsonText) const override;
+};
