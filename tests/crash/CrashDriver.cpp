@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
@@ -33,6 +34,12 @@ namespace {
 
 constexpr int CoinItem = 2;
 
+// The holder finds the balance store the way the game builds it.
+const GameBalanceDataManagerAccess& BalanceAccess() {
+    static const GameBalanceDataManagerAccess access;
+    return access;
+}
+
 class Caller : public engine::Component {};
 
 class Game {
@@ -40,7 +47,7 @@ public:
     Game() {
         engine::GameObject* holder = engine::GameObject::Create("Managers");
         holder->SetActive(false);
-        holder->AddComponent<Managers>();
+        holder->AddComponent<Managers>(&BalanceAccess());
         _dataStream = holder->AddComponent<DataStreamManager>();
         _userData = holder->AddComponent<UserDataManager>();
         holder->SetActive(true);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/Constant.h"
 #include "core/LoadingPanel.h"
@@ -11,6 +12,15 @@
 #include "engine/kernel/GameObject.h"
 
 namespace fuzz {
+namespace {
+
+// The holder finds the balance store the way the game builds it.
+const GameBalanceDataManagerAccess& BalanceAccess() {
+    static const GameBalanceDataManagerAccess access;
+    return access;
+}
+
+}  // namespace
 
 void InstallDevelopmentConfig() {
     static const bool installed = [] {
@@ -28,7 +38,7 @@ Session::Session(support::FakePlatform& platform) : _platform(platform) {
     InstallDevelopmentConfig();
     engine::GameObject* holder = engine::GameObject::Create("Managers");
     holder->SetActive(false);  // the holder wakes with all its services on it, as from scene data
-    holder->AddComponent<Managers>();
+    holder->AddComponent<Managers>(&BalanceAccess());
     _dataStream = holder->AddComponent<DataStreamManager>();
     _userData = holder->AddComponent<UserDataManager>();
     holder->SetActive(true);
