@@ -57,7 +57,8 @@ Plan& State() {
         }
         p.countFile = std::getenv("TV_CRASH_COUNT_FILE");
         if (const char* trace = std::getenv("TV_CRASH_TRACE")) {
-            p.traceFd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            p.traceFd =
+                static_cast<int>(syscall(SYS_openat, AT_FDCWD, trace, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         }
         return p;
     }();
@@ -85,7 +86,9 @@ bool InFolder(const char* path) {
 
 constexpr int MaxTracked = 1024;
 
-bool Tracked(int fd) { return fd >= 0 && fd < MaxTracked && State().tracked[fd][0] != '\0'; }
+bool Tracked(int fd) {
+    return fd >= 0 && fd < MaxTracked && State().tracked[fd][0] != '\0';
+}
 
 // The file's name, or "the-folder" for the data folder itself.
 const char* BaseName(const char* path) {
@@ -181,7 +184,9 @@ struct Reporter {
 extern "C" {
 
 // The driver calls this just before the save it wants walked.
-void tv_crash_arm() { State().armed = true; }
+void tv_crash_arm() {
+    State().armed = true;
+}
 
 int open(const char* path, int flags, ...) {
     va_list args;

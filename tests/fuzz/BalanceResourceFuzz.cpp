@@ -17,7 +17,9 @@
 
 namespace {
 
-std::string StoreText(const GameBalanceDataManager& store) { return JsonForm::Write(store.GetGameBalanceDataStruct()); }
+std::string StoreText(const GameBalanceDataManager& store) {
+    return JsonForm::Write(store.GetGameBalanceDataStruct());
+}
 
 }  // namespace
 

@@ -9,12 +9,12 @@
 
 // Fuzz targets check the game's promises, not only that nothing crashed: a broken promise aborts,
 // so libFuzzer keeps the input and the replay run fails.
-#define FUZZ_CHECK(condition, what)                                                                  \
-    do {                                                                                             \
-        if (!(condition)) {                                                                          \
+#define FUZZ_CHECK(condition, what)                                                                           \
+    do {                                                                                                      \
+        if (!(condition)) {                                                                                   \
             std::fprintf(stderr, "%s:%d: broken promise: %s (%s)\n", __FILE__, __LINE__, (what), #condition); \
-            std::abort();                                                                            \
-        }                                                                                            \
+            std::abort();                                                                                     \
+        }                                                                                                     \
     } while (false)
 
 namespace fuzz {

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "FuzzSession.h"
 #include "balance/GameBalanceDataManager.h"
@@ -34,7 +33,9 @@ void Seed(const std::string& target, const std::string& name, std::string_view p
     out << prefix << body;
 }
 
-std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
+std::string Byte(int value) {
+    return std::string(1, static_cast<char>(value));
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -142,7 +143,9 @@ int main(int argc, char** argv) {
     };
     for (int request = 0; request < 5; ++request) {
         const std::string id = std::to_string(request);
-        const std::string body = request == 3 ? fuzz::Encipher(replies[0]) : request == 4 ? "1700000000" : replies[request % 2];
+        const std::string body = request == 3   ? fuzz::Encipher(replies[0])
+                                 : request == 4 ? "1700000000"
+                                                : replies[request % 2];
         Seed("server_reply", "ok_" + id, Byte(request) + Byte(0) + Byte(0) + Byte(200), body);
         Seed("server_reply", "status_" + id, Byte(request) + Byte(0) + Byte(1) + Byte(0xF4), "Internal Server Error");
         Seed("server_reply", "transport_" + id, Byte(request) + Byte(1) + Byte(0) + Byte(0), "Timeout was reached");

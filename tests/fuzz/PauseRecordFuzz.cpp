@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What is stored as the pause record reads back as the same record.
     if (pause) {
         FUZZ_CHECK(game.DataStream().SavePauseUserData(*pause), "a pause record is stored");
-        std::optional<std::string> again =
-            fuzz::Decipher(platform.Settings().GetString(Stream::PauseRecordKey));
+        std::optional<std::string> again = fuzz::Decipher(platform.Settings().GetString(Stream::PauseRecordKey));
         FUZZ_CHECK(again.has_value(), "a stored pause record deciphers");
         std::optional<Pause> back = JsonForm::Read<Pause>(*again);
         FUZZ_CHECK(back && JsonForm::Write(*back) == JsonForm::Write(*pause), "a pause record writes back the same");

@@ -20,7 +20,9 @@ namespace {
 using Stream = DataStreamManager;
 using Record = UserDataManager::UserDataStruct;
 
-std::string RecordText(UserDataManager& userData) { return JsonForm::Write(userData.GetUserDataStruct()); }
+std::string RecordText(UserDataManager& userData) {
+    return JsonForm::Write(userData.GetUserDataStruct());
+}
 
 // A record that loaded is saved again and loads back as the same text.
 void CheckWritesBack(support::FakePlatform& platform, const std::string& loaded) {

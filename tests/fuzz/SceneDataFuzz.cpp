@@ -1,6 +1,8 @@
 // Scene and template data, read through the registry of every component type the game registers.
 // The first byte picks scene (even) or template (odd); the rest is the file. The file sits in a
 // copy of the game's assets, so it can name the real templates, clips and sounds.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,8 +13,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 #include "FuzzCheck.h"
 #include "GameComponents.h"
@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckError(error);
     } else {
         std::vector<std::unique_ptr<engine::GameObject>> roots;
-        std::optional<engine::DataError> error = engine::SceneLoader::Build(host.Templates(), assets.Root(), FuzzName, roots);
+        std::optional<engine::DataError> error =
+            engine::SceneLoader::Build(host.Templates(), assets.Root(), FuzzName, roots);
         CheckError(error);
         FUZZ_CHECK(!error || roots.empty(), "nothing is built from broken data");
     }

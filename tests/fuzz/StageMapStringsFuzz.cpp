@@ -13,7 +13,9 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 void CheckName(std::string_view name, std::string_view folder) {
     FUZZ_CHECK(engine::ResourceName::IsValid(name), "a made name passes the resource-name check");
@@ -33,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view background = input.Until('\n');
     const std::string_view parallax = input.Rest();
 
-    const std::string folder = std::string(StageMapStrings::PatternSetFolder) + std::to_string(level) +
-                               (isMainMap ? "/Main/" : "/Mode/");
+    const std::string folder =
+        std::string(StageMapStrings::PatternSetFolder) + std::to_string(level) + (isMainMap ? "/Main/" : "/Mode/");
     for (const std::string& name : StageMapStrings::PatternSetResourceNames(level, isMainMap, stageSet)) {
         CheckName(name, folder);
     }
@@ -52,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (isHorizontal) {
             FUZZ_CHECK(piece.Place != StageMapStrings::Placement::Beside, "beside acts only in a vertical map");
         } else {
-            FUZZ_CHECK(piece.Place != StageMapStrings::Placement::Above && piece.Place != StageMapStrings::Placement::Below,
-                       "above and below act only in a horizontal map");
+            FUZZ_CHECK(
+                piece.Place != StageMapStrings::Placement::Above && piece.Place != StageMapStrings::Placement::Below,
+                "above and below act only in a horizontal map");
         }
     }
     for (const std::string& name : StageMapStrings::ParallaxResourceNames(parallax)) {
