@@ -2,21 +2,15 @@
 // (hot paths read some every frame) and the save, load and server records.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/Held.h"
 #include "core/JsonForm.h"
 #include "core/LoadingWindows.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double NanosSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-}
 
 // A record of 300 held fields of the four kinds, as wide as the largest records the game stores.
 #define TV_TEN(Kind, p) Kind p##0, p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8, p##9;
@@ -27,13 +21,14 @@ double NanosSince(Clock::time_point start) {
 
 struct Wide {
     TV_TEN(HeldInt, I0)
-    TV_TEN(HeldInt, I1) TV_TEN(HeldInt, I2) TV_TEN(HeldInt, I3) TV_TEN(HeldInt, I4) TV_TEN(HeldInt, I5)
-        TV_TEN(HeldInt, I6) TV_TEN(HeldInt, I7) TV_TEN(HeldInt, I8) TV_TEN(HeldInt, I9) TV_TEN(HeldFloat, F0)
-            TV_TEN(HeldFloat, F1) TV_TEN(HeldFloat, F2) TV_TEN(HeldFloat, F3) TV_TEN(HeldFloat, F4)
-                TV_TEN(HeldFloat, F5) TV_TEN(HeldFloat, F6) TV_TEN(HeldFloat, F7) TV_TEN(HeldFloat, F8)
-                    TV_TEN(HeldFloat, F9) TV_TEN(HeldBool, B0) TV_TEN(HeldBool, B1) TV_TEN(HeldBool, B2)
-                        TV_TEN(HeldBool, B3) TV_TEN(HeldBool, B4) TV_TEN(HeldString, S0) TV_TEN(HeldString, S1)
-                            TV_TEN(HeldString, S2) TV_TEN(HeldString, S3) TV_TEN(HeldString, S4)
+    TV_TEN(HeldInt, I1)
+    TV_TEN(HeldInt, I2) TV_TEN(HeldInt, I3) TV_TEN(HeldInt, I4) TV_TEN(HeldInt, I5) TV_TEN(HeldInt, I6)
+        TV_TEN(HeldInt, I7) TV_TEN(HeldInt, I8) TV_TEN(HeldInt, I9) TV_TEN(HeldFloat, F0) TV_TEN(HeldFloat, F1)
+            TV_TEN(HeldFloat, F2) TV_TEN(HeldFloat, F3) TV_TEN(HeldFloat, F4) TV_TEN(HeldFloat, F5)
+                TV_TEN(HeldFloat, F6) TV_TEN(HeldFloat, F7) TV_TEN(HeldFloat, F8) TV_TEN(HeldFloat, F9)
+                    TV_TEN(HeldBool, B0) TV_TEN(HeldBool, B1) TV_TEN(HeldBool, B2) TV_TEN(HeldBool, B3)
+                        TV_TEN(HeldBool, B4) TV_TEN(HeldString, S0) TV_TEN(HeldString, S1) TV_TEN(HeldString, S2)
+                            TV_TEN(HeldString, S3) TV_TEN(HeldString, S4)
 
                                 static auto JsonFields() {
         return JsonForm::Fields(TV_FIELDS(I0), TV_FIELDS(I1), TV_FIELDS(I2), TV_FIELDS(I3), TV_FIELDS(I4),
@@ -65,64 +60,66 @@ nlohmann::json AsDocument(const std::string& text) {
     return nlohmann::json::parse(text);
 }
 
-void HeldIntRead(benchmark::State& state) {
-    HeldInt held = 123456;  // three blocks of the cipher per read
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(held.Get());
-    }
-    const double perRead = NanosSince(start) / static_cast<double>(state.iterations());
-
-    LoadingWindows::Block block{1, 2};
-    const auto baselineStart = Clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
-        LoadingWindows::decode(block, LoadingWindows::HeldKey());
-        benchmark::DoNotOptimize(block);
-    }
-    const double perBlock = NanosSince(baselineStart) / static_cast<double>(state.iterations());
-    // How many bare cipher blocks one held read costs (three of them are the cipher itself).
-    state.counters["x_one_block"] = perRead / perBlock;
+// One read of a held integer of six digits (three cipher blocks), against those three blocks
+// deciphered through the 32 rounds, as every read cost before the codebook.
+void BM_HeldIntRead(benchmark::State& state) {
+    bench::InstallConfiguration();
+    HeldInt held = 123456;
+    const std::string cipher = held.Cipher();
+    bench::Interleaved(state, "x_rounds", 256)
+        .Run([&] { benchmark::DoNotOptimize(held.Get()); },
+             [&] {
+                 for (size_t i = 0; i + 8 <= cipher.size(); i += 8) {
+                     LoadingWindows::Block v{LoadingWindows::ConvertStringToUInt(cipher.substr(i, 4)),
+                                             LoadingWindows::ConvertStringToUInt(cipher.substr(i + 4, 4))};
+                     LoadingWindows::decode(v, LoadingWindows::HeldKey());
+                     benchmark::DoNotOptimize(v);
+                 }
+             });
 }
-BENCHMARK(HeldIntRead);
+BENCHMARK(BM_HeldIntRead);
 
-void WideRecordWrite(benchmark::State& state) {
+// One write of a held float of seven characters, against its four blocks enciphered by the rounds.
+void BM_HeldFloatWrite(benchmark::State& state) {
+    bench::InstallConfiguration();
+    HeldFloat held;
+    float value = 12.5f;
+    bench::Interleaved(state, "x_rounds", 256)
+        .Run(
+            [&] {
+                held = value;
+                benchmark::DoNotOptimize(held);
+            },
+            [&] {
+                for (int i = 0; i < 4; ++i) {
+                    LoadingWindows::Block v{'1', '2'};
+                    LoadingWindows::code(v, LoadingWindows::HeldKey());
+                    benchmark::DoNotOptimize(v);
+                }
+            });
+}
+BENCHMARK(BM_HeldFloatWrite);
+
+// Our writer deciphers 300 held values on top of what a plain document dump does.
+void BM_WideRecordWrite(benchmark::State& state) {
+    bench::InstallConfiguration();
     const Wide w = FilledWide();
     const std::string text = JsonForm::Write(w);
     const nlohmann::json doc = AsDocument(text);
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(JsonForm::Write(w));
-    }
-    const double perWrite = NanosSince(start) / static_cast<double>(state.iterations());
-
-    const auto baselineStart = Clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
-        benchmark::DoNotOptimize(doc.dump());
-    }
-    const double perDump = NanosSince(baselineStart) / static_cast<double>(state.iterations());
-    // Our writer deciphers 300 held values on top of what a plain document dump does.
-    state.counters["x_plain_dump"] = perWrite / perDump;
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    bench::Interleaved(state, "x_plain_dump", 4)
+        .Run([&] { benchmark::DoNotOptimize(JsonForm::Write(w)); }, [&] { benchmark::DoNotOptimize(doc.dump()); });
 }
-BENCHMARK(WideRecordWrite);
+BENCHMARK(BM_WideRecordWrite);
 
-void WideRecordRead(benchmark::State& state) {
+// Reading is the parse plus the mapping and enciphering of 300 held values; the baseline is a
+// general-purpose document parse of the same text.
+void BM_WideRecordRead(benchmark::State& state) {
+    bench::InstallConfiguration();
     const std::string text = JsonForm::Write(FilledWide());
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(JsonForm::Read<Wide>(text));
-    }
-    const double perRead = NanosSince(start) / static_cast<double>(state.iterations());
-
-    const auto baselineStart = Clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
-        benchmark::DoNotOptimize(AsDocument(text));
-    }
-    const double perParse = NanosSince(baselineStart) / static_cast<double>(state.iterations());
-    // Reading is the parse plus the mapping and enciphering of 300 held values.
-    state.counters["x_parse_only"] = perRead / perParse;
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    bench::Interleaved(state, "x_parse_only", 4)
+        .Run([&] { benchmark::DoNotOptimize(JsonForm::Read<Wide>(text)); },
+             [&] { benchmark::DoNotOptimize(AsDocument(text)); });
 }
-BENCHMARK(WideRecordRead);
+BENCHMARK(BM_WideRecordRead);
 
 }  // namespace

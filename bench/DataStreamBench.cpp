@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <stdlib.h>
 
-#include <chrono>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/CheckValue.h"
@@ -18,10 +19,10 @@
 #include "core/JsonForm.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "engine/platform/DiskFileStore.h"
 #include "engine/kernel/Engine.h"
-#include "engine/platform/FileSettingsStore.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemClock.h"
@@ -79,8 +80,7 @@ void FillFullRecord(UserDataManager& data) {
 class Game {
 public:
     explicit Game(bool onDisk) {
-        std::string error;
-        if (!AppConfig::LoadDevelopmentDefault(error)) engine::Log::Error(error);
+        bench::InstallConfiguration();
         if (onDisk) {
             std::string pattern = (std::filesystem::temp_directory_path() / "tollvale-bench-XXXXXX").string();
             if (::mkdtemp(pattern.data()) != nullptr) _folder = pattern;
@@ -133,78 +133,68 @@ private:
 };
 
 // AES-256-ECB with padding and MD5 over the bytes, straight through OpenSSL: no JSON, no Base64,
-// no files, no frames.
-void BareAesAndMd5(const std::string& bytes, const std::string& key, std::vector<unsigned char>& out) {
-    out.resize(bytes.size() + 32);
-    int written = 0;
-    int last = 0;
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    EVP_EncryptInit_ex(context, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                       nullptr);
-    EVP_EncryptUpdate(context, out.data(), &written, reinterpret_cast<const unsigned char*>(bytes.data()),
-                      static_cast<int>(bytes.size()));
-    EVP_EncryptFinal_ex(context, out.data() + written, &last);
-    EVP_CIPHER_CTX_free(context);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &digestLength, EVP_md5(), nullptr);
-    benchmark::DoNotOptimize(digest);
-}
+// no files, no frames. The key is taken as exactly 32 bytes, padded with zeros when shorter.
+class BareAesAndMd5 {
+public:
+    explicit BareAesAndMd5(std::string bytes) : _bytes(std::move(bytes)) {
+        const std::string& key = Constant::DefalutIconName();
+        std::copy_n(key.begin(), std::min(key.size(), _key.size()), _key.begin());
+    }
+    void operator()() {
+        _out.resize(_bytes.size() + 32);
+        int written = 0;
+        int last = 0;
+        EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(context, EVP_aes_256_ecb(), nullptr, _key.data(), nullptr);
+        EVP_EncryptUpdate(context, _out.data(), &written, reinterpret_cast<const unsigned char*>(_bytes.data()),
+                          static_cast<int>(_bytes.size()));
+        EVP_EncryptFinal_ex(context, _out.data() + written, &last);
+        EVP_CIPHER_CTX_free(context);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int digestLength = 0;
+        EVP_Digest(_bytes.data(), _bytes.size(), digest, &digestLength, EVP_md5(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    size_t Size() const { return _bytes.size(); }
 
-std::string FullRecordJson() {
-    Game game(false);
-    return JsonForm::Write(game.UserData().GetUserDataStruct());
-}
-
-// Seconds per bare AES and MD5 of the full record, measured once in this process.
-double BaselineSeconds() {
-    static const double seconds = [] {
-        const std::string json = FullRecordJson();
-        const std::string key = Constant::DefalutIconName();
-        std::vector<unsigned char> out;
-        constexpr int rounds = 2000;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < rounds; ++i) BareAesAndMd5(json, key, out);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
-    }();
-    return seconds;
-}
-
-template <typename Step>
-void Measure(benchmark::State& state, double baseline, Step step) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) step();
-    const double each =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / state.iterations();
-    state.counters["x_aes_md5"] = each / baseline;
-}
+private:
+    std::string _bytes;
+    std::array<unsigned char, 32> _key{};
+    std::vector<unsigned char> _out;
+};
 
 void BM_BareAesAndMd5(benchmark::State& state) {
-    const std::string json = FullRecordJson();
-    const std::string key = Constant::DefalutIconName();
-    std::vector<unsigned char> out;
-    for (auto _ : state) BareAesAndMd5(json, key, out);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+    Game game(false);
+    BareAesAndMd5 baseline(JsonForm::Write(game.UserData().GetUserDataStruct()));
+    for (auto _ : state) baseline();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * baseline.Size()));
 }
 BENCHMARK(BM_BareAesAndMd5)->Unit(benchmark::kMicrosecond);
 
-// The baseline first: it runs a game of its own.
+// Each save runs against the bare AES and MD5 of the very bytes it writes, interleaved; CPU time,
+// so that the disk's flush wait does not count.
 void BM_SaveUserData(benchmark::State& state) {
-    const double baseline = BaselineSeconds();
     Game game(state.range(0) != 0);
-    Measure(state, baseline, [&] {
-        if (game.Save() != DataStreamManager::SaveDone) state.SkipWithError("the save failed");
-    });
+    BareAesAndMd5 baseline(JsonForm::Write(game.UserData().GetUserDataStruct()));
+    bench::Interleaved(state, "x_aes_md5", 4)
+        .Run(
+            [&] {
+                if (game.Save() != DataStreamManager::SaveDone) state.SkipWithError("the save failed");
+            },
+            baseline);
 }
 BENCHMARK(BM_SaveUserData)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadUserData(benchmark::State& state) {
-    const double baseline = BaselineSeconds();
     Game game(state.range(0) != 0);
+    BareAesAndMd5 baseline(JsonForm::Write(game.UserData().GetUserDataStruct()));
     if (game.Save() != DataStreamManager::SaveDone) state.SkipWithError("the save failed");
-    Measure(state, baseline, [&] {
-        if (game.Load() != DataStreamManager::LoadDone) state.SkipWithError("the load failed");
-    });
+    bench::Interleaved(state, "x_aes_md5", 4)
+        .Run(
+            [&] {
+                if (game.Load() != DataStreamManager::LoadDone) state.SkipWithError("the load failed");
+            },
+            baseline);
 }
 BENCHMARK(BM_LoadUserData)->ArgName("disk")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,8 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fontconfig libfontconfig-dev
+  xvfb xauth
   locales
   python3 librsvg2-bin python3-pil
 )

@@ -15,6 +15,14 @@ bool ParseNumber(const std::string& text, Number& value) {
     return problem == std::errc() && stop == end;
 }
 
+// "1280x720": each side from 1 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, cross), width) || !ParseNumber(text.substr(cross + 1), height)) return false;
+    return width >= 1 && height >= 1 && width <= 8192 && height <= 8192;
+}
+
 }  // namespace
 
 std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -27,7 +35,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
             options.help = true;
             return options;
         }
-        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir";
+        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir" ||
+                          argument == "--input" || argument == "--screenshot" || argument == "--size";
         if (argument != "--headless" && !takesValue) {
             error = "unknown argument \"" + argument + "\"; " + Usage;
             return std::nullopt;
@@ -58,6 +67,23 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (argument == "--input") {
+            if (value.empty()) {
+                error = "--input needs a file";
+                return std::nullopt;
+            }
+            options.inputScript = value;
+        } else if (argument == "--screenshot") {
+            if (value.empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            options.screenshot = value;
+        } else if (argument == "--size") {
+            if (!ParseSize(value, options.width, options.height)) {
+                error = "--size needs a width and height in pixels such as 1280x720, not \"" + value + "\"";
+                return std::nullopt;
+            }
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a folder";
@@ -67,10 +93,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
         }
     }
     if (!options.headless) {
-        error = "the game window is not built yet: run with --headless; " + std::string(Usage);
-        return std::nullopt;
-    }
-    if (!framesGiven) {
+        options.untilClosed = !framesGiven;
+    } else if (!framesGiven) {
         error = std::string("--frames is missing; ") + Usage;
         return std::nullopt;
     }

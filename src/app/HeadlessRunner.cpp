@@ -1,76 +1,40 @@
 #include "HeadlessRunner.h"
 
-#include <memory>
-#include <system_error>
-
-#include "GameComponents.h"
-#include "core/AppConfig.h"
-#include "engine/platform/CurlHttpClient.h"
-#include "engine/platform/DiskFileStore.h"
-#include "engine/kernel/Engine.h"
-#include "engine/platform/FileSettingsStore.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Random.h"
+#include "GameSession.h"
 #include "engine/audio/SoundOutput.h"
-#include "engine/platform/SystemClock.h"
-#include "engine/platform/SystemDevice.h"
+#include "engine/kernel/Engine.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
-// Keeps the host's services installed while the game runs, and takes them out again before they go.
-class InstalledServices {
+class HeadlessFrontend : public GameFrontend {
 public:
-    InstalledServices(engine::SettingsStore& settings, engine::FileStore& files, engine::Clock& clock,
-                      engine::Device& device) {
-        engine::Platform::Install(&settings, &files, &clock, &device);
+    explicit HeadlessFrontend(const RunOptions& options) : _options(options) {}
+
+    std::unique_ptr<engine::Renderer> MakeRenderer(engine::Engine& host, std::string& error) override {
+        return engine::Renderer::CreateHeadless(host, _options.width, _options.height, error);
     }
-    ~InstalledServices() {
-        engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
-        engine::SoundOutput::Install(nullptr);
-        engine::HttpClient::Install(nullptr);
+
+    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) override {
+        for (std::int64_t frame = 0; frame < _options.frames && !device.QuitRequested(); ++frame) {
+            host.RunFrame(HeadlessRunner::FrameSeconds);
+            sound.Update(HeadlessRunner::FrameSeconds);
+            // The engine has logged it already.
+            if (host.TakeSceneLoadError()) return 1;
+        }
+        return 0;
     }
-    InstalledServices(const InstalledServices&) = delete;
-    InstalledServices& operator=(const InstalledServices&) = delete;
+
+    bool Silent() const override { return true; }
+
+private:
+    const RunOptions& _options;
 };
 
 }  // namespace
 
 int HeadlessRunner::Run(const RunOptions& options, const std::filesystem::path& assetsRoot) {
-    std::string configError;
-    if (!AppConfig::LoadForGame((assetsRoot / "config" / "development.json").string(), configError)) {
-        engine::Log::Error(configError);
-        return 1;
-    }
-
-    engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
-    engine::FileSettingsStore settings(files);
-    engine::SystemClock clock;
-    engine::SystemDevice device(files);
-    std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(true);
-    engine::CurlHttpClient http;
-    InstalledServices installed(settings, files, clock, device);
-    engine::SoundOutput::Install(sound.get());
-    engine::HttpClient::Install(&http);
-    if (options.seed) engine::Random::Seed(*options.seed);
-
-    // The engine goes first, so that the last steps of its components still find the services.
-    engine::Engine host;
-    host.SetAssetsRoot(assetsRoot);
-    GameComponents::Register(host.Registry());
-
-    if (std::optional<engine::DataError> error = host.LoadSceneNow(FirstScene)) {
-        engine::Log::Error(error->Text());
-        return 1;
-    }
-    for (std::int64_t frame = 0; frame < options.frames && !device.QuitRequested(); ++frame) {
-        host.RunFrame(FrameSeconds);
-        sound->Update(FrameSeconds);
-        // The engine has logged it already.
-        if (host.TakeSceneLoadError()) return 1;
-    }
-    host.SendApplicationQuit();
-    return 0;
+    HeadlessFrontend frontend(options);
+    return GameSession::Run(options, assetsRoot, frontend);
 }

@@ -5,6 +5,7 @@
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "WindowRunner.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
         std::puts(CommandLine::Usage);
         return 0;
     }
-    return HeadlessRunner::Run(*options, AssetsRoot());
+    if (options->headless) return HeadlessRunner::Run(*options, AssetsRoot());
+    return WindowRunner::Run(*options, AssetsRoot());
 }

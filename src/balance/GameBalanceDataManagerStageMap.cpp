@@ -35,8 +35,9 @@ GameBalanceDataManager::EntranceInfoData GameBalanceDataManager::GetEntranceInfo
                                                                                             int entranceID) const {
     const StageMapData* stage = _stageMapDataList.FindFirst({stageLevel});
     if (stage == nullptr || !stage->EntranceInfoDataList) return EntranceInfoData{};
+    const HeldInt wanted = entranceID;
     for (const EntranceInfoData& entrance : *stage->EntranceInfoDataList) {
-        if (entrance.EntranceID.Get() == entranceID) return entrance;
+        if (entrance.EntranceID.SameValue(wanted)) return entrance;
     }
     return EntranceInfoData{};
 }
@@ -63,8 +64,9 @@ GameBalanceDataManager::StageSpecialCollectionsInfo GameBalanceDataManager::GetS
 GameBalanceDataManager::SharedList<GameBalanceDataManager::StageSpecialCollectionsInfo>
 GameBalanceDataManager::GetStageSpecialCollectionsInfoListInStage(int stageLevel) const {
     auto found = std::make_shared<std::vector<StageSpecialCollectionsInfo>>();
+    const HeldInt wanted = stageLevel;
     for (const StageSpecialCollectionsInfo& info : *_stageSpecialCollectionsInfoList.Shared()) {
-        if (info.WhereIsTheStageLevel.Get() == stageLevel) found->push_back(info);
+        if (info.WhereIsTheStageLevel.SameValue(wanted)) found->push_back(info);
     }
     return found;
 }

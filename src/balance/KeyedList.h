@@ -10,8 +10,8 @@
 
 // One list of balance records keyed by one or more held integers of the record. It keeps one
 // record per key in the order keys were first written, and it is the only way the store touches
-// its records. There is no index: every look-up deciphers the keys it passes, which is fine for
-// lists of a few dozen records that are read when objects reset, never every frame.
+// its records. There is no index: a look-up enciphers the wanted key once and compares it with the
+// stored keys in cipher space, so nothing stored is deciphered on the way.
 //
 // The records live in a shared vector so that a snapshot of the store can hold the very same list.
 template <typename Record, HeldInt Record::*... KeyFields>
@@ -28,9 +28,9 @@ public:
 
     // Replaces the first record with an equal key where it stands, else appends.
     void Write(Record record) {
-        const Key key = KeyOf(record);
+        const WantedKey key{(record.*KeyFields)...};
         for (Record& stored : *_items) {
-            if (KeyOf(stored) == key) {
+            if (Matches(stored, key)) {
                 stored = std::move(record);
                 return;
             }
@@ -40,8 +40,9 @@ public:
 
     // The first record with the key, or nullptr.
     const Record* FindFirst(const Key& key) const {
+        const WantedKey wanted = Encipher(key);
         for (const Record& stored : *_items) {
-            if (KeyOf(stored) == key) return &stored;
+            if (Matches(stored, wanted)) return &stored;
         }
         return nullptr;
     }
@@ -59,9 +60,11 @@ public:
     LevelRecord GetLevelFromEvery(std::shared_ptr<std::vector<LevelRecord>> Record::*levels, const Key& key,
                                   int level) const {
         LevelRecord result{};
+        const WantedKey wanted = Encipher(key);
+        const HeldInt wantedLevel = level;
         for (const Record& stored : *_items) {
-            if (KeyOf(stored) != key) continue;
-            if (const LevelRecord* found = FirstLevel((stored.*levels).get(), level)) result = *found;
+            if (!Matches(stored, wanted)) continue;
+            if (const LevelRecord* found = FirstLevel((stored.*levels).get(), wantedLevel)) result = *found;
         }
         return result;
     }
@@ -72,7 +75,7 @@ public:
                                   int level) const {
         const Record* stored = FindFirst(key);
         if (stored == nullptr) return LevelRecord{};
-        const LevelRecord* found = FirstLevel((stored->*levels).get(), level);
+        const LevelRecord* found = FirstLevel((stored->*levels).get(), HeldInt(level));
         return found ? *found : LevelRecord{};
     }
 
@@ -87,11 +90,24 @@ public:
     void Adopt(std::shared_ptr<Items> items) { _items = items ? std::move(items) : std::make_shared<Items>(); }
 
 private:
+    using WantedKey = std::array<HeldInt, sizeof...(KeyFields)>;
+
+    static WantedKey Encipher(const Key& key) {
+        WantedKey wanted;
+        for (std::size_t i = 0; i < key.size(); ++i) wanted[i] = key[i];
+        return wanted;
+    }
+
+    static bool Matches(const Record& stored, const WantedKey& wanted) {
+        std::size_t i = 0;
+        return ((stored.*KeyFields).SameValue(wanted[i++]) && ...);
+    }
+
     template <typename LevelRecord>
-    static const LevelRecord* FirstLevel(const std::vector<LevelRecord>* levels, int level) {
+    static const LevelRecord* FirstLevel(const std::vector<LevelRecord>* levels, const HeldInt& level) {
         if (levels == nullptr) return nullptr;
         for (const LevelRecord& candidate : *levels) {
-            if (candidate.Level.Get() == level) return &candidate;
+            if (candidate.Level.SameValue(level)) return &candidate;
         }
         return nullptr;
     }

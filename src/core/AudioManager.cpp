@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldContext.h"
 #include "engine/platform/Log.h"
 
@@ -63,7 +62,7 @@ bool ReadClipList(const engine::Json& value, std::vector<AudioManager::Clip>& cl
         if (!value[i].is_string()) return context.Fail("expected a sound name");
         std::string error;
         clips.push_back(
-            engine::AudioClip::Load(engine::Engine::Instance()->AssetsRoot(), value[i].get<std::string>(), &error));
+            engine::AudioClip::Load(context.AssetsRoot(), value[i].get<std::string>(), &error));
         if (!clips.back()) return context.Fail(error);
     }
     return true;
@@ -80,7 +79,8 @@ void AudioManager::RegisterComponentTypes(engine::ComponentRegistry& registry) {
     registry.Register<GameAudioObject>("GameAudioObject");
     registry.Register<AudioManager>("AudioManager")
         .Field("_gameAudioObject", &AudioManager::_gameAudioObject)
-        .Field("_numberOfGameAudioObject", &AudioManager::_numberOfGameAudioObject)
+        .Field("_numberOfGameAudioObject", &AudioManager::_numberOfGameAudioObject, 0,
+               GameAudioObject::MaxPreparedCount)
         .Field("_bgmClipList",
                [](AudioManager& audio, const engine::Json& value, engine::FieldContext& context) {
                    return ReadClipList(value, audio._bgmClipList, context);

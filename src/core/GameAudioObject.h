@@ -14,6 +14,10 @@ class GameAudioObject : public engine::Component {
 public:
     using GameAudioObjectDelegate = engine::Event<GameAudioObject*, int>::Handler;
 
+    // The most players scene data may have the audio pool make in advance; more is broken data.
+    // The pool still grows past it at run time when every player is busy.
+    static constexpr int MaxPreparedCount = 64;
+
     // Raised with (the player, 0) when its check finds the sound over. One handler: subscribing
     // replaces the previous one.
     engine::Event<GameAudioObject*, int> GameAudioObjectEvent;

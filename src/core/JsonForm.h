@@ -34,9 +34,11 @@
 // A value kept behind a getter and a setter is a property field:
 //     JsonForm::Property("OsType", &MsgHeader::OsType, &MsgHeader::SetOsType)
 // where the getter returns the value (or a reference to it) and the setter takes it. Another kind is
-// added by specialising JsonKind<T> with static Write(JsonWriter&, const T&) and Read(value, T&).
+// added by specialising JsonKind<T> with static Write(JsonWriter&, const T&) and Read(JsonReader&, T&),
+// where Read consumes exactly one value.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -73,7 +75,7 @@ struct JsonField {
     // A property's getter and setter pointers, copied in as bytes.
     alignas(void*) unsigned char Methods[4 * sizeof(void*)] = {};
     void (*Write)(JsonWriter&, const Owner&, const JsonField&) = nullptr;
-    bool (*Read)(const JsonReader::Value&, Owner&, const JsonField&) = nullptr;
+    bool (*Read)(JsonReader&, Owner&, const JsonField&) = nullptr;
 };
 
 class JsonForm {
@@ -87,8 +89,8 @@ public:
         field.Write = [](JsonWriter& w, const Owner& record, const JsonField<Owner>& f) {
             JsonKind<Value>::Write(w, record.*reinterpret_cast<Value Owner::*>(f.Member));
         };
-        field.Read = [](const JsonReader::Value& v, Owner& record, const JsonField<Owner>& f) {
-            return JsonKind<Value>::Read(v, record.*reinterpret_cast<Value Owner::*>(f.Member));
+        field.Read = [](JsonReader& in, Owner& record, const JsonField<Owner>& f) {
+            return JsonKind<Value>::Read(in, record.*reinterpret_cast<Value Owner::*>(f.Member));
         };
         return field;
     }
@@ -110,9 +112,9 @@ public:
             std::memcpy(&get, f.Methods, sizeof(Getter));
             JsonKind<Value>::Write(w, (record.*get)());
         };
-        field.Read = [](const JsonReader::Value& v, Owner& record, const JsonField<Owner>& f) {
+        field.Read = [](JsonReader& in, Owner& record, const JsonField<Owner>& f) {
             Value value{};
-            if (!JsonKind<Value>::Read(v, value)) return false;
+            if (!JsonKind<Value>::Read(in, value)) return false;
             Setter set;
             std::memcpy(&set, f.Methods + sizeof(Getter), sizeof(Setter));
             (record.*set)(std::move(value));
@@ -123,31 +125,36 @@ public:
 
     template <typename Owner, typename... Rest>
     static std::array<JsonField<Owner>, 1 + sizeof...(Rest)> Fields(JsonField<Owner> first, Rest... rest) {
-        // Not a fold: records with hundreds of fields would pass clang's expression nesting limit.
-        static_assert(std::is_same_v<std::tuple<Rest...>, std::tuple<std::conditional_t<true, JsonField<Owner>, Rest>...>>,
+        // A conjunction, not a fold: records of hundreds of fields stay within the compilers' nesting limits.
+        static_assert(std::conjunction_v<std::is_same<Rest, JsonField<Owner>>...>,
                       "every field must belong to the same record");
         return {first, rest...};
     }
 
     template <JsonRecordType Record>
     static std::string Write(const Record& record) {
+        // Room for what the last record of this type took, so a save grows its buffer once at most.
+        static size_t lastSize = 256;
         JsonWriter w;
-        w.Reserve(256);
+        w.Reserve(lastSize + lastSize / 8);
         WriteRecord(w, record);
-        return w.Take();
+        std::string text = w.Take();
+        lastSize = text.size();
+        return text;
     }
 
     // A fresh record from the text, or no value when the text is not JSON, not an object, or holds a
     // value of the wrong kind for one of the record's fields (nested ones included).
     template <JsonRecordType Record>
     static std::optional<Record> Read(std::string_view text) {
-        std::optional<Record> record(std::in_place);
+        std::optional<Record> record;
         const bool ok = JsonReader::Parse(
             text,
-            [](void* context, const JsonReader::Value& root) {
-                return ReadRecord(root, *static_cast<Record*>(context));
+            [](void* context, JsonReader& in) {
+                // Each attempt starts from a fresh record.
+                return ReadRecord(in, static_cast<std::optional<Record>*>(context)->emplace());
             },
-            &*record);
+            &record);
         if (!ok) record.reset();
         return record;
     }
@@ -155,22 +162,18 @@ public:
     template <JsonRecordType Record>
     static void WriteRecord(JsonWriter& w, const Record& record) {
         w.BeginObject();
-        for (const auto& field : Layout<Record>::Fields()) {
-            w.Key(field.Name);
-            field.Write(w, record, field);
+        const auto& fields = Layout<Record>::Fields();
+        const auto& keys = Layout<Record>::WrittenKeys();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            w.WrittenKey(keys[i]);
+            fields[i].Write(w, record, fields[i]);
         }
         w.EndObject();
     }
 
     template <JsonRecordType Record>
-    static bool ReadRecord(const JsonReader::Value& object, Record& record) {
-        if (!JsonReader::IsObject(object)) return false;
-        return JsonReader::ForEachMember(
-            object,
-            [](void* context, std::string_view key, const JsonReader::Value& value) {
-                return Layout<Record>::ReadMember(key, value, *static_cast<Record*>(context));
-            },
-            &record);
+    static bool ReadRecord(JsonReader& in, Record& record) {
+        return in.Exact() ? Layout<Record>::ReadExact(in, record) : Layout<Record>::ReadInOrder(in, record);
     }
 
 private:
@@ -187,16 +190,75 @@ private:
             return list;
         }
 
-        // An unknown key is skipped with its value, whatever it holds.
-        static bool ReadMember(std::string_view key, const JsonReader::Value& value, Record& record) {
-            const auto& index = Index();
-            const auto found = index.find(key);
-            if (found == index.end()) return true;
-            const JsonField<Record>& field = Fields()[found->second];
-            return field.Read(value, record, field);
+        static constexpr size_t Count = std::tuple_size_v<List>;
+
+        // Each key as written, made once.
+        static const std::array<std::string, Count>& WrittenKeys() {
+            static const auto keys = [] {
+                std::array<std::string, Count> written;
+                for (size_t i = 0; i < Count; ++i) written[i] = JsonWriter::WrittenKeyOf(Fields()[i].Name);
+                return written;
+            }();
+            return keys;
+        }
+        static constexpr size_t Unknown = Count;
+
+        // Members applied as they come; an unknown key is skipped with its value, whatever it holds.
+        static bool ReadInOrder(JsonReader& in, Record& record) {
+            if (!in.BeginObject()) return false;
+            std::bitset<Count> seen;
+            size_t expected = 0;
+            bool first = true;
+            std::string_view key;
+            while (in.NextMember(key, first)) {
+                const size_t index = Find(key, expected);
+                if (index == Unknown) {
+                    if (!in.Skip()) return false;
+                    continue;
+                }
+                if (seen.test(index)) {
+                    in.NoteRepeatedKey();
+                    return false;
+                }
+                seen.set(index);
+                expected = index + 1;
+                const JsonField<Record>& field = Fields()[index];
+                if (!field.Read(in, record, field)) return false;
+            }
+            return !in.Failed();
+        }
+
+        // The last value of each key, as a document keeps it: where each stands first, then those.
+        static bool ReadExact(JsonReader& in, Record& record) {
+            if (!in.BeginObject()) return false;
+            std::array<const char*, Count> last{};
+            bool first = true;
+            std::string_view key;
+            while (in.NextMember(key, first)) {
+                const size_t index = Find(key, 0);
+                if (index != Unknown) last[index] = in.Position();
+                if (!in.Skip()) return false;
+            }
+            if (in.Failed()) return false;
+            const char* const end = in.Position();
+            for (size_t i = 0; i < Count; ++i) {
+                if (last[i] == nullptr) continue;
+                in.Seek(last[i]);
+                if (!Fields()[i].Read(in, record, Fields()[i])) return false;
+            }
+            in.Seek(end);
+            return true;
         }
 
     private:
+        // Records are written in field order, so the field after the last one read is tried first.
+        static size_t Find(std::string_view key, size_t expected) {
+            if (expected < Count && Fields()[expected].Name == key) return expected;
+            const auto& index = Index();
+            const auto found = index.find(key);
+            return found == index.end() ? Unknown : found->second;
+        }
+
         static const std::unordered_map<std::string_view, size_t>& Index() {
             static const auto index = [] {
                 std::unordered_map<std::string_view, size_t> map;
@@ -214,27 +276,27 @@ private:
 template <>
 struct JsonKind<int> {
     static void Write(JsonWriter& w, int v) { w.Int(v); }
-    static bool Read(const JsonReader::Value& j, int& v) { return JsonReader::ReadInt(j, v); }
+    static bool Read(JsonReader& in, int& v) { return in.ReadInt(v); }
 };
 
 template <>
 struct JsonKind<float> {
     static void Write(JsonWriter& w, float v) { w.Float(v); }
-    static bool Read(const JsonReader::Value& j, float& v) { return JsonReader::ReadFloat(j, v); }
+    static bool Read(JsonReader& in, float& v) { return in.ReadFloat(v); }
 };
 
 template <>
 struct JsonKind<bool> {
     static void Write(JsonWriter& w, bool v) { w.Bool(v); }
-    static bool Read(const JsonReader::Value& j, bool& v) { return JsonReader::ReadBool(j, v); }
+    static bool Read(JsonReader& in, bool& v) { return in.ReadBool(v); }
 };
 
 template <>
 struct JsonKind<std::string> {
     static void Write(JsonWriter& w, const std::string& v) { w.Text(v); }
-    static bool Read(const JsonReader::Value& j, std::string& v) {
+    static bool Read(JsonReader& in, std::string& v) {
         bool isNull = false;
-        if (!JsonReader::ReadText(j, v, isNull)) return false;
+        if (!in.ReadText(v, isNull)) return false;
         if (isNull) v.clear();
         return true;
     }
@@ -244,16 +306,41 @@ struct JsonKind<std::string> {
 template <typename T>
 struct JsonHeldKind {
     static void Write(JsonWriter& w, const Held<T>& v) { JsonKind<T>::Write(w, v.Get()); }
-    static bool Read(const JsonReader::Value& j, Held<T>& v) {
+    static bool Read(JsonReader& in, Held<T>& v) {
         T plain{};
-        if (!JsonKind<T>::Read(j, plain)) return false;
+        if (!JsonKind<T>::Read(in, plain)) return false;
         v = plain;
         return true;
     }
 };
 
+// A held integer's text is its decimal form, so it is written as deciphered, without a parse. Any
+// other text (only ever seen under a key other than the one it was set with) goes through the
+// getter, as every text once did.
 template <>
-struct JsonKind<HeldInt> : JsonHeldKind<int> {};
+struct JsonKind<HeldInt> : JsonHeldKind<int> {
+    static void Write(JsonWriter& w, const HeldInt& v) {
+        char text[HeldInt::TextCapacity];
+        const std::string_view digits(text, v.DecipherText(text));
+        if (IsOwnDecimal(digits)) {
+            w.IntText(digits);
+        } else {
+            w.Int(v.Get());
+        }
+    }
+
+private:
+    // Up to nine digits, no leading zero, no "-0": surely the text FromInt gives for some int.
+    static bool IsOwnDecimal(std::string_view text) {
+        const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+        const size_t digits = text.size() - sign;
+        if (digits == 0 || digits > 9 || (text[sign] == '0' && (digits > 1 || sign == 1))) return false;
+        for (size_t i = sign; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+        }
+        return true;
+    }
+};
 template <>
 struct JsonKind<HeldFloat> : JsonHeldKind<float> {};
 template <>
@@ -268,10 +355,10 @@ struct JsonKind<Held<std::string>> {
             w.Null();
         }
     }
-    static bool Read(const JsonReader::Value& j, Held<std::string>& v) {
+    static bool Read(JsonReader& in, Held<std::string>& v) {
         std::string text;
         bool isNull = false;
-        if (!JsonReader::ReadText(j, text, isNull)) return false;
+        if (!in.ReadText(text, isNull)) return false;
         if (!isNull) v = text;
         return true;
     }
@@ -286,13 +373,14 @@ struct JsonKind<std::optional<T>> {
             w.Null();
         }
     }
-    static bool Read(const JsonReader::Value& j, std::optional<T>& v) {
-        if (JsonReader::IsNull(j)) {
+    static bool Read(JsonReader& in, std::optional<T>& v) {
+        if (in.TryNull()) {
             v.reset();
             return true;
         }
+        if (in.Failed()) return false;
         T value{};
-        if (!JsonKind<T>::Read(j, value)) return false;
+        if (!JsonKind<T>::Read(in, value)) return false;
         v = std::move(value);
         return true;
     }
@@ -309,20 +397,20 @@ struct JsonKind<std::shared_ptr<std::vector<T>>> {
         for (const auto& element : *v) JsonKind<T>::Write(w, element);
         w.EndArray();
     }
-    static bool Read(const JsonReader::Value& j, std::shared_ptr<std::vector<T>>& v) {
-        if (JsonReader::IsNull(j)) {
+    static bool Read(JsonReader& in, std::shared_ptr<std::vector<T>>& v) {
+        if (in.TryNull()) {
             v.reset();
             return true;
         }
-        if (!JsonReader::IsArray(j)) return false;
+        if (!in.BeginArray()) return false;
         auto list = std::make_shared<std::vector<T>>();
-        const size_t size = JsonReader::Size(j);
-        list->reserve(size);
-        for (size_t i = 0; i < size; ++i) {
+        bool first = true;
+        while (in.NextElement(first)) {
             T element{};
-            if (!JsonKind<T>::Read(JsonReader::At(j, i), element)) return false;
+            if (!JsonKind<T>::Read(in, element)) return false;
             list->push_back(std::move(element));
         }
+        if (in.Failed()) return false;
         v = std::move(list);
         return true;
     }
@@ -331,5 +419,5 @@ struct JsonKind<std::shared_ptr<std::vector<T>>> {
 template <JsonRecordType Record>
 struct JsonKind<Record> {
     static void Write(JsonWriter& w, const Record& v) { JsonForm::WriteRecord(w, v); }
-    static bool Read(const JsonReader::Value& j, Record& v) { return JsonForm::ReadRecord(j, v); }
+    static bool Read(JsonReader& in, Record& v) { return JsonForm::ReadRecord(in, v); }
 };

@@ -75,11 +75,25 @@ void JsonWriter::EndArray() {
 }
 
 void JsonWriter::Key(std::string_view name) {
+    WrittenKey(WrittenKeyOf(name));
+}
+
+void JsonWriter::WrittenKey(std::string_view written) {
     BeforeValue();
-    _out += '"';
-    AppendEscaped(_out, name);
-    _out += "\":";
+    _out += written;
     _needComma = false;
+}
+
+std::string JsonWriter::WrittenKeyOf(std::string_view name) {
+    std::string written = "\"";
+    AppendEscaped(written, name);
+    written += "\":";
+    return written;
+}
+
+void JsonWriter::IntText(std::string_view digits) {
+    BeforeValue();
+    _out += digits;
 }
 
 void JsonWriter::Int(int value) {

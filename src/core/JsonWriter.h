@@ -14,8 +14,12 @@ public:
     void EndArray();
     // A member's key; the value written next belongs to it.
     void Key(std::string_view name);
+    // A key already in its written form, quotes and colon included ("Name":), as records keep them.
+    void WrittenKey(std::string_view written);
 
     void Int(int value);
+    // An integer already in its decimal form (a held integer's own text).
+    void IntText(std::string_view digits);
     // NaN and infinities are written 0.0: they are not JSON.
     void Float(float value);
     void Bool(bool value);
@@ -28,6 +32,7 @@ public:
     void Reserve(size_t bytes) { _out.reserve(bytes); }
 
     static std::string FloatText(float value);
+    static std::string WrittenKeyOf(std::string_view name);
     static void AppendEscaped(std::string& out, std::string_view text);
 
 private:

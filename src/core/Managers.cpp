@@ -8,20 +8,45 @@
 #include "core/GameBalanceDataAccess.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/UserDataManager.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
 #include "engine/platform/Log.h"
 
-engine::Handle<UserDataManager> Managers::userDataManager;
-engine::Handle<GameBalanceDataManager> Managers::gameBalanceDataManager;
-engine::Handle<AudioManager> Managers::audioManager;
-engine::Handle<DataStreamManager> Managers::_dataStreamManager;
-engine::Handle<HealingPotionItemManager> Managers::_healingPotionItemManager;
-engine::Handle<Managers> Managers::_holder;
+Managers::Slots* Managers::RunningSlots() {
+    engine::Engine* running = engine::Engine::Instance();
+    return running != nullptr ? &running->ClassState<Slots>() : nullptr;
+}
+
+UserDataManager* Managers::UserData() {
+    Slots* slots = RunningSlots();
+    return slots != nullptr ? slots->userDataManager.Get() : nullptr;
+}
+
+GameBalanceDataManager* Managers::GameBalanceData() {
+    Slots* slots = RunningSlots();
+    return slots != nullptr ? slots->gameBalanceDataManager.Get() : nullptr;
+}
+
+AudioManager* Managers::Audio() {
+    Slots* slots = RunningSlots();
+    return slots != nullptr ? slots->audioManager.Get() : nullptr;
+}
+
+DataStreamManager* Managers::DataStream() {
+    Slots* slots = RunningSlots();
+    return slots != nullptr ? slots->dataStreamManager.Get() : nullptr;
+}
+
+HealingPotionItemManager* Managers::HealingPotionItemModule() {
+    Slots* slots = RunningSlots();
+    return slots != nullptr ? slots->healingPotionItemManager.Get() : nullptr;
+}
 
 const GameBalanceDataAccess* Managers::GameBalanceDataLink() {
-    Managers* holder = _holder.Get();
+    Slots* slots = RunningSlots();
+    Managers* holder = slots != nullptr ? slots->holder.Get() : nullptr;
     return holder != nullptr ? holder->_balanceAccess : nullptr;
 }
 
@@ -33,14 +58,15 @@ void Managers::Awake() {
     engine::Time::SetTargetFrameRate(60);
 
     engine::GameObject& holder = GetGameObject();
-    _holder = this;
-    _dataStreamManager = holder.GetComponent<DataStreamManager>();
-    userDataManager = holder.GetComponent<UserDataManager>();
-    gameBalanceDataManager = _balanceAccess->FindOn(holder);
-    audioManager = holder.GetComponent<AudioManager>();
-    _healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
+    Slots& slots = GetEngine()->ClassState<Slots>();
+    slots.holder = this;
+    slots.dataStreamManager = holder.GetComponent<DataStreamManager>();
+    slots.userDataManager = holder.GetComponent<UserDataManager>();
+    slots.gameBalanceDataManager = _balanceAccess->FindOn(holder);
+    slots.audioManager = holder.GetComponent<AudioManager>();
+    slots.healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
 
-    if (AudioManager* audio = audioManager.Get()) {
+    if (AudioManager* audio = slots.audioManager.Get()) {
         // The players follow the volumes the player set, as long as the user data is there.
         audio->SetVolumeReaders(
             [] { UserDataManager* userData = UserData(); return userData ? std::optional<float>(userData->BGMSoundVolume) : std::nullopt; },

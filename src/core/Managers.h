@@ -33,11 +33,12 @@ public:
     // `balanceAccess` must outlive the holder.
     explicit Managers(const GameBalanceDataAccess* balanceAccess) : _balanceAccess(balanceAccess) {}
 
-    static UserDataManager* UserData() { return userDataManager.Get(); }
-    static GameBalanceDataManager* GameBalanceData() { return gameBalanceDataManager.Get(); }
-    static AudioManager* Audio() { return audioManager.Get(); }
-    static DataStreamManager* DataStream() { return _dataStreamManager.Get(); }
-    static HealingPotionItemManager* HealingPotionItemModule() { return _healingPotionItemManager.Get(); }
+    // Each answers for the running engine; empty when there is none.
+    static UserDataManager* UserData();
+    static GameBalanceDataManager* GameBalanceData();
+    static AudioManager* Audio();
+    static DataStreamManager* DataStream();
+    static HealingPotionItemManager* HealingPotionItemModule();
 
     // The running holder's balance access; none while no holder lives.
     static const GameBalanceDataAccess* GameBalanceDataLink();
@@ -46,12 +47,16 @@ protected:
     void Awake() override;
 
 private:
-    static engine::Handle<UserDataManager> userDataManager;
-    static engine::Handle<GameBalanceDataManager> gameBalanceDataManager;
-    static engine::Handle<AudioManager> audioManager;
-    static engine::Handle<DataStreamManager> _dataStreamManager;
-    static engine::Handle<HealingPotionItemManager> _healingPotionItemManager;
-    static engine::Handle<Managers> _holder;
+    // The slots of one engine: two engines in one process each have their own services.
+    struct Slots {
+        engine::Handle<UserDataManager> userDataManager;
+        engine::Handle<GameBalanceDataManager> gameBalanceDataManager;
+        engine::Handle<AudioManager> audioManager;
+        engine::Handle<DataStreamManager> dataStreamManager;
+        engine::Handle<HealingPotionItemManager> healingPotionItemManager;
+        engine::Handle<Managers> holder;
+    };
+    static Slots* RunningSlots();
 
     const GameBalanceDataAccess* _balanceAccess;
 };

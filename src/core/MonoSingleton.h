@@ -9,28 +9,35 @@
 //     };
 //     if (PoolManager* pool = PoolManager::instance()) { ... }
 //
-// A registered instance that is destroyed counts as absent: the next instance() searches again and
-// registers what it finds, with a new Init. Nothing found logs "No instance of <type>" on every call.
-// The slot is cleared when the application quits. A subclass that overrides Awake must call
-// MonoSingleton<T>::Awake() first.
+// The slot is kept per engine: `instance()` answers for the running engine (engine/Engine.h), and an
+// instance registers with its own object's engine. A registered instance that is destroyed counts
+// as absent: the next instance() searches again and registers what it finds, with a new Init.
+// Nothing found logs "No instance of <type>" on every call. The slot is cleared when the
+// application quits. A subclass that overrides Awake must call MonoSingleton<T>::Awake() first.
 
 #include "engine/kernel/Component.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/Handle.h"
-#include "engine/platform/Log.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/TypeName.h"
+#include "engine/platform/Log.h"
 
 template <typename T>
 class MonoSingleton : public engine::Component {
 public:
     static T* instance() {
-        if (T* live = m_Instance.Get()) return live;
+        engine::Engine* engine = engine::Engine::Instance();
+        engine::Handle<T>* slot = engine != nullptr ? &engine->ClassState<Slot>().instance : nullptr;
+        if (slot != nullptr) {
+            if (T* live = slot->Get()) return live;
+        }
         T* found = engine::SceneManager::FindObjectOfType<T>();
-        m_Instance = found;
         if (found == nullptr) {
+            if (slot != nullptr) slot->Reset();
             engine::Log::Error("No instance of " + engine::TypeName<T>());
             return nullptr;
         }
+        *slot = found;  // found in the running engine's scenes, so there is one
         found->Init();
         return found;
     }
@@ -39,13 +46,18 @@ public:
 
 protected:
     void Awake() override {
-        if (m_Instance.Get() != nullptr) return;
-        m_Instance = static_cast<T*>(this);
+        engine::Handle<T>& slot = GetEngine()->template ClassState<Slot>().instance;
+        if (slot.Get() != nullptr) return;
+        slot = static_cast<T*>(this);
         Init();
     }
 
-    void OnApplicationQuit() override { m_Instance.Reset(); }
+    void OnApplicationQuit() override {
+        if (engine::Engine* engine = GetEngine()) engine->ClassState<Slot>().instance.Reset();
+    }
 
 private:
-    static inline engine::Handle<T> m_Instance;
+    struct Slot {
+        engine::Handle<T> instance;
+    };
 };

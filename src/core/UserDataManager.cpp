@@ -34,13 +34,18 @@ int ClampToInt(long long value) {
         std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The first record whose key holds the value; const lists give const records.
+// The first record whose key holds the value; const lists give const records. Keys compare in
+// cipher space, so the scan deciphers nothing.
 template <typename List, typename Key>
-auto FindByKey(List& list, Key key, int value) -> decltype(&list.front()) {
+auto FindByKey(List& list, Key key, const HeldInt& value) -> decltype(&list.front()) {
     for (auto& record : list) {
-        if ((record.*key).Get() == value) return &record;
+        if ((record.*key).SameValue(value)) return &record;
     }
     return nullptr;
+}
+template <typename List, typename Key>
+auto FindByKey(List& list, Key key, int value) -> decltype(&list.front()) {
+    return FindByKey(list, key, HeldInt(value));
 }
 
 template <typename Record>
@@ -52,7 +57,7 @@ Record LookUp(const std::vector<Record>& list, HeldInt Record::*key, int value) 
 // Replaces the first record with the same key in place, or appends.
 template <typename Record>
 void WriteByKey(std::vector<Record>& list, HeldInt Record::*key, const Record& record) {
-    if (Record* found = FindByKey(list, key, (record.*key).Get())) {
+    if (Record* found = FindByKey(list, key, record.*key)) {
         *found = record;
     } else {
         list.push_back(record);
@@ -72,7 +77,8 @@ template <typename Record>
 bool SelectOwned(std::vector<Record>& list, int indexNumber) {
     const Record* found = FindByKey(list, &Record::IndexNumber, indexNumber);
     if (!found || !found->IsPurchase) return false;
-    for (Record& record : list) record.IsSelect = record.IndexNumber.Get() == indexNumber;
+    const HeldInt wanted = indexNumber;
+    for (Record& record : list) record.IsSelect = record.IndexNumber.SameValue(wanted);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "core/Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Length of a sequence from its lead byte and the range its second byte must fall in; 0 for a byte
@@ -50,10 +53,18 @@ char32_t Utf8Text::Next(std::string_view text, size_t& pos) {
     return Decode(text, pos, cp) ? cp : Replacement;
 }
 
+// Stored texts are mostly ASCII: eight bytes at a time while no high bit shows.
 bool Utf8Text::IsValid(std::string_view text) {
     size_t pos = 0;
     char32_t cp = 0;
     while (pos < text.size()) {
+        while (pos + 8 <= text.size()) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            pos += 8;
+        }
+        if (pos >= text.size()) break;
         if (!Decode(text, pos, cp)) return false;
     }
     return true;

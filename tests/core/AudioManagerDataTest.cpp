@@ -89,6 +89,24 @@ TEST_F(AudioManagerDataTest, ABrokenClipListFailsTheDataWithOneErrorNamingTheFie
     }
 }
 
+TEST_F(AudioManagerDataTest, APlayerCountOutsideItsRangeIsBrokenDataNotAnEndlessBuild) {
+    for (const char* count : {"2000000000", "-1", "65"}) {
+        WriteHolder(std::string(R"({"_numberOfGameAudioObject": )") + count + "}");
+        _engine.SetAssetsRoot(_folder.Path());
+        support::LogCapture errors;
+        EXPECT_FALSE(engine::Template::Find("Managers")) << count;
+        ASSERT_EQ(errors.Errors().size(), 1u) << count;
+        EXPECT_TRUE(errors.Contains("Managers.json: components[0].fields._numberOfGameAudioObject: expected a number "
+                                    "from 0 to 64"))
+            << errors.Errors()[0];
+    }
+    WriteHolder(R"({"_numberOfGameAudioObject": 64})");
+    _engine.SetAssetsRoot(_folder.Path());
+    engine::GameObject* holder = engine::Template::Find("Managers").Instantiate();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetComponent<AudioManager>()->GameAudioObjectCount(), 64u);
+}
+
 TEST_F(AudioManagerDataTest, APlayerTemplateWithoutAPlayerMakesNoneAndSaysSo) {
     Write("templates/Sound/Empty.json", R"({"name": "Empty"})");
     WriteHolder(R"({"_gameAudioObject": "Sound/Empty", "_numberOfGameAudioObject": 1, "_fxClipList": ["Tone"]})");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "core/Held.h"
 #include "core/LoadingWindows.h"
@@ -165,6 +168,74 @@ TEST(ValueText, ParsingRejectsJunk) {
     EXPECT_FALSE(ValueText::ToInt("99999999999").has_value());
     EXPECT_EQ(ValueText::ToInt("-17").value_or(0), -17);
     EXPECT_FALSE(ValueText::ToFloat("x").has_value());
+}
+
+TEST(HeldValue, TextOfEvenLengthKeepsItsTrailingNul) {
+    for (const std::string& text : {std::string("a\0", 2), std::string("abc\0", 4), std::string("\0\0", 2),
+                                    std::string("ab\0", 3), std::string("\0", 1)}) {
+        const HeldString held = std::string_view(text);
+        EXPECT_EQ(held.Get(), text) << text.size();
+        EXPECT_EQ(held.Cipher(), LoadingWindows::EncryptWithKey(text, LoadingWindows::HeldKey()));
+    }
+}
+
+// Held-key blocks come from a codebook; every one must be what the 32 rounds give, both ways, and
+// so must blocks outside it.
+TEST(LoadingWindows, HeldKeyCipherIsTheRoundsCipher) {
+    const LoadingWindows::KeyWords key = LoadingWindows::HeldKey();
+    auto rounds = [&](unsigned char b0, unsigned char b1) {
+        LoadingWindows::Block v{b0, b1};
+        LoadingWindows::code(v, key);
+        return LoadingWindows::ConvertUIntToString(v[0]) + LoadingWindows::ConvertUIntToString(v[1]);
+    };
+    for (int b0 = 0; b0 < 256; ++b0) {
+        for (int b1 = 0; b1 < 256; ++b1) {
+            const std::string plain{static_cast<char>(b0), static_cast<char>(b1)};
+            const std::string cipher = LoadingWindows::EncryptWithKey(plain, key);
+            ASSERT_EQ(cipher, rounds(static_cast<unsigned char>(b0), static_cast<unsigned char>(b1)))
+                << b0 << " " << b1;
+            char back[2];
+            ASSERT_EQ(LoadingWindows::DecipherInto(cipher, key, back), 2u);
+            ASSERT_EQ(std::string(back, 2), plain);
+        }
+    }
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        LoadingWindows::Block v{static_cast<uint32_t>(random()), static_cast<uint32_t>(random())};
+        const std::string cipher =
+            LoadingWindows::ConvertUIntToString(v[0]) + LoadingWindows::ConvertUIntToString(v[1]);
+        LoadingWindows::decode(v, key);
+        char back[2];
+        LoadingWindows::DecipherInto(cipher, key, back);
+        ASSERT_EQ(static_cast<unsigned char>(back[0]), v[0] & 0xFFu);
+        ASSERT_EQ(static_cast<unsigned char>(back[1]), v[1] & 0xFFu);
+    }
+}
+
+TEST(HeldValue, NumbersAndFlagsHoldTheCipherOfTheirText) {
+    const auto& key = LoadingWindows::HeldKey();
+    EXPECT_EQ(HeldInt(-2147483647 - 1).Cipher(), LoadingWindows::EncryptWithKey("-2147483648", key));
+    EXPECT_EQ(HeldFloat(-1.234568e38f).Cipher(), LoadingWindows::EncryptWithKey("-1.234568E+38", key));
+    EXPECT_EQ(HeldBool(false).Cipher(), LoadingWindows::EncryptWithKey("False", key));
+}
+
+TEST(HeldValue, SameValueComparesNumbersWithUnsetAsZero) {
+    EXPECT_TRUE(HeldInt(12).SameValue(HeldInt(12)));
+    EXPECT_FALSE(HeldInt(12).SameValue(HeldInt(21)));
+    EXPECT_TRUE(HeldInt().SameValue(HeldInt(0)));
+    EXPECT_TRUE(HeldInt(0).SameValue(HeldInt()));
+    EXPECT_TRUE(HeldInt().SameValue(HeldInt()));
+    EXPECT_FALSE(HeldInt().SameValue(HeldInt(1)));
+}
+
+TEST(HeldValueDeathTest, SettingBeforeTheConfigurationIsAnError) {
+    EXPECT_DEATH(
+        {
+            LoadingWindows::ForgetHeldKey();
+            HeldInt value = 5;
+            (void)value;
+        },
+        "before the configuration");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/MonoSingleton.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
+#include "support/LogCapture.h"
 
 class PoolManager : public MonoSingleton<PoolManager> {
 public:
@@ -59,6 +60,30 @@ TEST_F(MonoSingletonTest, QuittingClearsTheSlot) {
     _engine.SendApplicationQuit();
     EXPECT_EQ(PoolManager::instance(), pool);  // found again by the search
     EXPECT_EQ(pool->initCalls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonoSingletonEngines, EachEngineHasItsOwnInstance) {
+    engine::Engine first;
+    auto* ofFirst = engine::GameObject::Create("Pool")->AddComponent<PoolManager>();
+    engine::Engine second;
+    {
+        support::LogCapture errors;
+        EXPECT_EQ(PoolManager::instance(), nullptr) << "the running engine is the newest";
+    }
+    auto* ofSecond = engine::GameObject::Create("Pool")->AddComponent<PoolManager>();
+    EXPECT_EQ(PoolManager::instance(), ofSecond);
+    EXPECT_EQ(ofSecond->initCalls, 1);
+
+    // Inside the first engine's frame the first engine answers.
+    PoolManager* seen = nullptr;
+    first.SetSeam(engine::FrameSeam::Input, [&] { seen = PoolManager::instance(); });
+    first.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(seen, ofFirst);
+    EXPECT_EQ(ofFirst->initCalls, 1);
 }
 
 }  // namespace

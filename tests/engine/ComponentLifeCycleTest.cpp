@@ -5,6 +5,9 @@
 
 #include "EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/Routine.h"
+#include "engine/kernel/SceneManager.h"
+#include "engine/kernel/Time.h"
 
 namespace {
 
@@ -19,6 +22,52 @@ protected:
     Journal _journal;  // outlives the engine, which reports to it while shutting down
     engine::Engine _engine;
 };
+
+// Writes "routine" each time its routine resumes.
+class Resumer : public engine::Component {
+public:
+    explicit Resumer(Journal& journal) : _journal(&journal) {}
+
+protected:
+    void Awake() override { StartRoutine("Resume", Resume()); }
+
+private:
+    engine::Routine Resume() {
+        while (true) {
+            co_await engine::NextFrame();
+            _journal->Add("routine");
+        }
+    }
+    Journal* _journal;
+};
+
+TEST_F(ComponentLifeCycleTest, AFrameRunsItsStepsInTheContractOrder) {
+    enginetest::TempAssets assets;
+    assets.Scene("Next", R"({"objects": []})");
+    _engine.SetAssetsRoot(assets.Root());
+    _engine.SetSeam(engine::FrameSeam::Input, [this] {
+        _journal.Add("input frame " + std::to_string(engine::Time::FrameCount()) + " time " +
+                     std::to_string(engine::Time::GameTime() > 0.0));
+    });
+    _engine.SetSeam(engine::FrameSeam::Contacts, [this] { _journal.Add("contacts"); });
+    _engine.SetSeam(engine::FrameSeam::Render, [this] {
+        _journal.Add("render in " + engine::SceneManager::ActiveSceneName());
+    });
+    GameObject* object = GameObject::Create("Thing");
+    object->AddComponent<Resumer>(_journal);
+    object->AddComponent<Recorder>(_journal, "a", Recorder::Actions{.update = [this](Recorder& self) {
+                                       _journal.Add("time " + std::to_string(engine::Time::GameTime() > 0.0));
+                                       engine::Object::Destroy(&self);
+                                       engine::SceneManager::LoadScene("Next");
+                                   }});
+    object->AddComponent<Recorder>(_journal, "b");  // goes with the scene
+    _journal.Clear();
+    _engine.RunFrame(FrameSeconds);
+    EXPECT_EQ(_journal.Lines(),
+              (Lines{"input frame 1 time 0", "a.Start", "b.Start", "contacts", "a.Update", "time 1", "b.Update",
+                     "routine", "b.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                     "render in Next"}));
+}
 
 TEST_F(ComponentLifeCycleTest, StepsRunInTheirOrderAcrossTheFirstFrames) {
     GameObject* object = GameObject::Create("Thing");

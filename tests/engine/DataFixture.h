@@ -10,12 +10,23 @@
 #include "EngineTestSupport.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/FieldValue.h"
 #include "engine/platform/Log.h"
 #include "engine/kernel/Template.h"
 
 namespace enginetest {
 
 enum class Kind { None = 0, Coin = 2, Food = 3 };
+
+}  // namespace enginetest
+
+template <>
+struct engine::EnumMembers<enginetest::Kind> {
+    static constexpr enginetest::Kind values[] = {enginetest::Kind::None, enginetest::Kind::Coin,
+                                                  enginetest::Kind::Food};
+};
+
+namespace enginetest {
 
 // A component with one member of every kind that data can set.
 class Settings : public engine::Component {
@@ -67,11 +78,22 @@ protected:
             .Field("group", &Settings::group)
             .Field("spawn", &Settings::spawn)
             .Field("spawns", &Settings::spawns)
-            .Field("checked", [](Settings& settings, const engine::Json& value, engine::FieldContext& context) {
-                if (!value.is_number() || value.get<float>() < 0.0f) return context.Fail("expected a number >= 0");
-                settings.checked = value.get<float>();
-                return true;
-            });
+            .Field("checked",
+                   [](Settings& settings, const engine::Json& value, engine::FieldContext& context) {
+                       if (!value.is_number() || value.get<float>() < 0.0f) return context.Fail("expected a number >= 0");
+                       settings.checked = value.get<float>();
+                       return true;
+                   })
+            // Reads a link into a local first, as a setter that checks or converts would.
+            .Field("partnerThroughLocal",
+                   [](Settings& settings, const engine::Json& value, engine::FieldContext& context) {
+                       engine::Handle<engine::GameObject> local;
+                       if (!engine::FieldValue<engine::Handle<engine::GameObject>>::Read(value, local, context)) {
+                           return false;
+                       }
+                       settings.partner = local;
+                       return true;
+                   });
         registry.Register<LoudSettings>("LoudSettings").Field("count", &LoudSettings::count);
         registry.Register<Recorder>("Recorder", [this] { return std::make_unique<Recorder>(_journal, "?"); })
             .Field("label", [](Recorder& recorder, const engine::Json& value, engine::FieldContext& context) {

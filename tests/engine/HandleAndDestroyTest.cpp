@@ -6,6 +6,8 @@
 #include "EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/Routine.h"
+#include "engine/kernel/Template.h"
 
 namespace {
 
@@ -16,6 +18,23 @@ using enginetest::FrameSeconds;
 using enginetest::Journal;
 using enginetest::Recorder;
 using Lines = std::vector<std::string>;
+
+// Counts the frames its routine has resumed in.
+class Ticker : public engine::Component {
+public:
+    int ticks = 0;
+
+protected:
+    void Awake() override { StartRoutine("Tick", Tick()); }
+
+private:
+    engine::Routine Tick() {
+        while (true) {
+            co_await engine::NextFrame();
+            ++ticks;
+        }
+    }
+};
 
 class HandleAndDestroyTest : public ::testing::Test {
 protected:
@@ -108,6 +127,75 @@ TEST_F(HandleAndDestroyTest, HandlesCompareByTargetAndResetToNull) {
     EXPECT_FALSE(one);
     EXPECT_FALSE(one.IsDestroyed());
     EXPECT_TRUE(two);
+}
+
+TEST_F(HandleAndDestroyTest, AChildTakenOutFromUnderADoomedParentIsANormalObjectAgain) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(_journal, "child");
+    auto* ticker = child->AddComponent<Ticker>();
+    Handle<GameObject> parentHandle = parent;
+    Handle<GameObject> childHandle = child;
+    _journal.Clear();
+
+    Object::Destroy(parent);
+    EXPECT_TRUE(child->IsDestroyPending());  // it goes with its parent...
+    EXPECT_TRUE(ticker->IsDestroyPending());
+    ASSERT_TRUE(child->SetParent(nullptr));
+    EXPECT_FALSE(child->IsDestroyPending());  // ...unless it leaves first
+    EXPECT_FALSE(ticker->IsDestroyPending());
+    _engine.RunFrame(FrameSeconds);
+    _engine.RunFrame(FrameSeconds);
+    EXPECT_FALSE(parentHandle);
+    ASSERT_TRUE(childHandle);
+    EXPECT_EQ(_journal.Lines(), (Lines{"child.Start", "child.Update", "child.LateUpdate", "child.Update",
+                                       "child.LateUpdate"}));
+    EXPECT_EQ(ticker->ticks, 2);
+
+    Object::Destroy(child);
+    _engine.RunFrame(FrameSeconds);
+    EXPECT_FALSE(childHandle);
+}
+
+TEST_F(HandleAndDestroyTest, WhatJoinsADoomedObjectGoesWithIt) {
+    GameObject* parent = GameObject::Create("Parent");
+    Object::Destroy(parent);
+    GameObject* late = GameObject::Create("Late", parent);
+    auto* part = parent->AddComponent<Recorder>(_journal, "part");
+    EXPECT_TRUE(late->IsDestroyPending());
+    EXPECT_TRUE(part->IsDestroyPending());
+    Handle<GameObject> lateHandle = late;
+    _engine.RunFrame(FrameSeconds);
+    EXPECT_FALSE(lateHandle);
+    EXPECT_TRUE(_journal.Only("part.Update").empty());
+}
+
+TEST(EngineShutdownTest, NothingIsCreatedWhileTheEngineShutsDown) {
+    Journal journal;
+    enginetest::TempAssets assets;
+    assets.Template("Spark", R"({"name": "Spark"})");
+    std::vector<const void*> made;
+    {
+        engine::Engine inner;
+        inner.SetAssetsRoot(assets.Root());
+        engine::Template spark = engine::Template::Find("Spark");
+        GameObject::Create("Local");
+        GameObject* first = GameObject::Create("First");
+        GameObject* second = GameObject::Create("Second");
+        inner.MarkSurviveSceneLoads(*first);
+        inner.MarkSurviveSceneLoads(*second);
+        // The survivors go last, after the running scene was emptied; what they try to leave
+        // behind (an object whose routine would outlive it) is refused.
+        first->AddComponent<Recorder>(journal, "first", Recorder::Actions{.destroy = [&, second, spark](Recorder&) {
+                                          GameObject* late = GameObject::Create("Late");
+                                          made.push_back(late);
+                                          if (late != nullptr) late->AddComponent<Ticker>();
+                                          made.push_back(spark.Instantiate());
+                                          made.push_back(second->AddComponent<Ticker>());
+                                      }});
+    }
+    EXPECT_EQ(made, (std::vector<const void*>{nullptr, nullptr, nullptr}));
+    EXPECT_EQ(journal.Only("first.OnDestroy").size(), 1u);
 }
 
 TEST(EngineShutdownTest, TheEngineDestroysEverythingWhenItStops) {

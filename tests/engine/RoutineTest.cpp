@@ -98,6 +98,21 @@ TEST_F(RoutineTest, ARoutineStartedInTheRoutinePassWaitsForTheNextFrame) {
               (Lines{"outer acts@1", "inner@1", "outer after acting@1", "outer resumed@2", "inner@2"}));
 }
 
+TEST_F(RoutineTest, ARoutineStartedFromInputWaitsLikeOneStartedInUpdate) {
+    int taps = 0;
+    _engine.SetSeam(engine::FrameSeam::Input, [&] {
+        if (taps++ == 0) _runner->StartRoutine("Tap", _runner->Ticks("tap", engine::NextFrame(), 1));
+    });
+    GameObject::Create("Updater")->AddComponent<enginetest::Recorder>(
+        _journal, "u", enginetest::Recorder::Actions{.update = [this](enginetest::Recorder&) {
+            if (Time::FrameCount() == 1) _runner->StartRoutine("Upd", _runner->Ticks("upd", engine::NextFrame(), 1));
+        }});
+    Frames(2);
+    // Both start in frame 1 and resume in frame 2.
+    EXPECT_EQ(_journal.Only("tap"), (Lines{"tap@1", "tap@2"}));
+    EXPECT_EQ(_journal.Only("upd"), (Lines{"upd@1", "upd@2"}));
+}
+
 TEST_F(RoutineTest, ScaledWaitsEndAtTheFirstFrameThatReachesTheTargetAndNeverAtScaleZero) {
     struct Case {
         const char* name;

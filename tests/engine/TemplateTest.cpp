@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/kernel/ObjectBuilder.h"
 #include "engine/kernel/Template.h"
 
 namespace {
@@ -153,6 +154,17 @@ TEST_F(TemplateTest, BrokenTemplatesLogOneErrorNamingTheFileAndField) {
          "components[0].fields.count", "expected a whole number"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"count": 99999999999}}]})",
          "components[0].fields.count", "out of range"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"count": 18446744073709551615}}]})",
+         "components[0].fields.count", "out of range"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"count": -2147483649}}]})",
+         "components[0].fields.count", "out of range"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"kind": 1}}]})",
+         "components[0].fields.kind", "not a member"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"speed": 1e300}}]})",
+         "components[0].fields.speed", "out of range"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"target": [0, -1e39, 0]}}]})",
+         "components[0].fields.target", "out of range"},
+        {R"({"name": "X", "rotation": 1e300})", "rotation", "out of range"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"speeed": 1}}]})",
          "components[0].fields.speeed", "has no field"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"steps": [1, "two"]}}]})",
@@ -179,6 +191,44 @@ TEST_F(TemplateTest, BrokenTemplatesLogOneErrorNamingTheFileAndField) {
         std::string expectedStart = *c.field ? file + ": " + c.field + ": " : file + ": ";
         EXPECT_EQ(_errors[0].rfind(expectedStart, 0), 0u) << _errors[0];
         EXPECT_NE(_errors[0].find(c.message), std::string::npos) << _errors[0];
+    }
+}
+
+TEST_F(TemplateTest, ALinkReadIntoALocalByASetterStillLands) {
+    _assets.Template("Pair", R"({"name": "Pair",
+        "components": [{"type": "Settings", "fields": {"partnerThroughLocal": "later"}}],
+        "children": [{"name": "Later", "id": "later"}]})");
+    GameObject* made = Template::Find("Pair").Instantiate();
+    ASSERT_NE(made, nullptr) << (_errors.empty() ? "" : _errors[0]);
+    EXPECT_EQ(made->GetComponent<Settings>()->partner.Get(), made->FindChild("Later"));
+}
+
+TEST_F(TemplateTest, NestingHasALimitAcrossTemplatesAndDeepDataIsBrokenDataNotACrash) {
+    auto nested = [](int levels, const std::string& innermost) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+        text += innermost;
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text;
+    };
+    const int limit = engine::ObjectBuilder::MaxNesting;
+    _assets.Template("AtLimit", nested(limit - 1, R"({"name": "leaf"})"));
+    EXPECT_TRUE(Template::Find("AtLimit")) << (_errors.empty() ? "" : _errors[0]);
+
+    _assets.Template("Deep", nested(20000, R"({"name": "leaf"})"));
+    _assets.Template("Half", nested(limit / 2, R"({"name": "leaf"})"));
+    _assets.Template("TwoHalves", nested(limit / 2, R"({"template": "Half"})"));
+    // Naming a deep template in a field of a deep object nests nothing.
+    _assets.Template("Reference", nested(limit - 1, R"({"name": "leaf", "components": [
+        {"type": "Settings", "fields": {"spawn": "AtLimit"}}]})"));
+    EXPECT_TRUE(Template::Find("Reference")) << (_errors.empty() ? "" : _errors[0]);
+
+    for (const char* name : {"Deep", "TwoHalves"}) {
+        _errors.clear();
+        EXPECT_FALSE(Template::Find(name)) << name;
+        ASSERT_EQ(_errors.size(), 1u) << name;
+        EXPECT_NE(_errors[0].find("nested deeper than"), std::string::npos) << _errors[0];
+        EXPECT_NE(_errors[0].find(".json: children[0].children[0]"), std::string::npos) << _errors[0];
     }
 }
 

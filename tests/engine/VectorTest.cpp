@@ -37,10 +37,12 @@ TEST(VectorTest, LerpClampsTheFractionAndLandsExactlyOnTheTarget) {
     };
     const Case cases[] = {
         {-1.0f, from}, {0.0f, from}, {0.5f, (from + to) * 0.5f}, {1.0f, to}, {7.5f, to},
+        {std::nanf(""), to},  // a fraction that is not a number counts as 1
     };
     for (const auto& c : cases) {
         Vector3 got = Vector3::Lerp(from, to, c.t);
         EXPECT_TRUE(got == c.expected) << "t=" << c.t;
+        EXPECT_TRUE(Vector2::Lerp(from.XY(), to.XY(), c.t) == c.expected.XY()) << "t=" << c.t;
     }
     // "Exactly" means bit for bit, not merely within the equality tolerance.
     Vector3 end = Vector3::Lerp(from, to, 1.0f);

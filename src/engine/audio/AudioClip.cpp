@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <fstream>
-#include <iterator>
 
-#include "engine/platform/Log.h"
 #include "engine/kernel/ResourceName.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -108,9 +107,13 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& as
                                                  std::string* error) {
     const auto file = ResourceName::PathUnder(assetsRoot, "sounds", name, ".wav");
     if (!file) return Fail("sound clip \"" + std::string(name) + "\": not a resource name", error);
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return Fail("sound clip " + std::string(name) + ": cannot read " + file->string(), error);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One sized read: start-up loads every clip, and a character-at-a-time copy was most of its cost.
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.seekg(0) || !in.read(bytes.data(), size)) {
+        return Fail("sound clip " + std::string(name) + ": cannot read " + file->string(), error);
+    }
     return FromWav(std::string(name), std::move(bytes), error);
 }
 

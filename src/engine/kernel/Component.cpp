@@ -8,17 +8,28 @@
 
 namespace engine {
 
-Component::~Component() = default;
+// Components normally leave through the engine's destroy steps; one that goes another way must not
+// leave a routine or a registration pointing at it.
+Component::~Component() {
+    if (_engine != nullptr) _engine->Forget(*this);
+}
 
 Transform& Component::GetTransform() const {
     return _gameObject->GetTransform();
 }
 
+Engine* Component::GetEngine() const {
+    return _gameObject != nullptr ? _gameObject->GetEngine() : nullptr;
+}
+
+bool Component::IsDestroyPending() const {
+    return DestroyRequested() || (_gameObject != nullptr && _gameObject->IsDestroyPending());
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    Engine* engine = Engine::Instance();
-    if (_registered && engine != nullptr) engine->SetComponentEnabled(*this, enabled);
+    if (_engine != nullptr) _engine->SetComponentEnabled(*this, enabled);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -26,32 +37,29 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 bool Component::StartRoutine(std::string name, Routine routine) {
-    Engine* engine = Engine::Instance();
-    if (engine == nullptr || !_registered || _gameObject->_destroying || !_gameObject->ActiveInHierarchy()) {
+    if (_engine != nullptr && _engine->ShuttingDown()) return false;
+    if (_engine == nullptr || _gameObject->_destroying || !_gameObject->ActiveInHierarchy()) {
         Log::Error("Routine \"" + name + "\" not started: \"" + (_gameObject ? _gameObject->Name() : std::string()) +
                    "\" is not active in a scene");
         return false;
     }
-    return engine->_routines.Start(*this, std::move(name), std::move(routine));
+    return _engine->StartRoutine(*this, std::move(name), std::move(routine));
 }
 
 void Component::StopRoutine(std::string_view name) {
-    if (Engine* engine = Engine::Instance()) engine->_routines.Stop(*this, name);
+    if (_engine != nullptr) _engine->StopRoutine(*this, name);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine* engine = Engine::Instance()) engine->_routines.StopAll(*this);
+    if (_engine != nullptr) _engine->StopAllRoutines(*this);
 }
 
 bool Component::IsRoutineRunning(std::string_view name) const {
-    Engine* engine = Engine::Instance();
-    return engine != nullptr && engine->_routines.IsRunning(*this, name);
+    return _engine != nullptr && _engine->_routines.IsRunning(*this, name);
 }
 
-bool Component::MarkDestroyPending() {
-    if (!_registered || _gameObject->_destroying) return false;
-    SetDestroyPending();
-    return true;
+bool Component::CanBeDestroyed() const {
+    return _engine != nullptr && !_gameObject->_destroying;
 }
 
 }  // namespace engine

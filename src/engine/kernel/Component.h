@@ -39,6 +39,7 @@
 namespace engine {
 
 class BoxCollider;
+class Engine;
 class GameObject;
 class Transform;
 
@@ -49,6 +50,10 @@ public:
 
     GameObject& GetGameObject() const { return *_gameObject; }
     Transform& GetTransform() const;
+    // Its object's engine; null while the object is in no scene.
+    Engine* GetEngine() const override;
+    // Destroy was called on it, or its object goes.
+    bool IsDestroyPending() const override;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -57,7 +62,8 @@ public:
 
     // Starts a routine under a name and runs its first step before returning (engine/Routine.h).
     // Refused, with an error logged and the routine never run, when the object is not active in a
-    // scene. True while the routine is still running after its first step.
+    // scene; refused quietly while the engine shuts down. True while the routine is still running
+    // after its first step.
     bool StartRoutine(std::string name, Routine routine);
     // Stops every routine of that name on this component; a running one ends at its next wait.
     void StopRoutine(std::string_view name);
@@ -84,7 +90,7 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
-    bool MarkDestroyPending() override;
+    bool CanBeDestroyed() const override;
 
 private:
     friend class Engine;
@@ -97,7 +103,7 @@ private:
     bool _awakened = false;
     bool _started = false;
     bool _on = false;
-    bool _registered = false;
+    Engine* _engine = nullptr;  // the engine it is registered with, which runs its steps
     std::size_t _registryIndex = 0;
     std::size_t _routineCount = 0;  // lets switching objects off skip the search when there are none
 };

@@ -18,12 +18,13 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return it != _types.end() ? it->second.get() : nullptr;
 }
 
-ComponentType* ComponentRegistry::Add(std::string name, ComponentType::Factory factory) {
+ComponentType* ComponentRegistry::Add(std::string name, ComponentType::Factory factory,
+                                      ComponentType::Finder finder) {
     if (_types.find(name) != _types.end()) {
         Log::Error("component type \"" + name + "\" is registered twice");
         return nullptr;
     }
-    auto type = std::make_unique<ComponentType>(name, std::move(factory));
+    auto type = std::make_unique<ComponentType>(name, std::move(factory), std::move(finder));
     ComponentType* added = type.get();
     _types.emplace(std::move(name), std::move(type));
     return added;

@@ -27,23 +27,29 @@ std::vector<Handle<GameObject>> CollectSwitchedOnTree(GameObject& root) {
 
 }  // namespace
 
+Engine* Engine::Instance() {
+    if (_running != nullptr) return _running;
+    return _live.empty() ? nullptr : _live.back();
+}
+
 Engine::Engine()
-    : _templates(std::make_unique<TemplateLibrary>(_assetsRoot, _registry)),
-      _activeScene(std::make_unique<Scene>("Untitled")),
-      _survivorScene(std::make_unique<Scene>("Survivors")) {
-    _previous = _instance;
-    _instance = this;
-    Time::Reset();
+    : _templates(std::make_unique<TemplateLibrary>(*this, _assetsRoot, _registry)),
+      _routines(_time),
+      _activeScene(std::make_unique<Scene>(*this, "Untitled")),
+      _survivorScene(std::make_unique<Scene>(*this, "Survivors")) {
+    _live.push_back(this);
 }
 
 Engine::~Engine() {
+    Running running(*this);
     _shuttingDown = true;
     _routines.StopEverything();
     UnloadScene(*_activeScene);
     UnloadScene(*_survivorScene);
     _templates->Clear();
     _systems.Clear();
-    if (_instance == this) _instance = _previous;
+    _classState.clear();
+    std::erase(_live, this);
 }
 
 void Engine::SetSeam(FrameSeam seam, std::function<void()> step) {
@@ -59,9 +65,11 @@ void Engine::RunFrame(double realFrameSeconds) {
         Log::Error("Engine::RunFrame: a frame is already running");
         return;
     }
+    Running running(*this);
     _inFrame = true;
+    _time.AdvanceFrame();
     RunSeam(FrameSeam::Input);
-    Time::BeginFrame(realFrameSeconds);
+    _time.MeasureFrame(realFrameSeconds);
     RunStartPass();
     RunSeam(FrameSeam::Contacts);
     RunUpdatePass(false);
@@ -116,6 +124,7 @@ void Engine::RunUpdatePass(bool late) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    Running running(*this);
     std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
@@ -126,6 +135,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationQuit() {
+    Running running(*this);
     std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
@@ -142,6 +152,8 @@ void Engine::SetAssetsRoot(std::filesystem::path root) {
 
 std::optional<DataError> Engine::LoadSceneNow(std::string_view name) {
     if (_inFrame) return DataError{std::string(name), "", "a scene loads at once only between frames"};
+    if (_shuttingDown) return DataError{std::string(name), "", "the engine is shutting down"};
+    Running running(*this);
     return LoadScene(name);
 }
 
@@ -155,14 +167,14 @@ std::optional<DataError> Engine::LoadScene(std::string_view name) {
     std::vector<std::unique_ptr<GameObject>> roots;
     if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assetsRoot, name, roots)) return error;
     UnloadScene(*_activeScene);
-    _activeScene = std::make_unique<Scene>(std::string(name));
+    _activeScene = std::make_unique<Scene>(*this, std::string(name));
     AttachTrees(std::move(roots), *_activeScene, nullptr);
     return std::nullopt;
 }
 
 void Engine::MarkSurviveSceneLoads(GameObject& object) {
     GameObject& root = object.Root();
-    if (root._scene == nullptr || root._scene == _survivorScene.get() || root._destroying) return;
+    if (root.GetEngine() != this || root._scene == _survivorScene.get() || root._destroying) return;
     std::unique_ptr<GameObject> owned = root._scene->ReleaseRoot(&root);
     if (owned == nullptr) return;
     owned->SetSceneInTree(_survivorScene.get());
@@ -174,10 +186,10 @@ void Engine::QueueDestroy(Object* object) {
 }
 
 void Engine::AttachTrees(std::vector<std::unique_ptr<GameObject>> trees, Scene& scene, GameObject* parent) {
+    Running running(*this);
     std::vector<GameObject*> roots;
     for (auto& tree : trees) {
         GameObject* root = tree.get();
-        if (parent != nullptr && parent->IsDestroyPending()) root->MarkDestroyPendingTree();
         roots.push_back(root);
         if (parent != nullptr) {
             parent->AdoptChild(std::move(tree));
@@ -195,6 +207,7 @@ void Engine::AttachTrees(std::vector<std::unique_ptr<GameObject>> trees, Scene& 
 }
 
 void Engine::OnComponentAdded(Component& component) {
+    Running running(*this);
     Register(component);
     GameObject& object = component.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
@@ -206,6 +219,7 @@ void Engine::OnComponentAdded(Component& component) {
 // created, the objects active at the start get their creation steps even if an earlier one switches
 // them off; on a plain activation each object must still be active when its turn comes.
 void Engine::ActivateTree(GameObject& root, bool creatingTree) {
+    Running running(*this);
     std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
     for (auto& handle : objects) {
         GameObject* object = handle.Get();
@@ -222,6 +236,7 @@ void Engine::ActivateTree(GameObject& root, bool creatingTree) {
 }
 
 void Engine::DeactivateTree(GameObject& root) {
+    Running running(*this);
     std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
     for (auto& handle : objects) {
         GameObject* object = handle.Get();
@@ -236,6 +251,7 @@ void Engine::DeactivateTree(GameObject& root) {
 }
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
+    Running running(*this);
     GameObject& object = component.GetGameObject();
     if (enabled) {
         if (component._awakened && !component._on && object.ActiveInHierarchy() && !object._destroying) {
@@ -247,18 +263,39 @@ void Engine::SetComponentEnabled(Component& component, bool enabled) {
 }
 
 void Engine::Register(Component& component) {
-    if (component._registered) return;
-    component._registered = true;
+    if (component._engine != nullptr) return;
+    component._engine = this;
     component._registryIndex = _components.size();
     _components.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
-    if (!component._registered) return;
-    component._registered = false;
+    if (component._engine != this) return;
+    component._engine = nullptr;
     if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
     }
+}
+
+void Engine::Forget(Component& component) {
+    Running running(*this);
+    _routines.StopAll(component);
+    Unregister(component);
+}
+
+bool Engine::StartRoutine(Component& owner, std::string name, Routine routine) {
+    Running running(*this);
+    return _routines.Start(owner, std::move(name), std::move(routine));
+}
+
+void Engine::StopRoutine(const Component& owner, std::string_view name) {
+    Running running(*this);
+    _routines.Stop(owner, name);
+}
+
+void Engine::StopAllRoutines(const Component& owner) {
+    Running running(*this);
+    _routines.StopAll(owner);
 }
 
 void Engine::Awaken(Component& component) {

@@ -1,13 +1,18 @@
 #pragma once
 
-// The host that runs the game: it owns the loaded scenes and runs the frame loop. The application
-// (or a test) makes one Engine; it is the current engine until it is destroyed. Time (engine/Time.h)
-// starts again from zero with each new engine.
+// The host that runs the game: it owns the loaded scenes, its systems and its clock, and runs the
+// frame loop. The application makes one Engine; a test may make several side by side.
 //
 //     engine::Engine host;
 //     host.RunFrame(1.0 / 60.0);       // one frame, given the real time since the last one
 //
-// One frame, in this fixed order:
+// Objects and components reach their own engine through their scene (GetEngine()). Class-wide
+// accessors (Time, SceneManager, Template::Find, singletons) answer for the running engine,
+// Engine::Instance(): the engine whose frame, scene load or other call into game code is under way,
+// else the newest engine still alive. Nothing is created while an engine shuts down.
+//
+// One frame, in this fixed order (the frame's number advances first, before input, so that a
+// routine started from input waits like one started in update):
 //  1. input                 (the Input seam)
 //  2. time                  (engine/Time.h: frame time = min(real, 1/3 s) x time scale)
 //  3. first-frame steps     (Start of components awakened since, that are active and enabled;
@@ -39,6 +44,8 @@
 #include "engine/kernel/Scene.h"
 #include "engine/kernel/SystemSet.h"
 #include "engine/kernel/TemplateLibrary.h"
+#include "engine/kernel/Time.h"
+#include "engine/kernel/TypeKey.h"
 
 namespace engine {
 
@@ -56,11 +63,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The current engine, or null when there is none.
-    static Engine* Instance() { return _instance; }
+    // The running engine (see above), or null when there is none.
+    static Engine* Instance();
 
     void RunFrame(double realFrameSeconds);
     bool InFrame() const { return _inFrame; }
+    bool ShuttingDown() const { return _shuttingDown; }
     std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
     void SetSeam(FrameSeam seam, std::function<void()> step);
 
@@ -70,6 +78,13 @@ public:
 
     // The systems this engine owns (engine/kernel/SystemSet.h); destroyed after the last scene.
     SystemSet& Systems() { return _systems; }
+
+    // Class-wide state kept per engine, one value of each type, made on first use and destroyed
+    // with the engine: what would be a static of a class whose rules say "one per game".
+    //     struct Slot { engine::Handle<Pool> instance; };
+    //     Slot& slot = engine.ClassState<Slot>();
+    template <class T>
+    T& ClassState();
 
     // The component types that scene and template data may name.
     ComponentRegistry& Registry() { return _registry; }
@@ -89,7 +104,7 @@ public:
 
     Scene& ActiveScene() { return *_activeScene; }
     Scene& SurvivorScene() { return *_survivorScene; }
-    // Moves the object's whole tree (from its root) to the survivors.
+    // Moves the object's whole tree (from its root) to the survivors; only objects of this engine.
     void MarkSurviveSceneLoads(GameObject& object);
 
 private:
@@ -97,6 +112,19 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Template;
+    friend class Time;
+
+    // Makes this the running engine while game code runs from inside one of its calls.
+    class Running {
+    public:
+        explicit Running(Engine& engine) : _outer(std::exchange(_running, &engine)) {}
+        ~Running() { _running = _outer; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        Engine* _outer;
+    };
 
     void QueueDestroy(Object* object);
     // Puts built trees into a scene (or under a parent), then runs the creation steps of every
@@ -109,6 +137,11 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    // A component going away that is still registered: its routines end and it leaves the lists.
+    void Forget(Component& component);
+    bool StartRoutine(Component& owner, std::string name, Routine routine);
+    void StopRoutine(const Component& owner, std::string_view name);
+    void StopAllRoutines(const Component& owner);
     void Awaken(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
@@ -124,17 +157,26 @@ private:
     void Compact();
     void RunSeam(FrameSeam seam);
 
-    static inline Engine* _instance = nullptr;
-    Engine* _previous = nullptr;
+    static inline Engine* _running = nullptr;
+    static inline std::vector<Engine*> _live;  // oldest first
 
+    struct ClassStateEntry {
+        const void* key;
+        std::shared_ptr<void> value;
+    };
+
+    // Declared in the order they may rely on each other: what the scenes' objects reach while they
+    // are destroyed comes first and goes last.
+    TimeState _time;
     ComponentRegistry _registry;
     SystemSet _systems;
+    std::vector<ClassStateEntry> _classState;
     std::filesystem::path _assetsRoot = "assets";
     std::unique_ptr<TemplateLibrary> _templates;
     RoutineRunner _routines;
+    std::vector<Component*> _components;
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _survivorScene;
-    std::vector<Component*> _components;
     std::vector<Handle<Component>> _startQueue;
     std::vector<Handle<Object>> _destroyQueue;
     std::function<void()> _seams[3];
@@ -143,5 +185,16 @@ private:
     bool _inFrame = false;
     bool _shuttingDown = false;
 };
+
+template <class T>
+T& Engine::ClassState() {
+    for (auto& entry : _classState) {
+        if (entry.key == TypeKey<T>()) return *static_cast<T*>(entry.value.get());
+    }
+    auto value = std::make_shared<T>();
+    T& made = *value;
+    _classState.push_back({TypeKey<T>(), std::move(value)});
+    return made;
+}
 
 }  // namespace engine

@@ -1,20 +1,29 @@
 #pragma once
 
 // An event with one handler, the way the game's reporting classes use them: subscribing replaces
-// the previous handler, and raising with no handler does nothing.
+// the previous handler, raising with no handler does nothing, and a given handler can be removed.
 //
 //     class Coin : public engine::Component {
 //     public:
 //         engine::Event<Coin*, int> CoinEvent;                // handler gets the sender and a code
 //         void Collect() { CoinEvent.Raise(this, 101); }
 //     };
-//     coin->CoinEvent.Subscribe([this](Coin* sender, int code) { OnCoin(sender, code); });
+//     coin->CoinEvent.Subscribe(this, &Wallet::OnCoin);       // a method of the subscriber
+//     coin->CoinEvent.Unsubscribe(this, &Wallet::OnCoin);     // removed only if it is still that one
 //
-// A handler may replace or clear the event while it runs; the running call finishes normally.
+//     auto subscription = coin->CoinEvent.Subscribe([this](Coin* sender, int code) { OnCoin(sender, code); });
+//     coin->CoinEvent.Unsubscribe(subscription);              // the same, for any callable
+//
+// A handler may replace, remove or clear the event while it runs; the running call finishes normally.
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "engine/kernel/TypeKey.h"
 
 namespace engine {
 
@@ -23,8 +32,59 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    void Subscribe(Handler handler) { _handler = handler ? std::make_shared<Handler>(std::move(handler)) : nullptr; }
-    void Clear() { _handler.reset(); }
+    // Names one subscription, to remove that handler later.
+    class Subscription {
+    public:
+        Subscription() = default;
+
+    private:
+        friend class Event;
+        explicit Subscription(std::uint64_t serial) : _serial(serial) {}
+        std::uint64_t _serial = 0;
+    };
+
+    Subscription Subscribe(Handler handler) {
+        if (!handler) {
+            Clear();
+            return Subscription();
+        }
+        _handler = std::make_shared<Handler>(std::move(handler));
+        _method = MethodKey();
+        _serial = ++_lastSerial;
+        return Subscription(_serial);
+    }
+
+    // Subscribes a method of `target` (or of one of its bases); `target` must outlive the subscription.
+    template <typename T, typename Owner>
+    requires std::is_base_of_v<Owner, T> Subscription Subscribe(T* target, void (Owner::*method)(Args...)) {
+        Owner* owner = target;
+        if (owner == nullptr || method == nullptr) return Subscribe(Handler());
+        Subscription subscription =
+            Subscribe([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
+        _method = MethodKey(owner, method);
+        return subscription;
+    }
+
+    // Removes the handler if it is still the one that subscription made; true when it was.
+    bool Unsubscribe(const Subscription& subscription) {
+        if (!_handler || subscription._serial != _serial) return false;
+        Clear();
+        return true;
+    }
+
+    template <typename T, typename Owner>
+    requires std::is_base_of_v<Owner, T> bool Unsubscribe(T* target, void (Owner::*method)(Args...)) {
+        Owner* owner = target;
+        if (!_handler || owner == nullptr || !(_method == MethodKey(owner, method))) return false;
+        Clear();
+        return true;
+    }
+
+    void Clear() {
+        _handler.reset();
+        _method = MethodKey();
+        _serial = 0;
+    }
     bool HasHandler() const { return _handler != nullptr; }
 
     void Raise(Args... args) const {
@@ -34,7 +94,28 @@ public:
     }
 
 private:
+    // Which method of which object a handler calls, so that the same pair can remove it.
+    struct MethodKey {
+        MethodKey() = default;
+        template <typename T>
+        MethodKey(T* object, void (T::*method)(Args...)) : target(object), type(TypeKey<T>()) {
+            static_assert(sizeof(method) <= sizeof(bytes), "a method pointer this large is not supported");
+            std::memcpy(bytes, &method, sizeof(method));
+        }
+        bool operator==(const MethodKey& other) const {
+            return target == other.target && type == other.type && std::memcmp(bytes, other.bytes, sizeof(bytes)) == 0;
+        }
+
+        const void* target = nullptr;
+        const void* type = nullptr;
+        unsigned char bytes[2 * sizeof(void*)] = {};
+    };
+
+    static inline std::uint64_t _lastSerial = 0;
+
     std::shared_ptr<Handler> _handler;
+    MethodKey _method;
+    std::uint64_t _serial = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/kernel/FieldContext.h"
@@ -16,25 +19,48 @@
 namespace engine {
 
 // How scene data writes a member of each supported type. Read returns false after telling the
-// context what is wrong.
-//   int, enums          a whole number                 float, double   a number
+// context what is wrong; a number beyond its member's type is broken data, never cut down.
+//   integers            a whole number within the type  float, double   a finite number within the type
+//   enums               one of its members (EnumMembers below)
 //   bool                true or false                  std::string     a string
 //   Vector2, Vector3    [x, y] or [x, y, z]            Template        a template name
 //   Handle<GameObject>  the "id" of an object in the same file, or null
 //   Handle<T>           the same; that object's component T (subclasses count)
 //   std::vector<...>    an array of any of these
+// Links are resolved inside Read: every object of the file exists before any field is set.
 template <typename M, typename Enable = void>
 struct FieldValue;
 
-template <>
-struct FieldValue<int> {
-    static bool Read(const Json& value, int& member, FieldContext& context) {
+// The members of an enumeration that data may name, listed next to the enumeration:
+//     template <>
+//     struct engine::EnumMembers<Kind> {
+//         static constexpr Kind values[] = {Kind::None, Kind::Coin, Kind::Food};
+//     };
+// An enumeration field without such a list does not compile. Members that run without gaps:
+//     template <>
+//     struct engine::EnumMembers<Kind> : engine::ContiguousEnumMembers<Kind, Kind::None, Kind::Food> {};
+template <typename E>
+struct EnumMembers;
+
+template <typename E, E First, E Last>
+struct ContiguousEnumMembers {
+    using Number = std::underlying_type_t<E>;
+    static constexpr std::array<E, static_cast<std::size_t>(static_cast<Number>(Last) - static_cast<Number>(First) + 1)>
+        values = [] {
+            std::array<E, static_cast<std::size_t>(static_cast<Number>(Last) - static_cast<Number>(First) + 1)> all{};
+            for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<E>(static_cast<Number>(First) + static_cast<Number>(i));
+            return all;
+        }();
+};
+
+template <typename I>
+struct FieldValue<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+    static bool Read(const Json& value, I& member, FieldContext& context) {
         if (!value.is_number_integer()) return context.Fail("expected a whole number");
-        auto number = value.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            return context.Fail("number out of range");
-        }
-        member = static_cast<int>(number);
+        bool fits = value.is_number_unsigned() ? std::in_range<I>(value.get<std::uint64_t>())
+                                               : std::in_range<I>(value.get<std::int64_t>());
+        if (!fits) return context.Fail("number out of range");
+        member = value.get<I>();
         return true;
     }
 };
@@ -42,18 +68,27 @@ struct FieldValue<int> {
 template <typename E>
 struct FieldValue<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const Json& value, E& member, FieldContext& context) {
-        int number = 0;
-        if (!FieldValue<int>::Read(value, number, context)) return false;
-        member = static_cast<E>(number);
-        return true;
+        std::underlying_type_t<E> number{};
+        if (!FieldValue<std::underlying_type_t<E>>::Read(value, number, context)) return false;
+        for (E known : EnumMembers<E>::values) {
+            if (static_cast<std::underlying_type_t<E>>(known) == number) {
+                member = known;
+                return true;
+            }
+        }
+        return context.Fail("number " + std::to_string(number) + " is not a member of the enumeration");
     }
 };
+
+// A finite number that the float type can hold.
+bool ReadFloatField(const Json& value, double largest, double& out, FieldContext& context);
 
 template <typename F>
 struct FieldValue<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool Read(const Json& value, F& member, FieldContext& context) {
-        if (!value.is_number()) return context.Fail("expected a number");
-        member = value.get<F>();
+        double number = 0.0;
+        if (!ReadFloatField(value, static_cast<double>(std::numeric_limits<F>::max()), number, context)) return false;
+        member = static_cast<F>(number);
         return true;
     }
 };
@@ -117,23 +152,22 @@ struct FieldValue<Template> {
 template <typename T>
 struct FieldValue<Handle<T>> {
     static bool Read(const Json& value, Handle<T>& member, FieldContext& context) {
-        member.Reset();
-        if (value.is_null()) return true;
-        if (!value.is_string()) return context.Fail("expected the id of an object");
-        Handle<T>* target = &member;
-        context.Link(value.get<std::string>(), [target](GameObject& object, std::string& message) {
-            if constexpr (std::is_same_v<T, GameObject>) {
-                *target = &object;
-            } else {
-                T* component = object.GetComponent<T>();
-                if (component == nullptr) {
-                    message = "object \"" + object.Name() + "\" has no component of the needed type";
-                    return false;
-                }
-                *target = component;
-            }
+        if (value.is_null()) {
+            member.Reset();
             return true;
-        });
+        }
+        if (!value.is_string()) return context.Fail("expected the id of an object");
+        GameObject* object = context.FindObject(value.get<std::string>());
+        if (object == nullptr) return false;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            member = object;
+        } else {
+            T* component = object->GetComponent<T>();
+            if (component == nullptr) {
+                return context.Fail("object \"" + object->Name() + "\" has no component of the needed type");
+            }
+            member = component;
+        }
         return true;
     }
 };
@@ -142,16 +176,15 @@ template <typename E>
 struct FieldValue<std::vector<E>> {
     static bool Read(const Json& value, std::vector<E>& member, FieldContext& context) {
         if (!value.is_array()) return context.Fail("expected an array");
-        // Sized first: links keep the address of their element until the file is built.
-        member.clear();
-        member.resize(value.size());
+        std::vector<E> read(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) {
             std::string index(1, '[');
             index += std::to_string(i);
             index += ']';
             FieldContext::Part part(context, index);
-            if (!FieldValue<E>::Read(value[i], member[i], context)) return false;
+            if (!FieldValue<E>::Read(value[i], read[i], context)) return false;
         }
+        member = std::move(read);
         return true;
     }
 };

@@ -22,12 +22,13 @@ std::unique_ptr<GameObject> GameObject::MakeDetached(std::string name) {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
-    Engine* engine = Engine::Instance();
+    if (parent != nullptr && (parent->_scene == nullptr || parent->_destroying)) return nullptr;
+    Engine* engine = parent != nullptr ? parent->GetEngine() : Engine::Instance();
     if (engine == nullptr) {
         Log::Error("GameObject::Create: no engine is running");
         return nullptr;
     }
-    if (parent != nullptr && (parent->_scene == nullptr || parent->_destroying)) return nullptr;
+    if (engine->ShuttingDown()) return nullptr;
     std::unique_ptr<GameObject> object = MakeDetached(std::move(name));
     GameObject* created = object.get();
     std::vector<std::unique_ptr<GameObject>> trees;
@@ -48,8 +49,8 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroying) return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    Engine* engine = Engine::Instance();
-    if (_scene == nullptr || engine == nullptr) return;
+    Engine* engine = GetEngine();
+    if (engine == nullptr) return;
     bool isActive = ActiveInHierarchy();
     if (wasActive == isActive) return;
     if (isActive) {
@@ -63,6 +64,10 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == _parent) return true;
     if (_scene == nullptr || _destroying) return false;
     if (parent != nullptr && (parent->_scene == nullptr || parent->_destroying)) return false;
+    if (parent != nullptr && parent->GetEngine() != GetEngine()) {
+        Log::Error("GameObject::SetParent: \"" + _name + "\" cannot go under an object of another engine");
+        return false;
+    }
     if (parent == this || (parent != nullptr && parent->IsDescendantOf(*this))) {
         Log::Error("GameObject::SetParent: \"" + _name + "\" cannot go under its own descendant");
         return false;
@@ -79,6 +84,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         _parent = nullptr;
         _scene->AddRoot(std::move(self));
     }
+    _transform.NoteWorldChange();
     if (keepWorldPosition) {
         _transform.SetPosition(position);
         _transform.SetRotationZ(rotation);
@@ -88,7 +94,7 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
             {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     }
     bool isActive = ActiveInHierarchy();
-    Engine* engine = Engine::Instance();
+    Engine* engine = GetEngine();
     if (engine != nullptr && wasActive != isActive) {
         if (isActive) {
             engine->ActivateTree(*this, false);
@@ -136,13 +142,12 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-    if (component == nullptr || _destroying) return nullptr;
+    Engine* engine = GetEngine();
+    if (component == nullptr || _destroying || (engine != nullptr && engine->ShuttingDown())) return nullptr;
     Component* added = component.get();
     added->_gameObject = this;
-    if (IsDestroyPending()) added->SetDestroyPending();
     _components.push_back(std::move(component));
-    Engine* engine = Engine::Instance();
-    if (_scene != nullptr && engine != nullptr) engine->OnComponentAdded(*added);
+    if (engine != nullptr) engine->OnComponentAdded(*added);
     return added;
 }
 
@@ -179,17 +184,20 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return found;
 }
 
-bool GameObject::MarkDestroyPending() {
-    if (_scene == nullptr || _destroying) return false;
-    MarkDestroyPendingTree();
-    return true;
+Engine* GameObject::GetEngine() const {
+    return _scene != nullptr ? &_scene->GetEngine() : nullptr;
 }
 
-void GameObject::MarkDestroyPendingTree() {
-    VisitTree([](GameObject& object) {
-        object.SetDestroyPending();
-        for (auto& component : object._components) component->SetDestroyPending();
-    });
+bool GameObject::IsDestroyPending() const {
+    if (_destroying) return true;
+    for (const GameObject* object = this; object != nullptr; object = object->_parent) {
+        if (object->DestroyRequested()) return true;
+    }
+    return false;
+}
+
+bool GameObject::CanBeDestroyed() const {
+    return _scene != nullptr && !_destroying;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {

@@ -11,8 +11,9 @@
 //     engine::Object::Destroy(door);                  // gone at the end of the frame
 //
 // Objects are owned by their parent (or their scene, for roots); keep an engine::Handle, not a raw
-// pointer, across frames. Objects made by Create join the running scene; templates build objects
-// from data (engine/Template.h).
+// pointer, across frames. Objects made by Create join the running engine's scene, or their parent's;
+// templates build objects from data (engine/Template.h). An object stays with the engine of its
+// scene: it cannot move under an object of another engine.
 
 #include <cstddef>
 #include <memory>
@@ -32,7 +33,8 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    // Creates an active object in the running scene, or under `parent` (and in its scene).
+    // Creates an active object in the running engine's scene, or under `parent` (and in its scene).
+    // Null while that engine shuts down.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
 
@@ -67,9 +69,11 @@ public:
     const Transform& GetTransform() const { return _transform; }
     // The scene holding the object; null for objects still being built and for templates.
     Scene* GetScene() const { return _scene; }
+    Engine* GetEngine() const override;
+    bool IsDestroyPending() const override;
 
     // Adds a component. On an active object in a scene its creation step and enable run before
-    // this returns.
+    // this returns. Null on an object being destroyed, and while its engine shuts down.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
     // Takes over a component made elsewhere (the component registry's factories).
@@ -101,7 +105,7 @@ public:
     void VisitTree(Visit&& visit, bool includeInactive = true) const;
 
 protected:
-    bool MarkDestroyPending() override;
+    bool CanBeDestroyed() const override;
 
 private:
     friend class Engine;
@@ -119,7 +123,6 @@ private:
     void AdoptChild(std::unique_ptr<GameObject> child);
     std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
     void SetSceneInTree(Scene* scene);
-    void MarkDestroyPendingTree();
 
     std::string _name;
     std::string _tag = "Untagged";

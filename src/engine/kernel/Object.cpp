@@ -11,10 +11,10 @@ Object::~Object() {
 }
 
 void Object::Destroy(Object* object) {
-    if (object == nullptr || object->_destroyPending) return;
-    Engine* engine = Engine::Instance();
-    if (engine == nullptr) return;
-    if (!object->MarkDestroyPending()) return;
+    if (object == nullptr || object->_destroyRequested) return;
+    Engine* engine = object->GetEngine();
+    if (engine == nullptr || !object->CanBeDestroyed()) return;
+    object->_destroyRequested = true;
     engine->QueueDestroy(object);
 }
 

@@ -30,16 +30,50 @@ std::string Join(const std::string& path, const std::string& key) {
 
 }  // namespace
 
+// Counts one level of objects for as long as it lives.
+class NestingLevel {
+public:
+    explicit NestingLevel(int& nesting) : _nesting(&nesting) { ++*_nesting; }
+    ~NestingLevel() { --*_nesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+    bool TooDeep() const { return *_nesting > ObjectBuilder::MaxNesting; }
+
+private:
+    int* _nesting;
+};
+
 bool FieldContext::Fail(const std::string& message) {
     return _builder->Fail(_path, message);
 }
 
-void FieldContext::Link(const std::string& id, LinkAssign assign) {
-    _builder->_links.push_back({_path, id, std::move(assign)});
+GameObject* FieldContext::FindObject(const std::string& id) {
+    auto it = _builder->_ids.find(id);
+    if (it != _builder->_ids.end()) return it->second;
+    Fail("no object with id \"" + id + "\"");
+    return nullptr;
+}
+
+bool FieldContext::Link(const std::string& id, const LinkAssign& assign) {
+    GameObject* target = FindObject(id);
+    if (target == nullptr) return false;
+    std::string message;
+    if (!assign(*target, message)) return Fail(message);
+    return true;
 }
 
 Template FieldContext::FindTemplate(const std::string& name) {
     return _builder->FindTemplate(name, _path);
+}
+
+const ComponentType* FieldContext::FindComponentType(const std::string& name) {
+    const ComponentType* type = _builder->_templates.Registry().Find(name);
+    if (type == nullptr) Fail("unknown component type \"" + name + "\"");
+    return type;
+}
+
+const std::filesystem::path& FieldContext::AssetsRoot() const {
+    return _builder->_templates.AssetsRoot();
 }
 
 ObjectBuilder::ObjectBuilder(TemplateLibrary& templates, std::string file)
@@ -66,6 +100,11 @@ Template ObjectBuilder::FindTemplate(const std::string& name, const std::string&
 }
 
 std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const Json& entry, const std::string& path) {
+    NestingLevel level(_templates._nesting);
+    if (level.TooDeep()) {
+        Fail(path, "objects nested deeper than " + std::to_string(MaxNesting) + " levels");
+        return nullptr;
+    }
     if (!entry.is_object()) {
         Fail(path, "expected an object entry");
         return nullptr;
@@ -173,17 +212,7 @@ bool ObjectBuilder::AddComponents(const Json& components, const std::string& pat
         auto fields = entry.find("fields");
         if (fields != entry.end()) {
             if (!fields->is_object()) return Fail(Join(at, "fields"), "expected an object of fields");
-            for (const auto& [key, value] : fields->items()) {
-                std::string fieldPath = Join(Join(at, "fields"), key);
-                const ComponentType::Setter* setter = type->FindField(key);
-                if (setter == nullptr) {
-                    return Fail(fieldPath, "\"" + type->Name() + "\" has no field \"" + key + "\"");
-                }
-                FieldContext context(*this, fieldPath);
-                if (!(*setter)(*component, value, context)) {
-                    return Fail(fieldPath, "invalid value");  // keeps the setter's message if it gave one
-                }
-            }
+            _pendingFields.push_back({component.get(), type, &*fields, Join(at, "fields")});
         }
         object._components.push_back(std::move(component));
     }
@@ -200,15 +229,22 @@ bool ObjectBuilder::AddChildren(const Json& children, const std::string& path, G
     return true;
 }
 
-bool ObjectBuilder::ResolveLinks() {
+bool ObjectBuilder::SetFields() {
     if (Failed()) return false;
-    for (auto& link : _links) {
-        auto it = _ids.find(link.id);
-        if (it == _ids.end()) return Fail(link.path, "no object with id \"" + link.id + "\"");
-        std::string message;
-        if (!link.assign(*it->second, message)) return Fail(link.path, message);
+    for (const PendingFields& pending : _pendingFields) {
+        for (const auto& [key, value] : pending.fields->items()) {
+            std::string fieldPath = Join(pending.path, key);
+            const ComponentType::Setter* setter = pending.type->FindField(key);
+            if (setter == nullptr) {
+                return Fail(fieldPath, "\"" + pending.type->Name() + "\" has no field \"" + key + "\"");
+            }
+            FieldContext context(*this, fieldPath);
+            if (!(*setter)(*pending.component, value, context)) {
+                return Fail(fieldPath, "invalid value");  // keeps the setter's message if it gave one
+            }
+        }
     }
-    _links.clear();
+    _pendingFields.clear();
     return true;
 }
 

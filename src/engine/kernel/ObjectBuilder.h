@@ -12,19 +12,27 @@
 
 namespace engine {
 
+class Component;
+class ComponentType;
 class GameObject;
 class TemplateLibrary;
 
 // Builds detached object trees from the object entries of one data file (see engine/Template.h for
-// the entry form). Nothing it builds runs until the engine attaches it; a failed build is thrown
-// away whole. The first error wins.
+// the entry form), in two passes: BuildObject makes the objects and components of each entry, then
+// SetFields sets the components' fields in file order, once every object of the file (and so every
+// "id") exists. Nothing it builds runs until the engine attaches it; a failed build is thrown away
+// whole. The first error wins.
 class ObjectBuilder {
 public:
+    // Objects nested deeper than this, counting the levels of templates inside templates, are
+    // broken data.
+    static constexpr int MaxNesting = 64;
+
     ObjectBuilder(TemplateLibrary& templates, std::string file);
 
     std::unique_ptr<GameObject> BuildObject(const Json& entry, const std::string& path);
-    // Fills the link fields once every object of the file exists.
-    bool ResolveLinks();
+    // The second pass; the file's data must still be there.
+    bool SetFields();
 
     bool Failed() const { return _error.has_value(); }
     const std::optional<DataError>& Error() const { return _error; }
@@ -34,10 +42,11 @@ public:
 private:
     friend class FieldContext;
 
-    struct PendingLink {
+    struct PendingFields {
+        Component* component;
+        const ComponentType* type;
+        const Json* fields;
         std::string path;
-        std::string id;
-        FieldContext::LinkAssign assign;
     };
 
     bool ApplyEntrySettings(const Json& entry, const std::string& path, GameObject& object);
@@ -48,7 +57,7 @@ private:
     TemplateLibrary& _templates;
     std::string _file;
     std::map<std::string, GameObject*> _ids;
-    std::vector<PendingLink> _links;
+    std::vector<PendingFields> _pendingFields;
     std::optional<DataError> _error;
 };
 

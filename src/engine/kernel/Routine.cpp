@@ -23,29 +23,29 @@ Routine::~Routine() {
 
 void Routine::promise_type::Suspend(const Wait& wait) {
     waitKind = wait.Kind();
-    waitFrame = Time::FrameCount();
+    waitFrame = clock->frameCount;
     switch (waitKind) {
         case WaitKind::NextFrame:
             waitTarget = 0.0;
             break;
         case WaitKind::ScaledSeconds:
-            waitTarget = Time::GameTime() + wait.Seconds();
+            waitTarget = clock->gameTime + wait.Seconds();
             break;
         case WaitKind::RealSeconds:
-            waitTarget = Time::RealTimeSinceStartup() + wait.Seconds();
+            waitTarget = clock->realTime + wait.Seconds();
             break;
     }
 }
 
 bool Routine::promise_type::IsDue() const {
-    if (Time::FrameCount() <= waitFrame) return false;
+    if (clock->frameCount <= waitFrame) return false;
     switch (waitKind) {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::ScaledSeconds:
-            return Time::FrameTimeScale() > 0.0f && Time::GameTime() + TimeTolerance >= waitTarget;
+            return clock->frameTimeScale > 0.0f && clock->gameTime + TimeTolerance >= waitTarget;
         case WaitKind::RealSeconds:
-            return Time::RealTimeSinceStartup() + TimeTolerance >= waitTarget;
+            return clock->realTime + TimeTolerance >= waitTarget;
     }
     return false;
 }

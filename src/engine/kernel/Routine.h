@@ -36,6 +36,8 @@
 
 namespace engine {
 
+struct TimeState;
+
 enum class WaitKind { NextFrame, ScaledSeconds, RealSeconds };
 
 // What a routine waits for; made by NextFrame(), WaitSeconds() and WaitRealSeconds().
@@ -83,6 +85,7 @@ public:
         // Whether the wait begun at the last suspension is over in the current frame.
         bool IsDue() const;
 
+        const TimeState* clock = nullptr;  // the owner's engine's, given when the routine starts
         WaitKind waitKind = WaitKind::NextFrame;
         double waitTarget = 0.0;
         std::int64_t waitFrame = 0;

@@ -14,6 +14,7 @@ RoutineRunner::~RoutineRunner() {
 bool RoutineRunner::Start(Component& owner, std::string name, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return false;
+    handle.promise().clock = _clock;
     _entries.push_back(std::make_unique<Entry>(Entry{&owner, std::move(name), handle, false, false}));
     Entry* entry = _entries.back().get();
     ++owner._routineCount;

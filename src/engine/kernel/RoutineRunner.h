@@ -11,13 +11,15 @@
 namespace engine {
 
 class Component;
+struct TimeState;
 
 // Keeps the running routines of every component, in the order they were started, and resumes
 // those whose wait is over once per frame. The rules are in engine/Routine.h; components reach
 // this through Component::StartRoutine and friends.
 class RoutineRunner {
 public:
-    RoutineRunner() = default;
+    // Waits are measured on `clock`, the engine's, which outlives the runner.
+    explicit RoutineRunner(const TimeState& clock) : _clock(&clock) {}
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -47,6 +49,7 @@ private:
     void StopEntry(Entry& entry);
     void Compact();
 
+    const TimeState* _clock;
     std::vector<std::unique_ptr<Entry>> _entries;
     int _passDepth = 0;
 };

@@ -38,7 +38,7 @@ std::optional<DataError> SceneLoader::Build(TemplateLibrary& templates, const st
         if (object == nullptr) break;
         built.push_back(std::move(object));
     }
-    if (!builder.Failed()) builder.ResolveLinks();
+    if (!builder.Failed()) builder.SetFields();
     if (builder.Failed()) return builder.Error();
     for (auto& object : built) roots.push_back(std::move(object));
     return std::nullopt;

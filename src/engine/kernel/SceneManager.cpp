@@ -14,8 +14,8 @@ std::string SceneManager::ActiveSceneName() {
 }
 
 void SceneManager::MarkSurviveSceneLoads(GameObject* object) {
-    Engine* engine = Engine::Instance();
-    if (engine != nullptr && object != nullptr) engine->MarkSurviveSceneLoads(*object);
+    Engine* engine = object != nullptr ? object->GetEngine() : nullptr;
+    if (engine != nullptr) engine->MarkSurviveSceneLoads(*object);
 }
 
 }  // namespace engine

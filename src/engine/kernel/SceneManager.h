@@ -1,6 +1,6 @@
 #pragma once
 
-// Scene loading and scene-wide look-ups, for game code.
+// Scene loading and scene-wide look-ups, for game code, in the running engine (engine/Engine.h).
 //
 //     engine::SceneManager::LoadScene("MapSelectScene");           // takes effect at the end of the frame
 //     engine::SceneManager::MarkSurviveSceneLoads(&GetGameObject()); // this object's tree stays

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/kernel/TypeKey.h"
+
 namespace engine {
 
 class EngineSystem {
@@ -59,8 +61,7 @@ public:
 private:
     template <class T>
     static const void* Key() {
-        static const char key = 0;
-        return &key;
+        return TypeKey<T>();
     }
 
     struct Entry {

@@ -42,12 +42,17 @@ GameObject* Template::Instantiate(Vector3 position, float rotationZ, GameObject*
 
 GameObject* Template::Build(GameObject* parent, const Vector3* position, float rotationZ) const {
     std::shared_ptr<TemplateData> data = _data.lock();
-    Engine* engine = Engine::Instance();
-    if (data == nullptr || engine == nullptr) return nullptr;
+    if (data == nullptr) return nullptr;
+    Engine& engine = data->library->GetEngine();
+    if (engine.ShuttingDown()) return nullptr;
     if (parent != nullptr && (parent->GetScene() == nullptr || parent->_destroying)) return nullptr;
+    if (parent != nullptr && parent->GetEngine() != &engine) {
+        Log::Error(data->file + ": a template's copy cannot go under an object of another engine");
+        return nullptr;
+    }
 
     std::optional<DataError> error;
-    std::unique_ptr<GameObject> tree = engine->Templates().BuildTree(*data, error);
+    std::unique_ptr<GameObject> tree = data->library->BuildTree(*data, error);
     if (tree == nullptr) {
         Log::Error(error ? error->Text() : data->file + ": the template includes itself");
         return nullptr;
@@ -65,7 +70,7 @@ GameObject* Template::Build(GameObject* parent, const Vector3* position, float r
     GameObject* root = tree.get();
     std::vector<std::unique_ptr<GameObject>> trees;
     trees.push_back(std::move(tree));
-    engine->AttachTrees(std::move(trees), parent != nullptr ? *parent->GetScene() : engine->ActiveScene(), parent);
+    engine.AttachTrees(std::move(trees), parent != nullptr ? *parent->GetScene() : engine.ActiveScene(), parent);
     return root;
 }
 

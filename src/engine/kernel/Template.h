@@ -38,8 +38,9 @@ class Template {
 public:
     Template() = default;
 
-    // The template of that name in the running engine; empty for an unknown or invalid name, and
-    // for broken data (after logging its error).
+    // The template of that name in the running engine (engine/Engine.h); empty for an unknown or
+    // invalid name, and for broken data (after logging its error). The template belongs to that
+    // engine: its copies go into that engine's scenes.
     static Template Find(std::string_view name);
 
     explicit operator bool() const { return !_data.expired(); }
@@ -50,8 +51,9 @@ public:
     // The template's objects as the data describes them, never run; null for an empty template.
     const GameObject* Prototype() const;
 
-    // Builds a fresh copy in the running scene, or under `parent`, with the template's placement
-    // taken as local to the parent.
+    // Builds a fresh copy in its engine's running scene, or under `parent` (an object of the same
+    // engine), with the template's placement taken as local to the parent. Null while the engine
+    // shuts down.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
     // The same, placed at a world position and z rotation.
     GameObject* Instantiate(Vector3 position, float rotationZ = 0.0f, GameObject* parent = nullptr) const;

@@ -12,8 +12,9 @@ namespace engine {
 
 TemplateData::~TemplateData() = default;
 
-TemplateLibrary::TemplateLibrary(const std::filesystem::path& assetsRoot, const ComponentRegistry& registry)
-    : _assetsRoot(assetsRoot), _registry(registry) {}
+TemplateLibrary::TemplateLibrary(Engine& engine, const std::filesystem::path& assetsRoot,
+                                 const ComponentRegistry& registry)
+    : _engine(engine), _assetsRoot(assetsRoot), _registry(registry) {}
 
 TemplateLibrary::~TemplateLibrary() = default;
 
@@ -41,12 +42,17 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
         return Template();
     }
     auto data = std::make_shared<TemplateData>();
+    data->library = this;
     data->name = std::string(name);
     data->file = path->string();
     data->root = std::move(*root);
     // Listed before its prototype is built, so that its own fields may name it.
     _templates.emplace(data->name, data);
+    // The prototype is a tree of its own, whatever build asked for it; only copies placed inside
+    // another tree count towards that tree's nesting.
+    int outerNesting = std::exchange(_nesting, 0);
     std::unique_ptr<GameObject> prototype = BuildTree(*data, error);
+    _nesting = outerNesting;
     if (prototype == nullptr) {
         _templates.erase(data->name);
         if (!error) error = DataError{data->file, "", "the template includes itself"};
@@ -61,7 +67,7 @@ std::unique_ptr<GameObject> TemplateLibrary::BuildTree(const TemplateData& data,
     _building.insert(data.name);
     ObjectBuilder builder(*this, data.file);
     std::unique_ptr<GameObject> root = builder.BuildObject(data.root, "");
-    if (root != nullptr) builder.ResolveLinks();
+    if (root != nullptr) builder.SetFields();
     _building.erase(data.name);
     if (builder.Failed()) {
         error = builder.Error();

@@ -15,10 +15,13 @@
 namespace engine {
 
 class ComponentRegistry;
+class Engine;
 class GameObject;
+class TemplateLibrary;
 
 // A template read from its file: the data and a prototype built from it.
 struct TemplateData {
+    TemplateLibrary* library = nullptr;
     std::string name;
     std::string file;
     Json root;
@@ -31,7 +34,7 @@ struct TemplateData {
 // <assets>/templates/<name>.json.
 class TemplateLibrary {
 public:
-    TemplateLibrary(const std::filesystem::path& assetsRoot, const ComponentRegistry& registry);
+    TemplateLibrary(Engine& engine, const std::filesystem::path& assetsRoot, const ComponentRegistry& registry);
     ~TemplateLibrary();
 
     // The template of that name. An invalid name or a missing file gives an empty template and no
@@ -42,13 +45,19 @@ public:
     std::unique_ptr<GameObject> BuildTree(const TemplateData& data, std::optional<DataError>& error);
 
     const ComponentRegistry& Registry() const { return _registry; }
+    Engine& GetEngine() const { return _engine; }
+    const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
     void Clear();
 
 private:
+    friend class ObjectBuilder;
+
+    Engine& _engine;
     const std::filesystem::path& _assetsRoot;
     const ComponentRegistry& _registry;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> _templates;
     std::set<std::string, std::less<>> _building;
+    int _nesting = 0;  // object levels of the builds under way, templates inside templates included
 };
 
 }  // namespace engine

@@ -40,6 +40,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(turned.x, scale.x), SafeDivide(turned.y, scale.y), SafeDivide(offset.z, scale.z)};
 }
 
+bool Transform::ChangedSince(std::uint64_t revision) const {
+    for (const Transform* t = this; t != nullptr; t = t->ParentTransform()) {
+        if (t->_writtenAt > revision) return true;
+    }
+    return false;
+}
+
 Vector3 Transform::Position() const {
     const Transform* parent = ParentTransform();
     return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
@@ -48,6 +55,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = ParentTransform();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    NoteWorldChange();
 }
 
 float Transform::RotationZ() const {
@@ -58,6 +66,7 @@ float Transform::RotationZ() const {
 void Transform::SetRotationZ(float degrees) {
     const Transform* parent = ParentTransform();
     _localRotationZ = parent != nullptr ? degrees - parent->RotationZ() : degrees;
+    NoteWorldChange();
 }
 
 Vector3 Transform::LossyScale() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 
@@ -19,11 +21,20 @@ public:
     GameObject& Owner() const { return *_owner; }
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        NoteWorldChange();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        NoteWorldChange();
+    }
     float LocalRotationZ() const { return _localRotationZ; }
-    void SetLocalRotationZ(float degrees) { _localRotationZ = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        _localRotationZ = degrees;
+        NoteWorldChange();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -37,13 +48,23 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 offset) { SetPosition(Position() + offset); }
 
+    // Grows with every write to any transform (and every change of parent), so that caches of
+    // world placements (the physics broad phase) know when to look again.
+    static std::uint64_t Revision() { return _revision; }
+    void NoteWorldChange() { _writtenAt = ++_revision; }
+    // Whether this transform or one above it was written after that revision.
+    bool ChangedSince(std::uint64_t revision) const;
+
 private:
     const Transform* ParentTransform() const;
+
+    static inline std::uint64_t _revision = 0;
 
     GameObject* _owner;
     Vector3 _localPosition;
     Vector3 _localScale = Vector3::One();
     float _localRotationZ = 0.0f;
+    std::uint64_t _writtenAt = 0;
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ Vector2 Vector2::Normalized() const {
 }
 
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t >= 1.0f) return b;
+    if (!(t < 1.0f)) return b;  // a fraction that is not a number counts as 1
+    t = std::max(t, 0.0f);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 

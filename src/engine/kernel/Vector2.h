@@ -21,7 +21,7 @@ struct Vector2 {
 
     static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-    // Linear interpolation with t clamped to [0, 1]; t = 1 gives exactly b.
+    // Linear interpolation with t clamped to [0, 1]; t = 1 (or a NaN t) gives exactly b.
     static Vector2 Lerp(Vector2 a, Vector2 b, float t);
     // Steps from current towards target by at most maxDelta, never past it.
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta);

@@ -20,8 +20,8 @@ Vector3 Vector3::Cross(Vector3 a, Vector3 b) {
 }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t >= 1.0f) return b;
+    if (!(t < 1.0f)) return b;  // a fraction that is not a number counts as 1
+    t = std::max(t, 0.0f);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 

@@ -28,7 +28,7 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     // Component-wise product.
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    // Linear interpolation with t clamped to [0, 1]; t = 1 gives exactly b.
+    // Linear interpolation with t clamped to [0, 1]; t = 1 (or a NaN t) gives exactly b.
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The one seedable random source of the game.
+// The one seedable random source of the game. It draws numbers; random points (inside the unit
+// sphere) are drawn from it by engine/kernel/RandomVector.h, where the vector type lives.
 class Random {
 public:
     static void Seed(uint64_t seed);

@@ -1,0 +1,103 @@
+#include "GameSession.h"
+
+#include <memory>
+#include <system_error>
+
+#include "GameComponents.h"
+#include "core/AppConfig.h"
+#include "engine/audio/SoundOutput.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/kernel/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SystemClock.h"
+#include "engine/platform/SystemDevice.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// Keeps the host's services installed while the game runs, and takes them out again before they go.
+class InstalledServices {
+public:
+    InstalledServices(engine::SettingsStore& settings, engine::FileStore& files, engine::Clock& clock,
+                      engine::Device& device) {
+        engine::Platform::Install(&settings, &files, &clock, &device);
+    }
+    ~InstalledServices() {
+        engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
+        engine::SoundOutput::Install(nullptr);
+        engine::HttpClient::Install(nullptr);
+    }
+    InstalledServices(const InstalledServices&) = delete;
+    InstalledServices& operator=(const InstalledServices&) = delete;
+};
+
+}  // namespace
+
+int GameSession::Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend) {
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string scriptError;
+        script = engine::InputScript::Load(options.inputScript, scriptError);
+        if (!script) {
+            engine::Log::Error(scriptError);
+            return 1;
+        }
+    }
+
+    std::string configError;
+    if (!AppConfig::LoadForGame((assetsRoot / "config" / "development.json").string(), configError)) {
+        engine::Log::Error(configError);
+        return 1;
+    }
+
+    engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
+    engine::FileSettingsStore settings(files);
+    engine::SystemClock clock;
+    engine::SystemDevice device(files);
+    std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(frontend.Silent());
+    engine::CurlHttpClient http;
+    InstalledServices installed(settings, files, clock, device);
+    engine::SoundOutput::Install(sound.get());
+    engine::HttpClient::Install(&http);
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    // The engine goes first, so that the last steps of its components still find the services.
+    engine::Engine host;
+    host.SetAssetsRoot(assetsRoot);
+    GameComponents::Register(host.Registry());
+
+    std::string error;
+    std::unique_ptr<engine::Renderer> made = frontend.MakeRenderer(host, error);
+    engine::Renderer* renderer = made != nullptr ? engine::RenderComponents::Install(host, std::move(made), error) : nullptr;
+    if (renderer == nullptr) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    if (!options.screenshot.empty()) renderer->KeepFrames();
+    engine::PhysicsWorld::Of(host);
+    engine::Input& input = engine::Input::Of(host);
+    input.SetScreenSize(renderer->ScreenWidth(), renderer->ScreenHeight());
+    if (script) input.SetScript(std::move(*script));
+
+    if (std::optional<engine::DataError> loadError = host.LoadSceneNow(FirstScene)) {
+        engine::Log::Error(loadError->Text());
+        return 1;
+    }
+    int code = frontend.RunFrames(host, device, *sound);
+    host.SendApplicationQuit();
+    if (code == 0 && !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot, error)) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    return code;
+}

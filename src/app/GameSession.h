@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CommandLine.h"
+
+namespace engine {
+class Device;
+class Engine;
+class Renderer;
+class SoundOutput;
+}  // namespace engine
+
+// How one run shows the game and paces it: a window, or headless.
+class GameFrontend {
+public:
+    virtual ~GameFrontend() = default;
+    // The renderer, made before the first scene; null with the reason in `error`.
+    virtual std::unique_ptr<engine::Renderer> MakeRenderer(engine::Engine& host, std::string& error) = 0;
+    // Runs the frames; gives the process exit code.
+    virtual int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) = 0;
+    // The sound output: silent headless, the sound device in a window.
+    virtual bool Silent() const = 0;
+};
+
+// One run of the game, the same for a window and headless: loads the configuration, installs the
+// host's services over the data folder, seeds the random source when asked, makes the engine with
+// its presentation, loads the first scene, lets the frontend run the frames, then writes the
+// screenshot when asked. A broken configuration, data folder, font or scene logs one error and gives 1.
+class GameSession {
+public:
+    static constexpr const char* FirstScene = "LogoScene";
+
+    static int Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend);
+};

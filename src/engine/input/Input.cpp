@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Time.h"
+
+namespace engine {
+
+Input::Input(Engine& engine) : _frame(Time::FrameCount()) {
+    engine.SetSeam(FrameSeam::Input, [this] { Step(); });
+}
+
+Input& Input::Of(Engine& engine) {
+    if (Input* input = engine.Systems().Find<Input>()) return *input;
+    return engine.Systems().Add(std::make_unique<Input>(engine));
+}
+
+void Input::SetScreenSize(int width, int height) {
+    _screenWidth = std::max(width, 1);
+    _screenHeight = std::max(height, 1);
+}
+
+Touch* Input::FindTouch(int fingerId) {
+    for (Touch& touch : _touches) {
+        if (touch.fingerId == fingerId) return &touch;
+    }
+    return nullptr;
+}
+
+void Input::Step() {
+    ++_frame;
+    std::erase_if(_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& touch : _touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = Vector2::Zero();
+    }
+    std::fill(_pressed.begin(), _pressed.end(), false);
+    std::fill(_released.begin(), _released.end(), false);
+    if (_script) {
+        for (const InputEvent& event : _script->EventsOf(_frame)) _queue.push_back(event);
+    }
+
+    // A finger or key that changed this step keeps its later events for the next one, so that no
+    // begin, end, press or release goes unseen.
+    std::vector<InputEvent> queue = std::move(_queue);
+    _queue.clear();
+    std::vector<int> waitingFingers;
+    std::vector<bool> waitingKeys(KeyCount, false);
+    for (const InputEvent& event : queue) {
+        if (!Apply(event, waitingFingers, waitingKeys)) _queue.push_back(event);
+    }
+    std::stable_sort(_touches.begin(), _touches.end(),
+                     [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+}
+
+bool Input::Apply(const InputEvent& event, std::vector<int>& waitingFingers, std::vector<bool>& waitingKeys) {
+    using Kind = InputEvent::Kind;
+    if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) {
+        std::size_t key = Index(event.key);
+        if (waitingKeys[key]) return false;
+        bool down = event.kind == Kind::KeyDown;
+        if (_held[key] == down) return true;  // a repeat, or a release of a key not held
+        _held[key] = down;
+        (down ? _pressed : _released)[key] = true;
+        waitingKeys[key] = true;
+        return true;
+    }
+    if (std::find(waitingFingers.begin(), waitingFingers.end(), event.fingerId) != waitingFingers.end()) return false;
+    Touch* touch = FindTouch(event.fingerId);
+    if (event.kind == Kind::FingerDown && touch == nullptr) {
+        _touches.push_back({event.fingerId, event.position, Vector2::Zero(), TouchPhase::Began});
+        waitingFingers.push_back(event.fingerId);
+        return true;
+    }
+    if (touch == nullptr) return true;  // nothing to move or end
+    switch (event.kind) {
+        case Kind::FingerDown:  // a press we never saw end: the finger just moves there
+        case Kind::FingerMove:
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            if (touch->deltaPosition.SqrMagnitude() > 0.0f) touch->phase = TouchPhase::Moved;
+            break;
+        case Kind::FingerUp:
+            touch->deltaPosition += event.position - touch->position;
+            touch->position = event.position;
+            touch->phase = TouchPhase::Ended;
+            waitingFingers.push_back(event.fingerId);
+            break;
+        case Kind::FingerCancel:
+            touch->phase = TouchPhase::Canceled;
+            waitingFingers.push_back(event.fingerId);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/input/Key.h"
+#include "engine/kernel/Vector2.h"
+
+namespace engine {
+
+// One raw happening from a device or a script, waiting for the next frame's input step.
+struct InputEvent {
+    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, KeyDown, KeyUp };
+    Kind kind = Kind::FingerDown;
+    int fingerId = 0;
+    Vector2 position;  // pixels, y up
+    Key key = Key::A;
+};
+
+}  // namespace engine

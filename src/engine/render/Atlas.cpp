@@ -1,0 +1,209 @@
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/kernel/JsonFile.h"
+#include "engine/kernel/ResourceName.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFrameName(std::string_view name) {
+    if (name.empty() || name.size() > ResourceName::MaxLength) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Reads the frames and settings of an atlas description; the first fault fills `error`.
+class AtlasReader {
+public:
+    AtlasReader(const std::string& file, DataError& error) : _file(file), _error(error) {}
+
+    bool Fail(const std::string& field, const std::string& message) {
+        _error = {_file, field, message};
+        return false;
+    }
+
+    bool Int(const Json& object, const std::string& path, const char* key, int& out, int least, bool required) {
+        auto found = object.find(key);
+        std::string field = path.empty() ? std::string(key) : path + "." + key;
+        if (found == object.end()) return required ? Fail(field, "missing") : true;
+        if (!found->is_number_integer()) return Fail(field, "expected a whole number");
+        long long value = found->get<long long>();
+        if (value < least || value > std::numeric_limits<int>::max()) return Fail(field, "number out of range");
+        out = static_cast<int>(value);
+        return true;
+    }
+
+    bool Fraction(const Json& object, const std::string& path, const char* key, float& out) {
+        auto found = object.find(key);
+        std::string field = path.empty() ? std::string(key) : path + "." + key;
+        if (found == object.end()) return true;
+        if (!found->is_number()) return Fail(field, "expected a number");
+        double value = found->get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > 1e6) return Fail(field, "number out of range");
+        out = static_cast<float>(value);
+        return true;
+    }
+
+    bool Frame(const Json& entry, const std::string& path, AtlasFrame& frame, int pictureW, int pictureH) {
+        if (!entry.is_object()) return Fail(path, "expected a frame object");
+        if (!Int(entry, path, "x", frame.x, 0, true) || !Int(entry, path, "y", frame.y, 0, true) ||
+            !Int(entry, path, "w", frame.w, 1, true) || !Int(entry, path, "h", frame.h, 1, true)) {
+            return false;
+        }
+        frame.sourceW = frame.w;
+        frame.sourceH = frame.h;
+        if (!Int(entry, path, "sourceW", frame.sourceW, 1, false) || !Int(entry, path, "sourceH", frame.sourceH, 1, false) ||
+            !Int(entry, path, "offsetX", frame.offsetX, 0, false) || !Int(entry, path, "offsetY", frame.offsetY, 0, false) ||
+            !Fraction(entry, path, "pivotX", frame.pivotX) || !Fraction(entry, path, "pivotY", frame.pivotY)) {
+            return false;
+        }
+        if (static_cast<long long>(frame.x) + frame.w > pictureW || static_cast<long long>(frame.y) + frame.h > pictureH) {
+            return Fail(path, "rectangle reaches outside the picture");
+        }
+        if (static_cast<long long>(frame.offsetX) + frame.w > frame.sourceW ||
+            static_cast<long long>(frame.offsetY) + frame.h > frame.sourceH) {
+            return Fail(path, "trimmed rectangle reaches outside the untrimmed size");
+        }
+        auto border = entry.find("border");
+        if (border != entry.end()) {
+            std::string field = path + ".border";
+            if (!border->is_array() || border->size() != 4) return Fail(field, "expected [left, bottom, right, top]");
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Json& part = (*border)[i];
+                if (!part.is_number_integer() || part.get<long long>() < 0 || part.get<long long>() > 100000) {
+                    return Fail(field, "expected whole numbers of pixels, 0 or more");
+                }
+                frame.border[i] = part.get<int>();
+            }
+            if (frame.border[0] + frame.border[2] > frame.sourceW || frame.border[1] + frame.border[3] > frame.sourceH) {
+                return Fail(field, "border is wider than the frame");
+            }
+        }
+        return true;
+    }
+
+private:
+    const std::string& _file;
+    DataError& _error;
+};
+
+}  // namespace
+
+UnitRect AtlasFrame::Untrimmed(float ppu) const {
+    float left = -pivotX * static_cast<float>(sourceW);
+    float bottom = -pivotY * static_cast<float>(sourceH);
+    return {left / ppu, bottom / ppu, (left + static_cast<float>(sourceW)) / ppu,
+            (bottom + static_cast<float>(sourceH)) / ppu};
+}
+
+UnitRect AtlasFrame::Trimmed(float ppu) const {
+    float left = -pivotX * static_cast<float>(sourceW) + static_cast<float>(offsetX);
+    float top = (1.0f - pivotY) * static_cast<float>(sourceH) - static_cast<float>(offsetY);
+    return {left / ppu, (top - static_cast<float>(h)) / ppu, (left + static_cast<float>(w)) / ppu, top / ppu};
+}
+
+Bounds BoundsOf(const UnitRect& rect) {
+    return {{(rect.left + rect.right) * 0.5f, (rect.bottom + rect.top) * 0.5f, 0.0f},
+            {rect.Width() * 0.5f, rect.Height() * 0.5f, 0.0f}};
+}
+
+Atlas::Atlas(SurfacePtr picture) : _picture(std::move(picture)) {
+    static std::atomic<std::uint64_t> next{1};
+    _id = next++;
+}
+
+const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
+    auto found = _frames.find(frame);
+    return found != _frames.end() ? &found->second : nullptr;
+}
+
+std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& assetsRoot, std::string_view name,
+                                         DataError& error) {
+    std::optional<std::filesystem::path> path = ResourceName::PathUnder(assetsRoot, "atlases", name, ".json");
+    if (!path) {
+        error = {std::string(name), "", "not a valid atlas name"};
+        return nullptr;
+    }
+    std::optional<Json> json = JsonFile::Read(*path, error);
+    if (!json) return nullptr;
+    std::string file = path->string();
+    auto image = json->find("image");
+    std::string imageName = std::string(name) + ".png";
+    if (image != json->end()) {
+        if (!image->is_string()) {
+            error = {file, "image", "expected the picture's file name"};
+            return nullptr;
+        }
+        imageName = image->get<std::string>();
+    }
+    // The picture sits beside the description; its name passes the same check as resource names.
+    std::string stem = imageName.size() > 4 && imageName.ends_with(".png") ? imageName.substr(0, imageName.size() - 4) : "";
+    std::optional<std::filesystem::path> picturePath =
+        stem.find('/') == std::string::npos ? ResourceName::PathUnder(path->parent_path(), "", stem, ".png") : std::nullopt;
+    if (!picturePath) {
+        error = {file, "image", "expected a \".png\" file name beside the atlas"};
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load(picturePath->string().c_str());
+    if (loaded == nullptr) {
+        error = {file, "image", std::string("cannot read the picture: ") + IMG_GetError()};
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        error = {file, "image", std::string("cannot convert the picture: ") + SDL_GetError()};
+        return nullptr;
+    }
+    return FromJson(std::string(name), file, json->dump(), SurfacePtr(rgba, SDL_FreeSurface), error);
+}
+
+std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string& file, const std::string& text,
+                                             SurfacePtr picture, DataError& error) {
+    std::optional<Json> json = JsonFile::Parse(text, file, error);
+    if (!json) return nullptr;
+    AtlasReader reader(file, error);
+    if (!json->is_object()) {
+        reader.Fail("", "expected an atlas object");
+        return nullptr;
+    }
+    if (picture == nullptr) {
+        reader.Fail("image", "no picture");
+        return nullptr;
+    }
+    std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
+    atlas->_name = std::move(name);
+    if (!reader.Fraction(*json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
+    if (!(atlas->_pixelsPerUnit > 0.0f)) {
+        reader.Fail("pixelsPerUnit", "expected a number above 0");
+        return nullptr;
+    }
+    auto frames = json->find("frames");
+    if (frames == json->end() || !frames->is_object()) {
+        reader.Fail("frames", "expected an object of frames");
+        return nullptr;
+    }
+    for (const auto& [frameName, entry] : frames->items()) {
+        std::string path = "frames." + frameName;
+        if (!IsFrameName(frameName)) {
+            reader.Fail(path, "frame names are letters, digits and \"_\"");
+            return nullptr;
+        }
+        AtlasFrame frame;
+        if (!reader.Frame(entry, path, frame, atlas->_picture->w, atlas->_picture->h)) return nullptr;
+        atlas->_frames.emplace(frameName, frame);
+    }
+    return atlas;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+// A sprite atlas: one picture holding many named frames, and the description of each frame.
+//
+// assets/atlases/<name>.png   RGBA PNG, no premultiplied alpha.
+// assets/atlases/<name>.json:
+// {
+//   "image": "<name>.png",
+//   "pixelsPerUnit": 100,                 // pixels of the picture per world unit (default 100)
+//   "frames": {
+//     "<frameName>": {
+//       "x": 0, "y": 0, "w": 64, "h": 80,  // trimmed rectangle in the PNG, pixels, origin top-left
+//       "sourceW": 72, "sourceH": 96,      // untrimmed size of the drawing, pixels
+//       "offsetX": 4, "offsetY": 10,       // where the trimmed rectangle sits inside the untrimmed
+//                                          // one, from the untrimmed top-left, pixels
+//       "pivotX": 0.5, "pivotY": 0.0,      // pivot as a fraction of the untrimmed size, y from the
+//                                          // BOTTOM (0.5, 0 = bottom centre; 0.5, 0.5 = centre)
+//       "border": [8, 8, 8, 8]             // optional nine-slice border: left, bottom, right, top
+//     }
+//   }
+// }
+// Frame names are letters, digits and "_". A sprite's own units put its pivot at the origin, y up,
+// pixelsPerUnit pixels to the unit.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/DataError.h"
+#include "engine/kernel/Bounds.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A rectangle in a sprite's own units: left, bottom, right, top.
+struct UnitRect {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    float Width() const { return right - left; }
+    float Height() const { return top - bottom; }
+};
+
+struct AtlasFrame {
+    int x = 0, y = 0, w = 0, h = 0;
+    int sourceW = 0, sourceH = 0;
+    int offsetX = 0, offsetY = 0;
+    float pivotX = 0.5f, pivotY = 0.5f;
+    // Left, bottom, right, top, pixels; all 0 without a border.
+    std::array<int, 4> border = {0, 0, 0, 0};
+
+    // The whole drawing, transparent margins included, in the sprite's units.
+    UnitRect Untrimmed(float pixelsPerUnit) const;
+    // The part of the drawing stored in the picture.
+    UnitRect Trimmed(float pixelsPerUnit) const;
+};
+
+class Atlas {
+public:
+    using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    // Reads <root>/atlases/<name>.json and its picture. Broken data gives nothing and `error`
+    // names the file and the field.
+    static std::shared_ptr<const Atlas> Load(const std::filesystem::path& assetsRoot, std::string_view name,
+                                             DataError& error);
+    // Builds an atlas from a description already read and a picture in memory (tests).
+    static std::shared_ptr<const Atlas> FromJson(std::string name, const std::string& file, const std::string& text,
+                                                 SurfacePtr picture, DataError& error);
+
+    const std::string& Name() const { return _name; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    const AtlasFrame* FindFrame(std::string_view frame) const;
+    const std::map<std::string, AtlasFrame, std::less<>>& Frames() const { return _frames; }
+    // RGBA pixels of the picture; the renderer makes its texture from them.
+    SDL_Surface* Picture() const { return _picture.get(); }
+    // Unique for the life of the process; renderers key their textures by it.
+    std::uint64_t Id() const { return _id; }
+
+private:
+    explicit Atlas(SurfacePtr picture);
+
+    std::string _name;
+    float _pixelsPerUnit = 100.0f;
+    std::map<std::string, AtlasFrame, std::less<>> _frames;
+    SurfacePtr _picture;
+    std::uint64_t _id;
+};
+
+// Bounds of a rectangle in a sprite's units (z extent 0).
+Bounds BoundsOf(const UnitRect& rect);
+
+}  // namespace engine

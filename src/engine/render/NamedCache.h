@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/kernel/DataError.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+// Resources read once by name and kept. A name that cannot be read logs one error, the first time
+// it is asked for, and gives null from then on without reading again.
+template <class T>
+class NamedCache {
+public:
+    using Loader = std::function<std::shared_ptr<const T>(std::string_view name, DataError& error)>;
+
+    explicit NamedCache(Loader loader) : _loader(std::move(loader)) {}
+
+    std::shared_ptr<const T> Find(std::string_view name) {
+        auto found = _entries.find(name);
+        if (found != _entries.end()) return found->second;
+        DataError error;
+        std::shared_ptr<const T> loaded = _loader(name, error);
+        if (loaded == nullptr) Log::Error(error.Text());
+        _entries.emplace(std::string(name), loaded);
+        return loaded;
+    }
+    // Puts a resource made elsewhere under a name (tests make small atlases themselves).
+    void Put(std::string name, std::shared_ptr<const T> resource) { _entries[std::move(name)] = std::move(resource); }
+
+private:
+    Loader _loader;
+    std::map<std::string, std::shared_ptr<const T>, std::less<>> _entries;
+};
+
+}  // namespace engine

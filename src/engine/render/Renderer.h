@@ -1,0 +1,147 @@
+#pragma once
+
+// The one drawing path: an SDL_Renderer, on a window (hardware where present, software otherwise)
+// or, headless, SDL's software renderer on a surface. The engine's Render seam calls RenderFrame:
+//
+//     auto renderer = engine::Renderer::CreateHeadless(host, 1280, 720, error);
+//     host.Systems().Add(std::move(renderer));
+//     host.SetSeam(engine::FrameSeam::Render, [&host] { host.Systems().Find<engine::Renderer>()->RenderFrame(); });
+//
+// A frame: cameras in order of depth (equal depth: the order they were enabled); each clears the
+// screen to its colour unless it is DepthOnly, then draws the drawables whose layer it shows:
+// by sorting order, then farther (larger world z) first, then in the order they joined.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/kernel/SystemSet.h"
+#include "engine/kernel/Vector2.h"
+#include "engine/kernel/Vector3.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class Camera;
+class Component;
+class Drawable;
+class Engine;
+class FontCache;
+class Transform;
+
+// Where a quad goes: its origin in the world, its world scale and its rotation about z (degrees).
+struct QuadPlacement {
+    Vector3 position;
+    Vector2 scale = {1.0f, 1.0f};
+    float rotationZ = 0.0f;
+
+    static QuadPlacement Of(const Transform& transform);
+};
+
+// A rectangle of a texture in pixels, origin top-left.
+struct TextureRect {
+    float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+};
+
+class Renderer : public EngineSystem {
+public:
+    static constexpr int DefaultWidth = 1280;
+    static constexpr int DefaultHeight = 720;
+
+    // Draws into a surface of that size with the software renderer. Null, with the reason in
+    // `error`, when SDL cannot make it.
+    static std::unique_ptr<Renderer> CreateHeadless(Engine& engine, int width, int height, std::string& error);
+    // Draws into the window: a hardware renderer with vsync where there is one, else the software one.
+    static std::unique_ptr<Renderer> CreateForWindow(Engine& engine, SDL_Window* window, std::string& error);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer of the component's engine, or null.
+    static Renderer* Of(const Component& component);
+
+    int ScreenWidth() const { return _width; }
+    int ScreenHeight() const { return _height; }
+    bool IsSoftware() const { return _software; }
+    bool HasWindow() const { return _window != nullptr; }
+    // The vertical synchronisation paces a window's frames; without it the runner waits itself.
+    bool HasVsync() const { return _vsync; }
+    std::int64_t FramesDrawn() const { return _framesDrawn; }
+
+    void RenderFrame();
+    // From the next frame on, every frame is kept for SaveScreenshot (a window's back buffer is gone
+    // once shown; a headless surface is always kept).
+    void KeepFrames() { _keepFrames = true; }
+    // Writes the last frame drawn as PNG. False, with the reason in `error`, when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
+    // The colour of one pixel of the last frame (headless or kept frames), x right, y down from the top.
+    Color PixelAt(int x, int y) const;
+
+    // Drawing primitives for drawables, through the current camera.
+    const Camera* CurrentCamera() const { return _camera; }
+    SDL_Texture* AtlasTexture(const Atlas& atlas);
+    // A white pixel, tinted by the quad's colour.
+    SDL_Texture* WhiteTexture() const { return _white; }
+    // A texture rectangle stretched over a rectangle in local units, placed, mirrored and tinted.
+    void DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local, const QuadPlacement& placement, bool flipX,
+                  bool flipY, Color color);
+    // The texture of one line of text, white, cached; null for empty text or a font failure.
+    SDL_Texture* TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height);
+    FontCache* Fonts() const { return _fonts; }
+
+    // Cameras and drawables join and leave through their enable steps.
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    std::size_t DrawableCount() const { return _drawables.size(); }
+    // Quads drawn in the last frame.
+    std::size_t QuadsDrawn() const { return _quadsDrawn; }
+
+private:
+    Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software, bool vsync);
+    void UpdateScreenSize();
+    void DrawCamera(const Camera& camera);
+    void ForgetUnusedText();
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    Engine& _engine;
+    SDL_Renderer* _sdl = nullptr;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target
+    SDL_Surface* _kept = nullptr;     // last window frame, when kept
+    SDL_Texture* _white = nullptr;
+    FontCache* _fonts = nullptr;
+    bool _software = false;
+    bool _vsync = false;
+    bool _keepFrames = false;
+    int _width = 0;
+    int _height = 0;
+    std::int64_t _framesDrawn = 0;
+    std::size_t _quadsDrawn = 0;
+    std::uint64_t _nextSequence = 1;
+    const Camera* _camera = nullptr;
+    std::vector<Camera*> _cameras;
+    std::vector<Drawable*> _drawables;
+    std::vector<Drawable*> _drawList;
+    std::map<std::uint64_t, SDL_Texture*> _atlasTextures;
+    std::map<std::tuple<std::string, int, int>, TextEntry> _text;
+};
+
+}  // namespace engine

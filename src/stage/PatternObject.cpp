@@ -1,0 +1,81 @@
+#include "stage/PatternObject.h"
+
+#include "engine/kernel/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimator.h"
+
+void PatternObject::Awake() {
+    engine::GameObject& object = GetGameObject();
+    _thisGameObject = &object;
+    _thisCollider = object.GetComponent<engine::BoxCollider>();
+    _thisRenderer = object.GetComponent<engine::Drawable>();
+    _thisSprite = object.GetComponent<engine::Sprite>();
+    _thisSpriteAnimator = object.GetComponent<engine::SpriteAnimator>();
+    if (engine::Sprite* sprite = _thisSprite.Get()) {
+        engine::Bounds bounds = sprite->GetUntrimmedBounds();
+        _spriteSize = {bounds.extents.x, bounds.extents.y};
+        _spriteCenter = {bounds.center.x, bounds.center.y};
+    }
+}
+
+engine::Transform* PatternObject::ThisTransform() const {
+    engine::GameObject* object = _thisGameObject.Get();
+    return object != nullptr ? &object->GetTransform() : nullptr;
+}
+
+bool PatternObject::IsTerrain() const {
+    switch (patternObjectType) {
+        case PatternObjectType::GROUND:
+        case PatternObjectType::PLATFORM1:
+        case PatternObjectType::PLATFORM2:
+        case PatternObjectType::PLATFORM3:
+        case PatternObjectType::PLATFORM_CEILING:
+        case PatternObjectType::FILL_TILE:
+        case PatternObjectType::PLATFORM_SINKEN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PatternObject::IsAchievementElement() const {
+    switch (patternObjectType) {
+        case PatternObjectType::ENEMY_MOVE:
+        case PatternObjectType::ENEMY_THROW:
+        case PatternObjectType::ENEMY_BOSS:
+        case PatternObjectType::ITEM:
+        case PatternObjectType::COIN:
+        case PatternObjectType::FOOD:
+        case PatternObjectType::COLLECTIONS:
+        case PatternObjectType::KEY_COLLECTIONS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PatternObject::FrameUpdate(float deltaTime, engine::Vector3 characterPosition) {
+    (void)deltaTime;
+    (void)characterPosition;
+}
+
+void PatternObject::SetActivePatternObject(bool isActivePatternObject) {
+    GetGameObject().SetActive(isActivePatternObject);
+}
+
+void PatternObject::ResetPatternObject(float settingValue) {
+    (void)settingValue;
+}
+
+void PatternObject::DestroyPatternObject(int destroyType) {
+    if (destroyType == 0) SetActivePatternObject(false);
+}
+
+void PatternObject::CrashPatternObject(int crashType) {
+    (void)crashType;
+}
+
+void PatternObject::ClashPatternObject(int clashType) {
+    (void)clashType;
+}

@@ -1,0 +1,37 @@
+#include "stage/StageComponents.h"
+
+#include "engine/kernel/ComponentRegistry.h"
+#include "stage/KZCreatePoolManager.h"
+#include "stage/KZPoolGameObject.h"
+#include "stage/PatternObject.h"
+#include "stage/PoolManager.h"
+#include "stage/PoolObject.h"
+#include "stage/StagePatternObjectSet.h"
+#include "stage/StartingInfoObject.h"
+
+void StageComponents::Register(engine::ComponentRegistry& registry) {
+    registry.Register<PoolManager>("PoolManager");
+    registry.Register<PoolObject>("PoolObject").Field("PrefabName", &PoolObject::PrefabName).Field("IsDynamic", &PoolObject::IsDynamic);
+    registry.Register<KZCreatePoolManager>("KZCreatePoolManager")
+        .Field("effectObjects", &KZCreatePoolManager::effectObjects)
+        .Field("effectObjectsCreateNumbers", &KZCreatePoolManager::effectObjectsCreateNumbers)
+        .Field("fontEffectObjects", &KZCreatePoolManager::fontEffectObjects)
+        .Field("fontEffectObjectsCreateNumbers", &KZCreatePoolManager::fontEffectObjectsCreateNumbers)
+        .Field("dropObjects", &KZCreatePoolManager::dropObjects)
+        .Field("dropObjectsCreateNumbers", &KZCreatePoolManager::dropObjectsCreateNumbers)
+        .Field("shamanWeaponBulletTypeObject", &KZCreatePoolManager::shamanWeaponBulletTypeObject)
+        .Field("shamanWeaponBulletTypeObjectCreateNumbers", &KZCreatePoolManager::shamanWeaponBulletTypeObjectCreateNumbers)
+        .Field("enemyWeaponBulletTypeObject", &KZCreatePoolManager::enemyWeaponBulletTypeObject)
+        .Field("enemyWeaponBulletTypeObjectCreateNumbers", &KZCreatePoolManager::enemyWeaponBulletTypeObjectCreateNumbers);
+    registry.Register<KZPoolGameObject>("KZPoolGameObject");
+
+    // Plain terrain pieces (ground, platforms, fill tiles) are bare pattern objects of their kind.
+    PatternObjectFields(registry.Register<PatternObject>("PatternObject"));
+    registry.Register<StagePatternObjectSet>("StagePatternObjectSet")
+        .Field("isFullScreenSizeWidth", &StagePatternObjectSet::isFullScreenSizeWidth)
+        .Field("isFullScreenSizeHeight", &StagePatternObjectSet::isFullScreenSizeHeight);
+    registry.Register<StartingInfoObject>("StartingInfoObject")
+        .Field("_startOrEnd", &StartingInfoObject::_startOrEnd)
+        .Field("_characterDirectionType", &StartingInfoObject::_characterDirectionType)
+        .Field("_stageMapEntryMotionType", &StartingInfoObject::_stageMapEntryMotionType);
+}
