@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "FuzzSession.h"
+#include "GameComponents.h"
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataStruct.h"
 #include "balance/MapDataStruct.h"
 #include "balance/StageMapData.h"
 #include "core/JsonForm.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/Engine.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -83,6 +86,35 @@ std::string ShortSnapshot(const std::string& text) {
     return value.dump();
 }
 
+// Component types the game's data may name. The registry cannot list its types, so they are named
+// here; a name the game does not register is left out. Add new types when they are registered.
+constexpr std::string_view ComponentTypes[] = {"AudioManager",
+                                               "BoxCollider",
+                                               "Button",
+                                               "Camera",
+                                               "ClippedSprite",
+                                               "DataStreamManager",
+                                               "FilledSprite",
+                                               "GameAudioObject",
+                                               "GameBalanceDataManager",
+                                               "HealingPotionItemManager",
+                                               "KZCreatePoolManager",
+                                               "KZPoolGameObject",
+                                               "Managers",
+                                               "ParticleSystem",
+                                               "PatternObject",
+                                               "PoolManager",
+                                               "PoolObject",
+                                               "ShopPanel",
+                                               "SlicedSprite",
+                                               "Spring",
+                                               "Sprite",
+                                               "SpriteAnimator",
+                                               "StagePatternObjectSet",
+                                               "StartingInfoObject",
+                                               "TextMesh",
+                                               "UserDataManager"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +166,18 @@ int main(int argc, char** argv) {
     for (const auto& entry : fs::recursive_directory_iterator(assets / "templates")) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
             Seed("scene_data", "template_" + entry.path().stem().string(), Byte(1), ReadFile(entry.path()));
+        }
+    }
+
+    // One scene per registered component type, so the fuzzer starts from each.
+    {
+        engine::Engine host;
+        GameComponents::Register(host.Registry());
+        for (std::string_view type : ComponentTypes) {
+            if (!host.Registry().Contains(type)) continue;
+            const std::string name(type);
+            Seed("scene_data", "component_" + name, Byte(0),
+                 R"({"objects":[{"name":")" + name + R"(Object","components":[{"type":")" + name + R"("}]}]})");
         }
     }
 

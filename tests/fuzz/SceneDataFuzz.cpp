@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "FuzzSession.h"
 #include "GameComponents.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/Engine.h"
@@ -83,6 +84,8 @@ void CheckError(const std::optional<engine::DataError>& error) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const AssetsCopy assets;
+    // As in the game, the configuration comes before any component holds a value.
+    fuzz::InstallDevelopmentConfig();
     fuzz::Input input(data, size);
     const bool isTemplate = input.Byte() % 2 == 1;
     const std::string bytes(input.Rest());
