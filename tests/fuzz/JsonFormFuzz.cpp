@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "FuzzSession.h"
 #include "balance/EntranceInfoData.h"
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataStruct.h"
@@ -69,6 +70,8 @@ using AllRecords = RecordList<
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Held values read their cipher from the configuration, as in the game.
+    fuzz::InstallDevelopmentConfig();
     fuzz::Input input(data, size);
     const size_t which = input.Byte() % AllRecords::Count;
     AllRecords::Check(which, input.Rest());
