@@ -131,7 +131,8 @@ int KZControllerPanel::DirectionAt(engine::Vector2 screenPoint) const {
 
 void KZControllerPanel::ShowDirection(int directionState) {
     Tint(_leftDirectionSprite, directionState == LeftDirectionState ? PressedDirectionColor : engine::UiColor::White());
-    Tint(_rightDirectionSprite, directionState == RightDirectionState ? PressedDirectionColor : engine::UiColor::White());
+    Tint(_rightDirectionSprite,
+         directionState == RightDirectionState ? PressedDirectionColor : engine::UiColor::White());
 }
 
 void KZControllerPanel::RatioCameraReposition(float cameraSize) {

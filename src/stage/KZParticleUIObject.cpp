@@ -26,7 +26,8 @@ void KZParticleUIObject::ResetEffectObject(engine::Vector3 createPosition) {
     GetGameObject().SetActive(true);
     engine::Vector3 position = GetTransform().Position();
     GetTransform().SetPosition({createPosition.x, createPosition.y, position.z});
-    if (engine::ParticleSystem* particles = _thisParticleSystem.Get(); particles != nullptr && !particles->IsPlaying()) {
+    if (engine::ParticleSystem* particles = _thisParticleSystem.Get();
+        particles != nullptr && !particles->IsPlaying()) {
         particles->Play();
     }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ControllerPanelFixture.h"
+#include "engine/input/InputScript.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Transform.h"
 #include "engine/ui/UiButton.h"
@@ -66,14 +69,12 @@ TEST_P(ControllerPlacementTest, TheRatioCameraSizesTheCamerasAndThePanelFollowsW
 }
 
 // 4:3 and 3:2 screens, then those that keep the scene's size (16:9, and 16:10 which rounds to 1.6).
-INSTANTIATE_TEST_SUITE_P(Screens, ControllerPlacementTest,
-                         ::testing::Values(ScreenCase{1024, 768, 1.2f, {12.0f, -45.0f}},
-                                           ScreenCase{2048, 1536, 1.2f, {12.0f, -45.0f}},
-                                           ScreenCase{1080, 720, 1.07f, {12.0f, -15.0f}},
-                                           ScreenCase{960, 640, 1.07f, {12.0f, -15.0f}},
-                                           ScreenCase{1280, 720, 1.0f, {0.0f, 0.0f}},
-                                           ScreenCase{1920, 1080, 1.0f, {0.0f, 0.0f}},
-                                           ScreenCase{1280, 800, 1.0f, {0.0f, 0.0f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ControllerPlacementTest,
+    ::testing::Values(ScreenCase{1024, 768, 1.2f, {12.0f, -45.0f}}, ScreenCase{2048, 1536, 1.2f, {12.0f, -45.0f}},
+                      ScreenCase{1080, 720, 1.07f, {12.0f, -15.0f}}, ScreenCase{960, 640, 1.07f, {12.0f, -15.0f}},
+                      ScreenCase{1280, 720, 1.0f, {0.0f, 0.0f}}, ScreenCase{1920, 1080, 1.0f, {0.0f, 0.0f}},
+                      ScreenCase{1280, 800, 1.0f, {0.0f, 0.0f}}));
 
 TEST(KZRatioCameraTest, RoundsTheRatioToTwoDecimals) {
     float size = 0.0f;
@@ -92,7 +93,9 @@ class KZControllerPanelTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(scene.Ready()); }
 
-    engine::UiColor ColorOf(const char* part) const { return scene.Part(part)->GetComponent<engine::UiSprite>()->color; }
+    engine::UiColor ColorOf(const char* part) const {
+        return scene.Part(part)->GetComponent<engine::UiSprite>()->color;
+    }
 
     stagetest::ControllerPanelFixture scene;
 };
@@ -126,8 +129,12 @@ TEST_F(KZControllerPanelTest, EachFingerOnADirectionCountsAndGreysItsPicture) {
 
 TEST_F(KZControllerPanelTest, StageCollidersInFrontOfTheInterfaceAreNeverTakenForItsButtons) {
     // The ground lies nearer than the interface over the whole screen; only the interface's layer counts.
-    ASSERT_FALSE(engine::PhysicsWorld::Of(scene.host).OverlapPoint(
-        scene.uiCamera->ScreenToWorldPoint({scene.ScreenAt("LeftDirection").x, scene.ScreenAt("LeftDirection").y, 0}).XY()).empty());
+    ASSERT_FALSE(engine::PhysicsWorld::Of(scene.host)
+                     .OverlapPoint(scene.uiCamera
+                                       ->ScreenToWorldPoint(
+                                           {scene.ScreenAt("LeftDirection").x, scene.ScreenAt("LeftDirection").y, 0})
+                                       .XY())
+                     .empty());
     scene.Down(1, scene.ScreenAt("LeftDirection"));
     EXPECT_EQ(scene.Frame(), Codes{Left});
     scene.Move(1, scene.ScreenAt("RightDirection"));
@@ -163,6 +170,37 @@ TEST_F(KZControllerPanelTest, KeysActLikeTheButtonsAndSwipes) {
     EXPECT_NE(ColorOf("RightDirection"), engine::UiColor::White());
 }
 
+TEST_F(KZControllerPanelTest, AScriptedRunDrivesItFrameByFrame) {
+    // What a headless run's --input file does: hold D, jump by W, swipe down with a finger.
+    std::string error;
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(R"(
+        2 key D down
+        4 key D up
+        5 key W down
+        6 key W up
+        7 touch 0 began 640 420
+        9 touch 0 ended 650 300
+    )",
+                                                                           "controller", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    scene.input->SetScript(std::move(*script));
+    std::vector<Codes> frames;
+    for (int frame = 1; frame <= 10; ++frame) frames.push_back(scene.Frame());
+    const std::vector<Codes> expected = {
+        {NoDirection},
+        {Right},
+        {Right},
+        {NoDirection},
+        {KZControllerPanel::SwipeUpState, NoDirection},
+        {NoDirection},
+        {NoDirection},
+        {NoDirection},
+        {KZControllerPanel::SwipeDownState, NoDirection},
+        {NoDirection},
+    };
+    EXPECT_EQ(frames, expected);
+}
+
 TEST_F(KZControllerPanelTest, AFingerOnTheLeftButtonAndAKeyCountTwice) {
     scene.Down(1, scene.ScreenAt("LeftDirection"));
     scene.Key(Key::A, true);
@@ -173,10 +211,10 @@ TEST_F(KZControllerPanelTest, AFingerOnTheLeftButtonAndAKeyCountTwice) {
 
 struct SwipeCase {
     const char* name;
-    Vector2 move;        // screen pixels from start to end
-    int frames;          // frames from the touch's first frame to its last
+    Vector2 move;  // screen pixels from start to end
+    int frames;    // frames from the touch's first frame to its last
     double frameSeconds;
-    Codes expected;      // besides the frame's 10
+    Codes expected;  // besides the frame's 10
 };
 
 class ControllerSwipeTest : public ::testing::TestWithParam<SwipeCase> {};
@@ -201,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
     Swipes, ControllerSwipeTest,
     ::testing::Values(SwipeCase{"Up", {10, 60}, 49, 0.01, {KZControllerPanel::SwipeUpState}},
                       SwipeCase{"Down", {-10, -60}, 49, 0.01, {KZControllerPanel::SwipeDownState}},
-                      SwipeCase{"TooSlow", {10, 60}, 4, 0.125, {}},
-                      SwipeCase{"JustTooShort", {0, 50}, 10, 0.01, {}},
+                      SwipeCase{"TooSlow", {10, 60}, 4, 0.125, {}}, SwipeCase{"JustTooShort", {0, 50}, 10, 0.01, {}},
                       SwipeCase{"JustLongEnough", {0, 50.5f}, 10, 0.01, {KZControllerPanel::SwipeUpState}},
                       SwipeCase{"MostlySideways", {-80, -20}, 10, 0.01, {}},
                       SwipeCase{"Diagonal", {60, 60}, 10, 0.01, {}}),
@@ -255,8 +292,9 @@ TEST_F(KZControllerPanelTest, ButtonsTappedOnTheScreenRaiseTheirCodes) {
         const char* part;
         int code;
     };
-    for (Tap tap : {Tap{"Attack1Button", KZControllerPanel::Attack1State}, Tap{"Attack2Button", KZControllerPanel::Attack2State},
-                    Tap{"JumpButton", KZControllerPanel::JumpState}, Tap{"EnterButton", KZControllerPanel::EnterState}}) {
+    for (Tap tap :
+         {Tap{"Attack1Button", KZControllerPanel::Attack1State}, Tap{"Attack2Button", KZControllerPanel::Attack2State},
+          Tap{"JumpButton", KZControllerPanel::JumpState}, Tap{"EnterButton", KZControllerPanel::EnterState}}) {
         SCOPED_TRACE(tap.part);
         Vector2 at = scene.ScreenAt(tap.part);
         scene.Down(1, at);

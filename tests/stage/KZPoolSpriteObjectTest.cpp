@@ -16,7 +16,8 @@ TEST(KZPoolSpriteObjectTest, KnowsTheViewAndGoesBackToItsPool) {
     engine::Engine host;
     host.SetAssetsRoot(assets.Root());
     StageComponents::Register(host.Registry());
-    assets.Template("Pool/Leaf", R"({"name": "Leaf", "components": [{"type": "PoolObject"}, {"type": "KZPoolSpriteObject"}]})");
+    assets.Template("Pool/Leaf",
+                    R"({"name": "Leaf", "components": [{"type": "PoolObject"}, {"type": "KZPoolSpriteObject"}]})");
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::MainCameraTag);
     cameraObject->AddComponent<engine::Camera>()->orthographicSize = 1.5f;
