@@ -9,6 +9,10 @@
 #include "engine/kernel/BoundMethod.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/render/AtlasCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontCache.h"
+#include "engine/ui/FontTextMeasure.h"
 #include "engine/kernel/FieldContext.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiPanel.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiPlayTween.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiRouter.h"
@@ -150,7 +155,7 @@ ComponentFields<T> Tween(ComponentRegistry& registry, const char* name) {
 }  // namespace
 
 void UiComponents::Register(ComponentRegistry& registry) {
-    registry.Register<UiRoot>("UiRoot");
+    registry.Register<UiRoot>("UiRoot").Field("uiCamera", &UiRoot::uiCamera);
     ComponentFields<UiPanel> panel = registry.Register<UiPanel>("UiPanel");
     ElementFields(panel);
     panel.Field("depth", &UiPanel::depth).Field("blocksTouches", &UiPanel::blocksTouches);
@@ -213,6 +218,7 @@ void UiComponents::Register(ComponentRegistry& registry) {
             return ReadEnum(value, input.validation, static_cast<int>(UiInputValidation::Digits), context);
         });
 
+    registry.Register<UiParticles>("UiParticles");
     registry.Register<UiPlayTween>("UiPlayTween")
         .Method("Play", &UiPlayTween::Play)
         .Field("tween", &UiPlayTween::tween)
@@ -238,6 +244,16 @@ UiRouter& UiComponents::Install(Engine& engine) {
     engine.SetSeam(FrameSeam::Input, [&input, &router] {
         input.Step();
         router.Step(input);
+    });
+    if (FontCache* fonts = engine.Systems().Find<FontCache>()) {
+        router.SetTextMeasure(&engine.Systems().Add(std::make_unique<FontTextMeasureSystem>(*fonts)));
+    }
+    router.SetPictureSizes([&engine](const std::string& atlas, const std::string& sprite) -> std::optional<Vector2> {
+        AtlasCache* cache = engine.Systems().Find<AtlasCache>();
+        std::shared_ptr<const Atlas> found = cache != nullptr && !atlas.empty() ? cache->Find(atlas) : nullptr;
+        const AtlasFrame* frame = found != nullptr ? found->FindFrame(sprite) : nullptr;
+        if (frame == nullptr) return std::nullopt;
+        return Vector2{static_cast<float>(frame->sourceW), static_cast<float>(frame->sourceH)};
     });
     return router;
 }

@@ -33,6 +33,8 @@ public:
     Vector2 PrintedSize() const;
     Vector2 PrintedSize(TextMeasure& measure) const;
 
+    void DrawWidget(Renderer& renderer) override;
+
 protected:
     void Awake() override;
 };

@@ -5,7 +5,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiPanel.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiScenes.h"
 #include "engine/ui/UiTouchable.h"
 #include "engine/ui/UiWidget.h"
@@ -42,6 +44,20 @@ bool Counts(const Component& component) {
 UiRouter* UiRouter::Of(const Component& component) {
     Engine* engine = component.GetEngine();
     return engine != nullptr ? engine->Systems().Find<UiRouter>() : nullptr;
+}
+
+Vector2 UiRouter::ScreenToWorld(Vector2 pixels) const {
+    if (_screenToWorld) return _screenToWorld(pixels);
+    Camera* camera = nullptr;
+    VisitLoadedObjects(
+        *_engine,
+        [&](GameObject& object) {
+            if (camera != nullptr) return;
+            UiRoot* root = object.GetComponent<UiRoot>();
+            if (root != nullptr && root->IsActiveAndEnabled()) camera = root->uiCamera.Get();
+        },
+        false);
+    return camera != nullptr ? camera->ScreenToWorldPoint(Vector3(pixels)).XY() : pixels;
 }
 
 UiRouter::Hit UiRouter::HitTest(Vector2 worldPoint) const {

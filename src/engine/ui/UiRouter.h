@@ -41,10 +41,10 @@ public:
     // The router of the component's engine, or null when none was installed.
     static UiRouter* Of(const Component& component);
 
-    // How a screen point (pixels, y up) becomes a world point of the interface camera; until set,
-    // screen points are taken as world points.
+    // How a screen point (pixels, y up) becomes a world point of the interface camera: unless set,
+    // through the camera of the first active interface root (the point itself without one).
     void SetScreenToWorld(std::function<Vector2(Vector2)> convert) { _screenToWorld = std::move(convert); }
-    Vector2 ScreenToWorld(Vector2 pixels) const { return _screenToWorld ? _screenToWorld(pixels) : pixels; }
+    Vector2 ScreenToWorld(Vector2 pixels) const;
 
     struct Hit {
         UiTouchable* target = nullptr;

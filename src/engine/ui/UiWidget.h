@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Renderer;
 class UiPanel;
 
 class UiWidget : public UiElement {
@@ -35,6 +36,9 @@ public:
     // The colour it is drawn with: its colour, its alpha folded in with that of the elements above.
     UiColor FinalColor() const;
     UiPanel* Panel() const;
+
+    // Draws it through the renderer's current camera; the interface root calls it in drawing order.
+    virtual void DrawWidget(Renderer& renderer) { (void)renderer; }
 };
 
 }  // namespace engine
