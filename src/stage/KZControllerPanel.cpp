@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
 #include "stage/KZRatioCamera.h"
 #include "stage/KZTween.h"
@@ -113,6 +114,10 @@ void KZControllerPanel::ResetSwipe() {
 
 engine::Camera* KZControllerPanel::TouchCamera() const {
     if (engine::Camera* camera = _rootCamera.Get()) return camera;
+    if (engine::UiRoot* root = GetGameObject().GetComponentInParent<engine::UiRoot>();
+        root != nullptr && root->uiCamera) {
+        return root->uiCamera.Get();
+    }
     return GetGameObject().GetComponentInParent<engine::Camera>();
 }
 

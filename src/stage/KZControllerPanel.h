@@ -59,7 +59,8 @@ public:
     using KZControllerPanelDelegate = engine::Event<KZControllerPanel*, int>;
     KZControllerPanelDelegate KZControllerPanelEvent;
 
-    // Scene data. Without _rootCamera the camera on the nearest ancestor casts the touches.
+    // Scene data. Without _rootCamera the touches are cast through the camera of the interface root
+    // above the panel (its uiCamera), or else a camera on an ancestor.
     engine::Handle<engine::Camera> _rootCamera;
     engine::Handle<engine::UiSprite> _leftDirectionSprite;
     engine::Handle<engine::UiSprite> _rightDirectionSprite;

@@ -2,8 +2,8 @@
 
 // The game-play scene's interface as far as the controller panel needs it: the ratio camera listed
 // first, a main camera, a stage collider in front of the interface, and the shipped controller
-// panel template under the interface camera (which shows layer 5 only). The panel's codes are
-// collected per frame.
+// panel template under an interface root on layer 5, the only layer its camera shows. The panel's
+// codes are collected per frame.
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,12 @@ inline constexpr const char* ControllerScene = R"({"objects": [
   {"name": "RatioCamera", "components": [{"type": "KZRatioCamera", "fields": {"_cameraList": ["main", "ui"]}}]},
   {"name": "Main Camera", "id": "main", "tag": "MainCamera", "position": [0, 0, -10],
    "components": [{"type": "Camera", "fields": {"orthographicSize": 1.0}}]},
-  {"name": "Ground", "tag": "GROUND", "position": [0, 0, -5],
+  {"name": "Ground", "tag": "GROUND", "position": [100, 0, -5],
    "components": [{"type": "BoxCollider", "fields": {"size": [8, 8]}}]},
-  {"name": "UIRoot", "components": [{"type": "UiRoot"}], "children": [
-    {"name": "UICamera", "id": "ui", "components": [{"type": "Camera",
-      "fields": {"orthographicSize": 1.0, "depth": 2, "cullingMask": 32, "clearFlags": 1}}],
-     "children": [{"template": "UI/KZControllerPanel", "position": [12, 0, 0]}]}]}]})";
+  {"name": "UICamera", "id": "ui", "position": [100, 0, -10], "components": [{"type": "Camera",
+    "fields": {"orthographicSize": 1.0, "depth": 2, "cullingMask": 32, "clearFlags": 1}}]},
+  {"name": "UIRoot", "layer": 5, "position": [100, 0, 0], "components": [{"type": "UiRoot", "fields": {"uiCamera": "ui"}}],
+   "children": [{"template": "UI/KZControllerPanel", "position": [12, 0, 0]}]}]})";
 
 class ControllerPanelFixture {
 public:
@@ -78,12 +78,6 @@ public:
         mainCamera = main != nullptr ? main->GetComponent<engine::Camera>() : nullptr;
         engine::GameObject* panelObject = engine::GameObject::Find("KZControllerPanel");
         panel = panelObject != nullptr ? panelObject->GetComponent<KZControllerPanel>() : nullptr;
-        if (uiCamera != nullptr) {
-            engine::Camera* camera = uiCamera;
-            router->SetScreenToWorld([camera](engine::Vector2 pixels) {
-                return camera->ScreenToWorldPoint({pixels.x, pixels.y, 0.0f}).XY();
-            });
-        }
         if (panel != nullptr) {
             panel->KZControllerPanelEvent.Subscribe([this](KZControllerPanel* sender, int code) {
                 EXPECT_EQ(sender, panel);
