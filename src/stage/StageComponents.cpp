@@ -1,7 +1,15 @@
 #include "stage/StageComponents.h"
 
 #include "engine/kernel/ComponentRegistry.h"
+#include "stage/GameParallaxManager.h"
+#include "stage/GameStageManager.h"
+#include "stage/GameStageSet.h"
+#include "stage/KZBackgroundLayer.h"
+#include "stage/KZBackgroundPanel.h"
 #include "stage/KZCreatePoolManager.h"
+#include "stage/KZParallaxLayer.h"
+#include "stage/KZParallaxPanel.h"
+#include "stage/KZParallaxStageLayer.h"
 #include "stage/KZPoolGameObject.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
@@ -34,4 +42,14 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
         .Field("_startOrEnd", &StartingInfoObject::_startOrEnd)
         .Field("_characterDirectionType", &StartingInfoObject::_characterDirectionType)
         .Field("_stageMapEntryMotionType", &StartingInfoObject::_stageMapEntryMotionType);
+
+    registry.Register<GameStageManager>("GameStageManager").Field("_gameStageSet", &GameStageManager::_gameStageSet);
+    registry.Register<GameStageSet>("GameStageSet").Field("_backgroundLayer", &GameStageSet::_backgroundLayer);
+    registry.Register<KZBackgroundLayer>("KZBackgroundLayer").Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
+    registry.Register<KZBackgroundPanel>("KZBackgroundPanel");
+    registry.Register<GameParallaxManager>("GameParallaxManager")
+        .Field("_parallaxStageLayer", &GameParallaxManager::_parallaxStageLayer);
+    registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer").Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
+    registry.Register<KZParallaxLayer>("KZParallaxLayer").Field("_parallaxPanel", &KZParallaxLayer::_parallaxPanel);
+    registry.Register<KZParallaxPanel>("KZParallaxPanel");
 }
