@@ -193,3 +193,19 @@ TEST(ShippedPatternSets, EveryMadeMapOfTheTwentyStagesIsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample sets under tests/stage/data: the first and last screens of stage 1 and its cave,
+// placed with the Forest and Cave atlases (read from the source tree, where the tests run).
+TEST(SamplePatternSets, StageOnesSampleMapsAreSound) {
+    engine::Engine engine;
+    engine.SetAssetsRoot(ShippedAssets());
+    StageMapData stage = GameMapTable::BuildStageMapDataList().at(0);
+    stage.MainMapData = MapDataStruct::SetMapData(1, 1, "Forest001001+Forest001011", "", 0);
+    PatternSetValidator validator(std::filesystem::path("tests/stage/data"), engine);
+    EXPECT_EQ(validator.CheckStage(stage, false), std::vector<std::string>{});
+    EXPECT_EQ(validator.CheckUnnamed(stage), std::vector<std::string>{});
+}
+
+}  // namespace
