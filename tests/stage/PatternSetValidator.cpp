@@ -1,7 +1,6 @@
 #include "PatternSetValidator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -10,6 +9,7 @@
 #include "balance/StageMapKey.h"
 #include "balance/StageMapStrings.h"
 #include "engine/kernel/ResourceName.h"
+#include "stage/EntranceIdText.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/AtlasCache.h"
 
@@ -31,13 +31,6 @@ engine::Vector3 VectorOf(const engine::Json& entry, const char* key, engine::Vec
         return i < v.size() && v[i].is_number() ? v[i].get<float>() : otherwise;
     };
     return {at(0, fallback.x), at(1, fallback.y), at(2, fallback.z)};
-}
-
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
 }
 
 std::string Join(const std::string& file, const std::string& message) {
@@ -226,7 +219,7 @@ std::vector<std::string> PatternSetValidator::CheckStage(const StageMapData& sta
         if (!map.main) continue;
         for (const Summary& set : summaries[map.index]) {
             for (const Entrance& entrance : set.entrances) {
-                std::optional<int> id = WholeNumber(entrance.text);
+                std::optional<int> id = EntranceIdText::Parse(entrance.text);
                 if (id && ExitSideSigns.count(entrance.signsObjectType) != 0) enteredAtExit.insert(StageMapKey::MapIndexOfEntrance(*id));
             }
         }
@@ -238,7 +231,7 @@ std::vector<std::string> PatternSetValidator::CheckStage(const StageMapData& sta
         for (const Summary& set : sets) problems.insert(problems.end(), set.problems.begin(), set.problems.end());
         for (const Summary& set : sets) {
             for (const Entrance& entrance : set.entrances) {
-                std::optional<int> id = WholeNumber(entrance.text);
+                std::optional<int> id = EntranceIdText::Parse(entrance.text);
                 if (!id) {
                     report(set.file, "entrance id \"" + entrance.text + "\" is not a whole number");
                     continue;
