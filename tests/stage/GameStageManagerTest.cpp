@@ -18,7 +18,7 @@ using stagetest::ScreenWidth;
 
 class GameStageManagerTest : public stagetest::StageFixture {
 protected:
-    GameStageManagerTest() {
+    explicit GameStageManagerTest(bool withUserData = false) : StageFixture(withUserData) {
         _assets.Template("Stage/GameStageSet", R"({"name": "GameStageSet", "components": [{"type": "GameStageSet"}]})");
         // A: ground 10 wide about its origin; B: ground 6 wide about x = 1 (measured centre x 1).
         PatternSet("1/Main/A", 10.0f, 0.0f, Marker(StartingInfoObject::StartMarker, -4.0f, 3));
@@ -271,6 +271,35 @@ TEST_F(GameStageManagerTest, TheFallIntoTheUndergroundFollowsTheCameraDownAndThe
     EXPECT_FLOAT_EQ(_camera->GetGameObject().GetTransform().Position().y, 0.0f);
     EXPECT_EQ(underground->GetTransform().Position(), (engine::Vector3{0.0f, -100.0f, 0.0f}));
     EXPECT_EQ(manager->CurrentStageSet(), manager->GameStageSetMain());
+}
+
+// With the user data: the selected stage is built and its achievement elements counted afresh.
+class GameStageManagerWithUserDataTest : public GameStageManagerTest {
+protected:
+    GameStageManagerWithUserDataTest() : GameStageManagerTest(true) {}
+};
+
+TEST_F(GameStageManagerWithUserDataTest, BuildsTheSelectedStageAndCountsTheElementsOfEverySection) {
+    auto coins = [](int count) {
+        std::string children;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) children += ", ";
+            children += R"({"name": "Coin", "components": [{"type": "SizedPiece", "fields": {"patternObjectType": 30}}]})";
+        }
+        return children;
+    };
+    PatternSet("4/Main/M", 10.0f, 0.0f, coins(2));
+    PatternSet("4/Mode/C", 10.0f, 0.0f, coins(3) + R"(, {"name": "Bird", "components": [{"type": "SizedPiece",
+        "fields": {"patternObjectType": 24}}]})");
+    _stageLevel = 4;
+    SetStage(Map(4, 1, "M"), {Map(10001, 1, "C")}, {Map(20001, 2, "C")});
+    _userData->SelectStageLevel = 4;
+    _userData->GameStageTotalAchievementElementCount = 50;
+    GameStageManager* manager = Build();
+    ASSERT_NE(manager->CurrentStageSet(), nullptr);
+    EXPECT_EQ(manager->CurrentStageSet()->StageLevel(), 4);
+    EXPECT_EQ(static_cast<int>(_userData->GameStageTotalAchievementElementCount), 2 + 3 + 3)
+        << "reset, then every section's coins; the bound enemy does not count";
 }
 
 }  // namespace

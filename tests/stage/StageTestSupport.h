@@ -14,6 +14,7 @@
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/Managers.h"
+#include "core/UserDataManager.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "stage/PatternObject.h"
 #include "stage/StageComponents.h"
+#include "support/FakePlatform.h"
 
 namespace stagetest {
 
@@ -54,7 +56,7 @@ inline constexpr float ScreenHeight = 7.2f;
 
 class StageFixture : public ::testing::Test {
 protected:
-    StageFixture() {
+    explicit StageFixture(bool withUserData = false) {
         _engine.SetAssetsRoot(_assets.Root());
         StageComponents::Register(_engine.Registry());
         StageComponents::PatternObjectFields(_engine.Registry().Register<SizedPiece>("SizedPiece"))
@@ -76,17 +78,19 @@ protected:
         holder->SetActive(false);
         holder->AddComponent<Managers>(&_balanceAccess);
         _balance = holder->AddComponent<GameBalanceDataManager>();
+        if (withUserData) _userData = holder->AddComponent<UserDataManager>();
         holder->SetActive(true);
+        if (_userData != nullptr) _userData->MakeUserData();
     }
     ~StageFixture() override { engine::Log::SetSink(nullptr); }
 
-    // A stage-map record of level 1 with the given maps; parallax lists are optional.
+    // A stage-map record of `_stageLevel` with the given maps; parallax lists are optional.
     void SetStage(MapDataStruct main, std::vector<MapDataStruct> underground = {}, std::vector<MapDataStruct> inner = {},
                   std::vector<ParallaxBackgroundDataStruct> mainParallax = {},
                   std::vector<MapParallaxBackgroundDataStruct> undergroundParallax = {},
                   std::vector<MapParallaxBackgroundDataStruct> innerParallax = {}) {
         _balance->SetStageMapData(
-            1, 0, 0, std::make_shared<std::vector<int>>(), main,
+            _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), main,
             std::make_shared<std::vector<MapDataStruct>>(std::move(underground)),
             std::make_shared<std::vector<MapDataStruct>>(std::move(inner)),
             std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(std::move(mainParallax)),
@@ -118,11 +122,14 @@ protected:
         for (int i = 0; i < count; ++i) _engine.RunFrame(seconds);
     }
 
+    support::FakePlatform _fakes;
     enginetest::TempAssets _assets;
     engine::Engine _engine;
     GameBalanceDataManagerAccess _balanceAccess;
     engine::Camera* _camera = nullptr;
     GameBalanceDataManager* _balance = nullptr;
+    UserDataManager* _userData = nullptr;
+    int _stageLevel = 1;
     std::vector<std::string> _errors;
 };
 
