@@ -94,6 +94,30 @@ TEST_F(GameStageManagerTest, ChainsUpwardsOnTopAndDownwardsOneScreenBelow) {
     }
 }
 
+TEST_F(GameStageManagerTest, TheLatePassShowsTheSetsNearTheCharacterAndSwitchingOffHidesThem) {
+    SetStage(Map(1, 1, "A+B"));
+    GameStageManager* manager = Build();
+    GameStageSet* main = manager->CurrentStageSet();
+    PatternObjectSet* a = SetAt(main, 0);
+    PatternObjectSet* b = SetAt(main, 1);
+    manager->FrameLateUpdate(0.016f, {0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(a->IsVisible());
+    EXPECT_TRUE(b->IsVisible()) << "B's window opens at 10 - 3 - 12.8";
+    EXPECT_TRUE(a->GetGameObject().ActiveSelf());
+    // A's window closes once the character is a screen past 0 + 10.
+    manager->FrameLateUpdate(0.016f, {23.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(a->IsVisible());
+    EXPECT_FALSE(a->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(b->IsVisible());
+    main->SetActiveStageSet(false);
+    EXPECT_FALSE(b->IsVisible());
+    EXPECT_FALSE(b->GetGameObject().ActiveSelf());
+    main->SetActiveStageSet(true);
+    EXPECT_FALSE(b->GetGameObject().ActiveSelf()) << "shown again only by the next late pass";
+    manager->FrameLateUpdate(0.016f, {23.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(b->GetGameObject().ActiveSelf());
+}
+
 TEST_F(GameStageManagerTest, ParksUndergroundAndInnerSectionsSwitchedOff) {
     SetStage(Map(1, 1, "A+B"), {Map(10001, 1, "U", 1), Map(10002, 1, "U", 2), Map(10003, 1, "  ")},
              {Map(20001, 2, "I"), Map(20002, 7, "I")});
