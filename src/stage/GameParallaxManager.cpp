@@ -27,6 +27,13 @@ KZParallaxStageLayer* FindByIndex(const std::vector<engine::Handle<KZParallaxSta
 
 void GameParallaxManager::Awake() {
     _thisGameObject = &GetGameObject();
+    // Data whose stage-layer template holds a parallax manager again would build for ever.
+    static bool building = false;
+    ReentryGuard guard(building);
+    if (!guard.Entered()) {
+        engine::Log::Error("GameParallaxManager \"" + GetGameObject().Name() + "\" is inside a layer it builds; it builds nothing");
+        return;
+    }
     StageScreen screen = StageScreen::OfParallax("GameParallaxManager");
     _screenSize = screen.screenSize;
     _baseOffsetTransform = screen.baseOffsetTransform;

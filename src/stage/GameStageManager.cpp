@@ -39,6 +39,13 @@ void PlaceKeepingZ(engine::Transform& transform, float x, float y) {
 
 void GameStageManager::Awake() {
     _thisGameObject = &GetGameObject();
+    // Data whose stage-set template holds a stage manager again would build for ever.
+    static bool building = false;
+    ReentryGuard guard(building);
+    if (!guard.Entered()) {
+        engine::Log::Error("GameStageManager \"" + GetGameObject().Name() + "\" is inside a stage it builds; it builds nothing");
+        return;
+    }
     engine::Camera* camera = engine::Camera::Main();
     if (camera != nullptr) _mainCameraObject = &camera->GetGameObject();
     StageScreen screen = StageScreen::Of(camera, "GameStageManager");

@@ -33,3 +33,19 @@ struct BackgroundPiece {
     // Nothing when the template is unknown.
     static BackgroundPiece Make(std::string_view templateName, engine::Vector2 world, engine::GameObject& parent);
 };
+
+// Marks a build in progress for its lifetime; a second one while the first runs is not entered.
+class ReentryGuard {
+public:
+    explicit ReentryGuard(bool& building) : _building(building), _entered(!building) { _building = true; }
+    ~ReentryGuard() {
+        if (_entered) _building = false;
+    }
+    ReentryGuard(const ReentryGuard&) = delete;
+    ReentryGuard& operator=(const ReentryGuard&) = delete;
+    bool Entered() const { return _entered; }
+
+private:
+    bool& _building;
+    bool _entered;
+};

@@ -194,6 +194,20 @@ TEST_F(GameStageManagerTest, AnUnknownSetNameIsSkippedAndLogged) {
     EXPECT_NE(_errors[0].find("StagePatternSet/1/Main/Nowhere"), std::string::npos);
 }
 
+TEST_F(GameStageManagerTest, AStageSetTemplateHoldingAManagerBuildsOnce) {
+    _assets.Template("Stage/Loop", R"({"name": "Loop", "components": [{"type": "GameStageSet"}], "children": [
+        {"name": "Inner", "components": [{"type": "GameStageManager", "fields": {"_gameStageSet": "Stage/Loop"}}]}]})");
+    SetStage(Map(1, 1, "A"));
+    auto* controller = engine::GameObject::Create("Controller");
+    controller->SetActive(false);
+    auto* manager = controller->AddComponent<GameStageManager>();
+    manager->_gameStageSet = engine::Template::Find("Stage/Loop");
+    controller->SetActive(true);
+    ASSERT_NE(manager->CurrentStageSet(), nullptr);
+    EXPECT_EQ(manager->CurrentStageSet()->PatternObjectSets().size(), 1u);
+    EXPECT_EQ(_errors.size(), 1u);
+}
+
 TEST_F(GameStageManagerTest, RelaysObjectCodesFromThePatternSets) {
     SetStage(Map(1, 1, "A"));
     GameStageManager* manager = Build();

@@ -199,4 +199,18 @@ TEST_F(ParallaxTest, AChangeToASectionWithoutParallaxStillPutsTheMainLayerAway) 
     EXPECT_TRUE(main->ParallaxLayers().at(0)->IsMove());
 }
 
+TEST_F(ParallaxTest, AStageLayerTemplateHoldingAManagerBuildsOnce) {
+    _assets.Template("Stage/ParallaxLoop", R"({"name": "Loop", "components": [{"type": "KZParallaxStageLayer",
+        "fields": {"_parallaxLayer": "Stage/ParallaxLayer"}}], "children": [{"name": "Inner",
+        "components": [{"type": "GameParallaxManager", "fields": {"_parallaxStageLayer": "Stage/ParallaxLoop"}}]}]})");
+    SetStage(MapDataStruct::SetMapData(1, 1, "", "", 0), {}, {}, NearAndFar());
+    auto* object = engine::GameObject::Create("GameManager");
+    object->SetActive(false);
+    auto* manager = object->AddComponent<GameParallaxManager>();
+    manager->_parallaxStageLayer = engine::Template::Find("Stage/ParallaxLoop");
+    object->SetActive(true);
+    EXPECT_NE(manager->CurrentParallaxStageLayer(), nullptr);
+    EXPECT_EQ(_errors.size(), 1u);
+}
+
 }  // namespace
