@@ -5,9 +5,17 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "stage/GameParallaxManager.h"
+#include "stage/GameStageManager.h"
+#include "stage/GameStageSet.h"
+#include "stage/KZBackgroundLayer.h"
+#include "stage/KZBackgroundPanel.h"
 #include "stage/KZCameraShake.h"
 #include "stage/KZControllerPanel.h"
 #include "stage/KZCreatePoolManager.h"
+#include "stage/KZParallaxLayer.h"
+#include "stage/KZParallaxPanel.h"
+#include "stage/KZParallaxStageLayer.h"
 #include "stage/KZParticleUIObject.h"
 #include "stage/KZPoolGameObject.h"
 #include "stage/KZPoolSpriteObject.h"
@@ -76,4 +84,14 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
         .Method("OnClickAttack2Button", &KZControllerPanel::OnClickAttack2Button)
         .Method("OnClickJumpButton", &KZControllerPanel::OnClickJumpButton)
         .Method("OnClickEnterButton", &KZControllerPanel::OnClickEnterButton);
+
+    registry.Register<GameStageManager>("GameStageManager").Field("_gameStageSet", &GameStageManager::_gameStageSet);
+    registry.Register<GameStageSet>("GameStageSet").Field("_backgroundLayer", &GameStageSet::_backgroundLayer);
+    registry.Register<KZBackgroundLayer>("KZBackgroundLayer").Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
+    registry.Register<KZBackgroundPanel>("KZBackgroundPanel");
+    registry.Register<GameParallaxManager>("GameParallaxManager")
+        .Field("_parallaxStageLayer", &GameParallaxManager::_parallaxStageLayer);
+    registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer").Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
+    registry.Register<KZParallaxLayer>("KZParallaxLayer").Field("_parallaxPanel", &KZParallaxLayer::_parallaxPanel);
+    registry.Register<KZParallaxPanel>("KZParallaxPanel");
 }
