@@ -4,7 +4,6 @@
 #include <string>
 
 #include "balance/GameBalanceDataManager.h"
-#include "character/ShamanCharacterBubbleMode.h"
 #include "character/ShamanCharacterCodes.h"
 #include "character/ShamanContactTargets.h"
 #include "core/Managers.h"
@@ -75,6 +74,10 @@ const ShamanCommonCharacter::StateTraits& ShamanCommonCharacter::TraitsOf(Charac
     return traits.at(static_cast<std::size_t>(state));
 }
 
+bool ShamanCommonCharacter::ContactsCount() const {
+    return TraitsOf(_characterState).contacts;
+}
+
 std::string_view ShamanCommonCharacter::StateName(CharacterState state) {
     return TraitsOf(state).name;
 }
@@ -107,7 +110,7 @@ void ShamanCommonCharacter::Awake() {
         _spriteSize = {bounds.extents.x, bounds.extents.y};
         _spriteCenter = {bounds.center.x, bounds.center.y};
     }
-    if (ShamanCharacterBubbleMode* shell = _shamanCharacterBubbleMode.Get()) shell->InitializeBubbleMode();
+    ConnectBubbleShell();
 }
 
 PatternObject* ShamanCommonCharacter::OnStagePatternObjectPlatformMove() const {
@@ -347,6 +350,8 @@ void ShamanCommonCharacter::UpSwipeAction() {
 void ShamanCommonCharacter::JumpAction() {
     if (_characterState == CharacterState::Wait || _characterState == CharacterState::Run) {
         SetState(CharacterState::Jump);
+    } else if (_characterState == CharacterState::Bubble) {
+        RestartBubbleMove();
     }
 }
 
@@ -544,7 +549,7 @@ engine::Routine ShamanCommonCharacter::MakeStateRoutine(CharacterState state) {
         case CharacterState::HighDown:
             return Falling(state);
         case CharacterState::Bubble:
-            return Hold(state);
+            return Bubble();
         case CharacterState::PlaceAppear:
             return PlaceAppear();
         case CharacterState::MomentEnter:

@@ -136,6 +136,12 @@ public:
     CharacterState CurrentCharacterState() const { return _characterState; }
     CharacterDirectionType CharacterDirection() const { return _characterDirection; }
     float VerticalSpeed() const { return _jumpMoveDirection.y; }
+    bool IsBlowAttackAction() const { return _isBlowAttackAction; }
+    int BlowAttackCount() const { return _blowAttackCount; }
+    bool IsFireBulletAble() const { return _isFireBulletAble; }
+    bool IsFireBulletAction() const { return _isFireBulletAction; }
+    bool IsBubbleUp() const { return _isBubbleUp; }
+    bool IsDisplayEnterButton() const { return _isDisplayEnterButton; }
 
     // Called every frame, first in the game manager's frame: the horizontal step and the speed event.
     virtual void FrameUpdate(float deltaTime);
@@ -154,6 +160,11 @@ public:
     virtual void DownSwipeAction() {}
     virtual void JumpAction();
     virtual void DownAction();
+    // Controller code 51: the close attack.
+    virtual void Attack1Action();
+    // Controller code 52: the throw. True only when a bullet was thrown, so that the game manager
+    // spends a bullet item for that throw alone (not for a refused press, nor when the pool has none).
+    virtual bool Attack2Action();
     virtual void HighJumpAction();
     virtual void HighDownAction();
     virtual void UndergroundJumpExitDoneAction();
@@ -193,15 +204,32 @@ public:
     // Entrance codes 9101 to 9602: sets the entrance state and reports the code, only while a
     // contact handler is set.
     virtual void GetInfoEntranceMode(PatternObject* po, int state);
+    // A projectile of an enemy hit the character.
+    virtual void CharacterCrashAction(KZPoolGameObject* bulletObjet);
+    // The bubble shell's contacts.
+    void ShamanCharacterBubbleModeTriggerEvent(engine::BoxCollider* collider);
+
+    // The close attack's clip callbacks and its hit test.
+    void BlowAttack1AnimationEventTriggered(int frameNum);
+    void BlowAttack1AnimationCompleted();
+    void FireBulletAnimationCompleted();
+    void CheckBlowAttackedObject(float blowAttackDamage);
 
     // Ray probes against the stage's tagged colliders.
     bool CheckGround();
     bool CheckFrontClashObject();
     bool CheckBackClashObject();
     bool CheckCeiling();
+    // Bubble walls ("DONT_BUBBLE_TILE") above, ahead and behind.
+    bool CheckBubbleCeiling();
+    bool CheckBubbleFront();
+    bool CheckBubbleBack();
 
 protected:
     void Awake() override;
+    void OnTriggerEnter(engine::BoxCollider& other) override;
+    void OnTriggerStay(engine::BoxCollider& other) override;
+    void OnTriggerExit(engine::BoxCollider& other) override;
 
 private:
     // Which per-state work runs in a state (horizontal step, platform ride, contacts, move input).
@@ -209,6 +237,8 @@ private:
     static const StateTraits& TraitsOf(CharacterState state);
 
     void SetState(CharacterState state) { _characterState = state; }
+    // Contacts and projectile hits count in this state.
+    bool ContactsCount() const;
     void SetFacing(CharacterDirectionType direction);
     void SetFacingFromArgument(int characterDirection);
     bool FacingRight() const { return _characterDirection != CharacterDirectionType::Left; }
@@ -258,6 +288,24 @@ private:
     // Routines of states that only wait for the next one.
     engine::Routine Hold(CharacterState own);
 
+    // Contacts: the knock-back by the side of the other, returning the clash type for it; the
+    // damage number; the pick-ups and drops, shared by the character's collider and the shell.
+    int KnockBackBySide(float otherX);
+    void ShowDamage(float damage);
+    bool CollectPickUp(engine::BoxCollider& other);
+    void HideEnterButton();
+    bool HitByBlow(const engine::RaycastHit& hit, float damage);
+
+    // Attack and bubble routines.
+    engine::Routine BlowAttack();
+    engine::Routine FireBullet();
+    engine::Routine Bubble();
+    engine::Routine BubbleMoveAction();
+    void ShowMovementStateClip();
+    void ConnectBubbleShell();
+    void RestartBubbleMove();
+    bool BubbleSideProbe(bool front);
+
     // Scripted routines.
     engine::Routine Ready();
     engine::Routine PlaceAppear();
@@ -298,6 +346,7 @@ private:
     bool _isBlowAttackAction = false;
     bool _isFireBulletAble = true;
     bool _isFireBulletAction = false;
+    bool _bulletLaunched = false;  // the last throw's routine launched a bullet
     bool _isBubbleUp = false;
     float _clashDamagedTrapSize = 0.0f;
     bool _isInputUpSwipeGesture = false;
