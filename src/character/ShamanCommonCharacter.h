@@ -239,6 +239,13 @@ private:
     void SetState(CharacterState state) { _characterState = state; }
     // Contacts and projectile hits count in this state.
     bool ContactsCount() const;
+    // Direction input acts in this state.
+    bool TakesMoveInput() const;
+    // Wait to HighDown: where attacks start and a bubble can be taken.
+    bool InMovementStates() const {
+        return static_cast<int>(_characterState) >= static_cast<int>(CharacterState::Wait) &&
+               static_cast<int>(_characterState) <= static_cast<int>(CharacterState::HighDown);
+    }
     void SetFacing(CharacterDirectionType direction);
     void SetFacingFromArgument(int characterDirection);
     bool FacingRight() const { return _characterDirection != CharacterDirectionType::Left; }

@@ -18,17 +18,8 @@
 
 using CharacterState = ShamanCommonCharacter::CharacterState;
 
-namespace {
-
-bool InAttackStates(CharacterState state) {
-    return static_cast<int>(state) >= static_cast<int>(CharacterState::Wait) &&
-           static_cast<int>(state) <= static_cast<int>(CharacterState::HighDown);
-}
-
-}  // namespace
-
 void ShamanCommonCharacter::Attack1Action() {
-    if (!InAttackStates(_characterState) || _isFireBulletAction) return;
+    if (!InMovementStates() || _isFireBulletAction) return;
     if (_isBlowAttackAction) {
         if (_blowAttackCount == 1) _blowAttackCount = 2;
     } else if (_blowAttackCount == 0) {
@@ -38,7 +29,7 @@ void ShamanCommonCharacter::Attack1Action() {
 }
 
 bool ShamanCommonCharacter::Attack2Action() {
-    if (!InAttackStates(_characterState) || _isFireBulletAction || !_isFireBulletAble || _isBlowAttackAction) {
+    if (!InMovementStates() || _isFireBulletAction || !_isFireBulletAble || _isBlowAttackAction) {
         return false;
     }
     _bulletLaunched = false;

@@ -122,6 +122,14 @@ TEST_F(ShamanCoreTest, DirectionInputFollowsTheStateTable) {
         {"air from rest gives 0.1", [&] { Character->DownAction(); }, 0.0f, false, -0.1f, Direction::Left},
         {"air accelerates", [&] { Character->DownAction(); }, -0.5f, false, -0.5f - 3.0f * dt, Direction::Left},
         {"an air turn keeps 35 %", [&] { Character->DownAction(); }, -1.0f, true, -0.35f, Direction::Right},
+        {"a high-jump turn keeps 35 %", [&] {
+             Character->SetCharacterStateWait();
+             Character->HighJumpAction();
+         }, 1.0f, false, 0.35f, Direction::Left},
+        {"the high jump accelerates like a run", [&] {
+             Character->SetCharacterStateWait();
+             Character->HighJumpAction();
+         }, -0.5f, false, -0.5f - 3.0f * dt, Direction::Left},
         {"the high fall only turns", [&] {
              Character->SetCharacterStateWait();
              Character->HighJumpAction();
