@@ -4,6 +4,7 @@
 
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataManagerAccess.h"
+#include "character/CharacterComponents.h"
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/HealingPotionItemManager.h"
@@ -20,6 +21,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     engine::RenderComponents::Register(registry);
     engine::UiComponents::Register(registry);
     StageComponents::Register(registry);
+    CharacterComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });
