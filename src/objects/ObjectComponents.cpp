@@ -1,5 +1,6 @@
 #include "objects/ObjectComponents.h"
 
+#include "engine/render/Sprite.h"
 #include "objects/DropObjectBulletWeapon.h"
 #include "objects/DropObjectCoin.h"
 #include "objects/DropObjectFood.h"
@@ -16,12 +17,30 @@
 #include "objects/FontEffectObjectDamagedType1.h"
 #include "objects/FontEffectObjectScoreType1.h"
 #include "objects/SpriteNumberText.h"
+#include "objects/StagePatternObjectBrokenTrap.h"
+#include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
+#include "objects/StagePatternObjectBubbleFlower.h"
 #include "objects/StagePatternObjectBulletWeapon.h"
+#include "objects/StagePatternObjectCliffTrap.h"
 #include "objects/StagePatternObjectCoin.h"
 #include "objects/StagePatternObjectCollections.h"
+#include "objects/StagePatternObjectDamagedTrapBonfire.h"
+#include "objects/StagePatternObjectDamagedTrapStone.h"
+#include "objects/StagePatternObjectExplosionTrap.h"
 #include "objects/StagePatternObjectFood.h"
+#include "objects/StagePatternObjectGateTrap.h"
+#include "objects/StagePatternObjectInformationObject.h"
 #include "objects/StagePatternObjectKeyCollections.h"
+#include "objects/StagePatternObjectMaskTile.h"
+#include "objects/StagePatternObjectPlatformMove.h"
+#include "objects/StagePatternObjectPlatformSinken.h"
+#include "objects/StagePatternObjectPointObject.h"
+#include "objects/StagePatternObjectSignsObjectEntrance.h"
 #include "objects/StagePatternObjectSpecialCollections.h"
+#include "objects/StagePatternObjectStaticTrap.h"
+#include "objects/StagePatternObjectUsefulBigSpring.h"
+#include "objects/StagePatternObjectUsefulSmallSpring.h"
+#include "objects/StagePatternObjectUsefulTamago.h"
 #include "stage/StageComponents.h"
 
 namespace {
@@ -99,10 +118,108 @@ void RegisterEffects(engine::ComponentRegistry& registry) {
         .Field("capacity", &SpriteNumberText::capacity, 0, 32);
 }
 
+template <typename T>
+engine::ComponentFields<T> EntranceFields(engine::ComponentFields<T> fields) {
+    return fields.Field("_entranceID", &StageEntrance::_entranceID);
+}
+
+template <typename T>
+engine::ComponentFields<T> DamagedTrapFields(engine::ComponentFields<T> fields) {
+    return PatternObjectFields(fields)
+        .Field("_damagedTrapType", &StagePatternObjectDamagedTrap::_damagedTrapType)
+        .Field("_dropDirection", &StagePatternObjectBreakable::_dropDirection);
+}
+
+void RegisterTrapsAndGates(engine::ComponentRegistry& registry) {
+    PatternObjectFields(registry.Register<StagePatternObjectBrokenTrap>("StagePatternObjectBrokenTrap"))
+        .Field("_brokenTrapType", &StagePatternObjectBrokenTrap::_brokenTrapType)
+        .Field("_dropDirection", &StagePatternObjectBreakable::_dropDirection);
+    DamagedTrapFields(registry.Register<StagePatternObjectDamagedTrap>("StagePatternObjectDamagedTrap"));
+    DamagedTrapFields(registry.Register<StagePatternObjectDamagedTrapStone>("StagePatternObjectDamagedTrapStone"));
+    DamagedTrapFields(registry.Register<StagePatternObjectDamagedTrapBonfire>("StagePatternObjectDamagedTrapBonfire"));
+    PatternObjectFields(registry.Register<StagePatternObjectExplosionTrap>("StagePatternObjectExplosionTrap"))
+        .Field("_explosionTrapObjectType", &StagePatternObjectExplosionTrap::_explosionTrapObjectType);
+    PatternObjectFields(registry.Register<StagePatternObjectStaticTrap>("StagePatternObjectStaticTrap"));
+
+    PatternObjectFields(registry.Register<StagePatternObjectGateTrap>("StagePatternObjectGateTrap"))
+        .Field("_keyIndexNumber", &StagePatternObjectGateTrap::_keyIndexNumber)
+        .Field("_gateTrapType", &StagePatternObjectGateTrap::_gateTrapType);
+    PatternObjectFields(registry.Register<StagePatternObjectSignsObject>("StagePatternObjectSignsObject"))
+        .Field("_signsObjectType", &StagePatternObjectSignsObject::_signsObjectType);
+    EntranceFields(PatternObjectFields(registry.Register<StagePatternObjectSignsObjectEntrance>(
+                                           "StagePatternObjectSignsObjectEntrance"))
+                       .Field("_signsObjectType", &StagePatternObjectSignsObject::_signsObjectType));
+    EntranceFields(PatternObjectFields(registry.Register<StagePatternObjectBrokenTrapDropEntranceCave>(
+                                           "StagePatternObjectBrokenTrapDropEntranceCave"))
+                       .Field("_brokenTrapDropEntranceCaveType",
+                              &StagePatternObjectBrokenTrapDropEntranceCave::_brokenTrapDropEntranceCaveType)
+                       .Field("_dropDirection", &StagePatternObjectBreakable::_dropDirection));
+    EntranceFields(PatternObjectFields(registry.Register<StagePatternObjectCliffTrap>("StagePatternObjectCliffTrap"))
+                       .Field("_cliffTrapType", &StagePatternObjectCliffTrap::_cliffTrapType));
+}
+
+template <typename T>
+engine::ComponentFields<T> PlatformFields(engine::ComponentFields<T> fields) {
+    return PatternObjectFields(fields)
+        .Field("_isRandomChangeImage", &StagePatternObjectPlatform::_isRandomChangeImage)
+        .Field("_changeSpriteNames", &StagePatternObjectPlatform::_changeSpriteNames)
+        .Field("_changeSpriteNamesProbability", &StagePatternObjectPlatform::_changeSpriteNamesProbability);
+}
+
+template <typename T>
+engine::ComponentFields<T> SpringFields(engine::ComponentFields<T> fields) {
+    return PatternObjectFields(fields)
+        .Field("_springObjectType", &StagePatternObjectUsefulSpring::_springObjectType)
+        .Field("_stemSpringSprite", &StagePatternObjectUsefulSpring::_stemSpringSprite);
+}
+
+void RegisterTerrain(engine::ComponentRegistry& registry) {
+    PlatformFields(registry.Register<StagePatternObjectPlatform>("StagePatternObjectPlatform"));
+    PlatformFields(registry.Register<StagePatternObjectPlatformMove>("StagePatternObjectPlatformMove"))
+        .Field("_platformMoveType", &StagePatternObjectPlatformMove::_platformMoveType)
+        .Field("_platformMoveObjectID", &StagePatternObjectPlatformMove::_platformMoveObjectID)
+        .Field("_moveDistance", &StagePatternObjectPlatformMove::_moveDistance)
+        .Field("_moveSpeed", &StagePatternObjectPlatformMove::_moveSpeed)
+        .Field("_waitMoveTime", &StagePatternObjectPlatformMove::_waitMoveTime);
+    PlatformFields(registry.Register<StagePatternObjectPlatformSinken>("StagePatternObjectPlatformSinken"))
+        .Field("_platformSinkenType", &StagePatternObjectPlatformSinken::_platformSinkenType);
+    PatternObjectFields(registry.Register<StagePatternObjectMaskTile>("StagePatternObjectMaskTile"))
+        .Field("_viewScale", &StagePatternObjectMaskTile::_viewScale)
+        .Field("_colliderAnchorType", &StagePatternObjectMaskTile::_colliderAnchorType);
+    SpringFields(registry.Register<StagePatternObjectUsefulSpring>("StagePatternObjectUsefulSpring"));
+    SpringFields(registry.Register<StagePatternObjectUsefulBigSpring>("StagePatternObjectUsefulBigSpring"));
+    SpringFields(registry.Register<StagePatternObjectUsefulSmallSpring>("StagePatternObjectUsefulSmallSpring"));
+}
+
+void RegisterUsefulObjects(engine::ComponentRegistry& registry) {
+    PatternObjectFields(registry.Register<StagePatternObjectUseful>("StagePatternObjectUseful"))
+        .Field("_usefulObjectType", &StagePatternObjectUseful::_usefulObjectType);
+    using Tamago = StagePatternObjectUsefulTamago;
+    PatternObjectFields(registry.Register<Tamago>("StagePatternObjectUsefulTamago"))
+        .Field("_isHiddenObject", &Tamago::_isHiddenObject)
+        .Field("_dropDirection", &Tamago::_dropDirection)
+        .Field("_tamagoObjectHealth", &Tamago::_tamagoObjectHealth)
+        .Field("_tamagoObjectReviveCount", &Tamago::_tamagoObjectReviveCount, 0, 1000)
+        .Field("_coinProbability", &Tamago::_coinProbability, 0, 1000000)
+        .Field("_bulletProbability", &Tamago::_bulletProbability, 0, 1000000)
+        .Field("_noneProbability", &Tamago::_noneProbability, 0, 1000000)
+        .Field("_lowFoodProbability", &Tamago::_lowFoodProbability, 0, 1000000)
+        .Field("_middleFoodProbability", &Tamago::_middleFoodProbability, 0, 1000000)
+        .Field("_highFoodProbability", &Tamago::_highFoodProbability, 0, 1000000);
+    PatternObjectFields(registry.Register<StagePatternObjectBubbleFlower>("StagePatternObjectBubbleFlower"));
+    PatternObjectFields(registry.Register<StagePatternObjectInformationObject>("StagePatternObjectInformationObject"))
+        .Field("_informationNumber", &StagePatternObjectInformationObject::_informationNumber);
+    PatternObjectFields(registry.Register<StagePatternObjectPointObject>("StagePatternObjectPointObject"))
+        .Field("_pointObjectType", &StagePatternObjectPointObject::_pointObjectType);
+}
+
 }  // namespace
 
 void ObjectComponents::Register(engine::ComponentRegistry& registry) {
     RegisterPickUps(registry);
     RegisterDrops(registry);
     RegisterEffects(registry);
+    RegisterTrapsAndGates(registry);
+    RegisterTerrain(registry);
+    RegisterUsefulObjects(registry);
 }

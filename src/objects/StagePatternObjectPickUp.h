@@ -23,6 +23,7 @@ public:
     void ClashPatternObject(int clashType) override;
 
     void SetObjectOnVisible() override;
+    virtual void SetObjectInit(float stageLevel) { (void)stageLevel; }
     virtual void SetObjectIdle() {}
     virtual void SetObjectClash() {}
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// A placed stage object with states (StageObjectStates.h): the showing and the hooks every such
-// class has. Reset overrides do their class's work and end with EnterFromReset(first state).
+// A placed stage object with states (StageObjectStates.h) and the showing they share: the base
+// hook, the first-showing work, then the current state's routine restarted without its one-time
+// entry work. Reset overrides do their class's work and end with EnterFromReset(first state).
 
 #include "objects/StageObjectStates.h"
 #include "stage/PatternObject.h"
@@ -15,9 +16,8 @@ public:
         this->ResumeState();
     }
 
-    // Work of the first showing (guarded by the class's own _isFirst), and of a reset.
+    // Work of the first showing, guarded by the class's own _isFirst.
     virtual void SetObjectOnVisible() {}
-    virtual void SetObjectInit(float stageLevel) { (void)stageLevel; }
 };
 
 // The level at which traps, the cave lid and enemies read their balance: stages 1-5 give 1, 6-10

@@ -71,6 +71,7 @@ protected:
         holder->AddComponent<GameBalanceDataManager>();
         holder->SetActive(true);
         Managers::GameBalanceData()->MakeGameBalanceData();
+        Managers::GameBalanceData()->MakeGameMapData();
 
         _pools = engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
         for (const std::string& name : EffectNames) Pool("Effects/" + name, 2);
@@ -119,6 +120,31 @@ protected:
         return component;
     }
 
+    // A placed object of a template under "Objects/", reset with a stage level, hidden and shown,
+    // as its pattern set does (it stays off when the reset switched it off).
+    template <typename T>
+    T* Placed(const std::string& templateName, float stageLevel = 3.0f, engine::Vector3 at = {1.0f, 2.0f, 0.0f}) {
+        T* object = Make<T>("Objects/" + templateName, at);
+        if (object == nullptr) return nullptr;
+        object->ResetPatternObject(stageLevel);
+        if (object->GetGameObject().ActiveSelf()) Show(object);
+        return object;
+    }
+    static void Hide(PatternObject* object) {
+        object->OnPatternObjectInvisible();
+        object->GetGameObject().SetActive(false);
+    }
+    static void Show(PatternObject* object) {
+        object->GetGameObject().SetActive(false);
+        object->GetGameObject().SetActive(true);
+        object->OnPatternObjectVisible();
+    }
+    // Records the state codes an object raises, as its pattern set would receive them.
+    void Listen(PatternObject* object) {
+        object->PatternObjectStateEvent.Subscribe([this](PatternObject*, int code) { raised.push_back(code); });
+    }
+
+    std::vector<int> raised;
     support::FakePlatform _platform;
     engine::Engine _engine;
     PoolManager* _pools = nullptr;

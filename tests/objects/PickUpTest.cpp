@@ -21,24 +21,6 @@ using State = StagePatternObjectPickUp::StateMachine;
 
 class PickUpTest : public ObjectsFixture {
 protected:
-    // Reset with the stage level, hidden and shown, as the pattern set does.
-    template <typename T>
-    T* Placed(const std::string& templateName, engine::Vector3 at = {1.0f, 2.0f, 0.0f}) {
-        T* pickUp = Make<T>("Objects/" + templateName, at);
-        pickUp->ResetPatternObject(3.0f);
-        if (pickUp->GetGameObject().ActiveSelf()) Show(pickUp);
-        return pickUp;
-    }
-    static void Hide(PatternObject* object) {
-        object->OnPatternObjectInvisible();
-        object->GetGameObject().SetActive(false);
-    }
-    static void Show(PatternObject* object) {
-        object->GetGameObject().SetActive(false);
-        object->GetGameObject().SetActive(true);
-        object->OnPatternObjectVisible();
-    }
-
     // The digits of the score numbers handed out, in the order of the pool's instances.
     std::vector<std::string> ShownScores() {
         std::vector<std::string> texts;
