@@ -196,6 +196,7 @@ void RegisterUsefulObjects(engine::ComponentRegistry& registry) {
         .Field("_usefulObjectType", &StagePatternObjectUseful::_usefulObjectType);
     using Tamago = StagePatternObjectUsefulTamago;
     PatternObjectFields(registry.Register<Tamago>("StagePatternObjectUsefulTamago"))
+        .Field("_usefulObjectType", &StagePatternObjectUseful::_usefulObjectType)
         .Field("_isHiddenObject", &Tamago::_isHiddenObject)
         .Field("_dropDirection", &Tamago::_dropDirection)
         .Field("_tamagoObjectHealth", &Tamago::_tamagoObjectHealth)

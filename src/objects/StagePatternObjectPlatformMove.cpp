@@ -175,6 +175,7 @@ engine::Routine StagePatternObjectPlatformMove::Move() {
         float deltaTime = engine::Time::DeltaTime();
         t += deltaTime * rate;
         engine::Vector3 placed = engine::Vector3::Lerp(origin, target, t);
+        if (placed == target) placed = target;  // arrived: exactly at the end, which the once kinds test
         transform.SetPosition(placed);
         if (!(placed == target)) continue;
         wait += deltaTime;
