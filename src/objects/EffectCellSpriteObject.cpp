@@ -31,40 +31,11 @@ void EffectCellSpriteObject::StartMoveAcation() {
 void EffectCellSpriteObject::PlaceAndWait(engine::Vector3 position) {
     GetTransform().SetPosition(position);
     SetActiveSpriteObject(true);
-    StopAllRoutines();
-    _fsmState = FSMState::Idle;
-    StartStateRoutine();
+    RestartIdle();
 }
 
 engine::Vector3 EffectCellSpriteObject::TravelEnd(engine::Vector3 start, float dx, float dy) const {
     return start + engine::Vector3{dx, dy, 0.0f};
-}
-
-void EffectCellSpriteObject::StartStateRoutine() {
-    switch (_fsmState) {
-        case FSMState::Idle:
-            StartRoutine("Idle", Idle());
-            break;
-        case FSMState::Move:
-            StartRoutine("Move", Move());
-            break;
-        case FSMState::Gone:
-            StartRoutine("Gone", Gone());
-            break;
-    }
-}
-
-bool EffectCellSpriteObject::StateChangedFrom(FSMState own) {
-    if (_fsmState == own) return false;
-    StartStateRoutine();
-    return true;
-}
-
-engine::Routine EffectCellSpriteObject::Idle() {
-    while (true) {
-        co_await engine::NextFrame();
-        if (StateChangedFrom(FSMState::Idle)) co_return;
-    }
 }
 
 engine::Routine EffectCellSpriteObject::Move() {

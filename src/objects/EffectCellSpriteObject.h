@@ -13,16 +13,15 @@
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
+#include "objects/FsmStateRoutines.h"
 
 namespace engine {
 class Sprite;
 class SpriteAnimator;
 }  // namespace engine
 
-class EffectCellSpriteObject : public engine::Component {
+class EffectCellSpriteObject : public FsmStateRoutines<engine::Component> {
 public:
-    enum class FSMState { Idle = 0, Move = 1, Gone = 2 };
-
     static constexpr const char* ClipPrefix = "EffectCellSprite_";
 
     // Scene data.
@@ -38,7 +37,6 @@ public:
     virtual void ResetCell(engine::Vector3 createPosition) = 0;
     virtual void StartMoveAcation();
 
-    FSMState State() const { return _fsmState; }
     // Looked up on first use: a cell made under its hidden effect wakes only when first shown.
     engine::Sprite* ThisSprite();
     engine::SpriteAnimator* ThisSpriteAnimator();
@@ -59,14 +57,9 @@ protected:
     // Chosen once per Move, before the travel (the smoke cell's spin).
     virtual void BeginMove() {}
 
-    engine::Routine Idle();
-    engine::Routine Move();
-    engine::Routine Gone();
+    engine::Routine Move() override;
+    engine::Routine Gone() override;
 
-    void StartStateRoutine();
-    bool StateChangedFrom(FSMState own);
-
-    FSMState _fsmState = FSMState::Idle;
     engine::Handle<engine::Sprite> _thisSprite;
     engine::Handle<engine::SpriteAnimator> _thisSpriteAnimator;
 };

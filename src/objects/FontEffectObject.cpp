@@ -43,40 +43,11 @@ void FontEffectObject::ResetFontEffectObject(engine::Vector3 createPosition, con
         text->SetColor(ColorOf(_textColorType));
         text->SetText(textMessage);
     }
-    StopAllRoutines();
-    _fsmState = FSMState::Idle;
-    StartStateRoutine();
+    RestartIdle();
 }
 
 void FontEffectObject::StartAction() {
     _fsmState = FSMState::Move;
-}
-
-void FontEffectObject::StartStateRoutine() {
-    switch (_fsmState) {
-        case FSMState::Idle:
-            StartRoutine("Idle", Idle());
-            break;
-        case FSMState::Move:
-            StartRoutine("Move", Move());
-            break;
-        case FSMState::Gone:
-            StartRoutine("Gone", Gone());
-            break;
-    }
-}
-
-bool FontEffectObject::StateChangedFrom(FSMState own) {
-    if (_fsmState == own) return false;
-    StartStateRoutine();
-    return true;
-}
-
-engine::Routine FontEffectObject::Idle() {
-    while (true) {
-        co_await engine::NextFrame();
-        if (StateChangedFrom(FSMState::Idle)) co_return;
-    }
 }
 
 engine::Routine FontEffectObject::Move() {

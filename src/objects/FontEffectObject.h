@@ -11,14 +11,14 @@
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
+#include "objects/FsmStateRoutines.h"
 #include "stage/KZPoolGameObject.h"
 
 class SpriteNumberText;
 
-class FontEffectObject : public KZPoolGameObject {
+class FontEffectObject : public FsmStateRoutines<KZPoolGameObject> {
 public:
     enum class TextColorType { White = 0, Yellow = 1, Blue = 2, Green = 3, Black = 4 };
-    enum class FSMState { Idle = 0, Move = 1, Gone = 2 };
 
     // Scene data.
     TextColorType _textColorType = TextColorType::White;
@@ -34,22 +34,16 @@ public:
     virtual void ResetFontEffectObject(engine::Vector3 createPosition, const std::string& textMessage);
     virtual void StartAction();
 
-    FSMState State() const { return _fsmState; }
     SpriteNumberText* Text() const { return _text.Get(); }
 
 protected:
     void Awake() override;
 
-    engine::Routine Idle();
-    engine::Routine Move();
-    engine::Routine Gone();
+    engine::Routine Move() override;
+    engine::Routine Gone() override;
 
 private:
-    void StartStateRoutine();
-    bool StateChangedFrom(FSMState own);
-
     engine::Handle<SpriteNumberText> _text;
-    FSMState _fsmState = FSMState::Idle;
 };
 
 template <>
