@@ -12,7 +12,9 @@ constexpr float FadeRate = 2.0f;
 constexpr float HoverHeight = 0.075f;
 }  // namespace
 
-void BobMotion::BeginAtRandomHeight(engine::Vector3 present, float moveSpeed, bool isMoveUp) {
+void BobMotion::BeginAtRandomHeight(float lowY, float highY, engine::Vector3 present, float moveSpeed, bool isMoveUp) {
+    low = lowY;
+    high = highY;
     start = {present.x, engine::Random::Range(low, high), present.z};
     target = {present.x, isMoveUp ? high : low, present.z};
     float leg = std::fabs(start.y - target.y);

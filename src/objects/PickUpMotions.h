@@ -21,7 +21,7 @@ struct BobMotion {
 
     // A placed pick-up resumes at a random height of its range, in the direction it was going, at
     // the speed of a full leg.
-    void BeginAtRandomHeight(engine::Vector3 present, float moveSpeed, bool isMoveUp);
+    void BeginAtRandomHeight(float lowY, float highY, engine::Vector3 present, float moveSpeed, bool isMoveUp);
     // A landed drop starts from where it is, first leg up.
     void BeginFromRest(engine::Vector3 present, float moveSpeed);
     engine::Vector3 Step(float deltaTime, float moveSpeed, bool& isMoveUp);

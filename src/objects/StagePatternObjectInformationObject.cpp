@@ -41,9 +41,7 @@ StagePatternObjectInformationObject::StateRoutine StagePatternObjectInformationO
 engine::Routine StagePatternObjectInformationObject::Idle() {
     SetColliderOn(true);
     if (TakeEntryWork()) SetObjectIdle();
-    _bob.low = _startPosition;
-    _bob.high = _endPosition;
-    _bob.BeginAtRandomHeight(GetTransform().Position(), _moveSpeed, _isMoveUp);
+    _bob.BeginAtRandomHeight(_startPosition, _endPosition, GetTransform().Position(), _moveSpeed, _isMoveUp);
     while (true) {
         co_await engine::NextFrame();
         if (StateChangedFrom(StateMachine::Idle)) co_return;

@@ -58,9 +58,7 @@ engine::Routine StagePatternObjectPickUp::Idle() {
         engine::SpriteAnimator* animator = ThisSpriteAnimator();
         if (animator != nullptr && !animator->IsPlaying(SpinClip)) animator->Play(SpinClip);
     } else {
-        _bob.low = _startPosition;
-        _bob.high = _endPosition;
-        _bob.BeginAtRandomHeight(GetTransform().Position(), _moveSpeed, _isMoveUp);
+        _bob.BeginAtRandomHeight(_startPosition, _endPosition, GetTransform().Position(), _moveSpeed, _isMoveUp);
     }
     while (true) {
         co_await engine::NextFrame();
