@@ -3,7 +3,7 @@
 #include "balance/GameBalanceDataManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "core/ValueText.h"
+#include "stage/EntranceIdText.h"
 
 void StageEntrance::SetEntranceCharacterPosition(engine::Vector3 entranceCharacterPosition,
                                                  float coordinateCorrectionX) {
@@ -22,8 +22,8 @@ void StageEntrance::ReadEntranceRecord(engine::Vector3 characterPosition, float 
     int stageLevel = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     if (balance == nullptr) return;
-    // An id that is no number names no entrance: the empty record, as for an unknown id.
-    int entranceId = ValueText::ToInt(_entranceID).value_or(0);
+    // An id that is no number names no entrance (logged): the empty record, as for an unknown id.
+    int entranceId = EntranceIdText::ToEntranceId(_entranceID, EntranceObjectName());
     GameBalanceDataManager::EntranceInfoData record = balance->GetEntranceInfoDataInStage(stageLevel, entranceId);
     engine::Vector3 other = wentInAtEntrance ? _entrancePosition : _exitPosition;
     if (!record.IsSameEntrancePositoin) {

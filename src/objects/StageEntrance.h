@@ -34,8 +34,9 @@ public:
     int ComeOutExitCharacterDirection() const { return _comeOutExitCharacterDirection; }
 
 protected:
-    // The world x of the entrance object.
+    // The world x and the name of the entrance object.
     virtual float EntranceObjectX() const = 0;
+    virtual std::string EntranceObjectName() const = 0;
 
 private:
     // Fills the other position and the map data from the selected stage's entrance record.

@@ -18,6 +18,7 @@ public:
 
 protected:
     float EntranceObjectX() const override { return GetTransform().Position().x; }
+    std::string EntranceObjectName() const override { return GetGameObject().Name(); }
 };
 
 template <>

@@ -10,4 +10,5 @@
 class StagePatternObjectSignsObjectEntrance : public StagePatternObjectSignsObject, public StageEntrance {
 protected:
     float EntranceObjectX() const override { return GetTransform().Position().x; }
+    std::string EntranceObjectName() const override { return GetGameObject().Name(); }
 };

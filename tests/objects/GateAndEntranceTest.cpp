@@ -6,6 +6,7 @@
 #include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
 #include "objects/StagePatternObjectGateTrap.h"
 #include "objects/StagePatternObjectSignsObjectEntrance.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -96,7 +97,9 @@ TEST_F(GateAndEntranceTest, AnEntranceMarkedSameComesBackWhereItWentIn) {
 TEST_F(GateAndEntranceTest, AnUnknownEntranceGivesTheEmptyRecord) {
     auto* sign = Placed<StagePatternObjectSignsObjectEntrance>("SignEntrance_Exit_Moment", 1.0f, {2.0f, 0.0f, 0.0f});
     sign->_entranceID = "not a number";
+    support::LogCapture log;
     sign->SetExitCharacterPosition({2.0f, 1.0f, -1.0f}, 40.0f);
+    EXPECT_TRUE(log.Contains("SignEntrance_Exit_Moment")) << "a broken id is reported with its object";
     EXPECT_EQ(sign->EntrancePosition(), (engine::Vector3{40.0f, 0.0f, -1.0f}));
     EXPECT_EQ(sign->StageMapIndex(), 0);
 }
