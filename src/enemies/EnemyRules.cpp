@@ -22,8 +22,8 @@ int EnemyRules::EnemyLevelOf(float stageLevel) {
 
 namespace {
 std::array<int, 6> Weights(const GameBalanceDataManager::DropProbabilityData& d) {
-    return {d.CoinDropProbability,      d.BulletDropProbability,     d.NoneDropProbability,
-            d.LowFoodDropProbability,   d.MiddleFoodDropProbability, d.HighFoodDropProbability};
+    return {d.CoinDropProbability,    d.BulletDropProbability,     d.NoneDropProbability,
+            d.LowFoodDropProbability, d.MiddleFoodDropProbability, d.HighFoodDropProbability};
 }
 }  // namespace
 
@@ -102,8 +102,8 @@ float EnemyRules::FallStep(float deltaTime) {
 
 bool EnemyRules::IsGroundTag(std::string_view tag) {
     static constexpr std::array<std::string_view, 10> tags = {
-        "GROUND",         "PLATFORM1",       "PLATFORM2",     "PLATFORM3",      "STATIC_OBJECT",
-        "BROKEN_OBJECT",  "GROUND_MOVE_H",   "PLATFORM_MOVE_H", "GROUND_MOVE_V", "PLATFORM_MOVE_V"};
+        "GROUND",        "PLATFORM1",     "PLATFORM2",       "PLATFORM3",     "STATIC_OBJECT",
+        "BROKEN_OBJECT", "GROUND_MOVE_H", "PLATFORM_MOVE_H", "GROUND_MOVE_V", "PLATFORM_MOVE_V"};
     for (std::string_view ground : tags) {
         if (tag == ground) return true;
     }
@@ -111,9 +111,8 @@ bool EnemyRules::IsGroundTag(std::string_view tag) {
 }
 
 bool EnemyRules::IsWall(const engine::BoxCollider& collider) {
-    static constexpr std::array<std::string_view, 7> tags = {"GROUND",        "GROUND_MOVE_H",  "GROUND_MOVE_V",
-                                                             "STATIC_OBJECT", "DONT_MOVE_TILE", "DAMAGED_OBJECT",
-                                                             "GATE_OBJECT"};
+    static constexpr std::array<std::string_view, 7> tags = {
+        "GROUND", "GROUND_MOVE_H", "GROUND_MOVE_V", "STATIC_OBJECT", "DONT_MOVE_TILE", "DAMAGED_OBJECT", "GATE_OBJECT"};
     const std::string& tag = collider.Tag();
     for (std::string_view wall : tags) {
         if (tag == wall) return true;

@@ -24,7 +24,7 @@ public:
     static constexpr int BossKeyDropCode = 901004;
     static constexpr int NoDrop = 0;
     static constexpr float MaxFallSpeed = -5.0f;
-    static constexpr float LongFrameStep = 0.034f;   // a fall step this long or longer ...
+    static constexpr float LongFrameStep = 0.034f;         // a fall step this long or longer ...
     static constexpr float FallSubstituteStep = 0.01667f;  // ... is taken as this
     static constexpr float DeadSeconds = 0.6f;
     static inline const std::string DamageNumberPool = "FontEffectObjectDamagedType1_1";

@@ -21,7 +21,8 @@ class GameObject;
 
 class EnemyServices {
 public:
-    using NumberStarter = std::function<void(engine::GameObject& number, engine::Vector3 position, const std::string& text)>;
+    using NumberStarter =
+        std::function<void(engine::GameObject& number, engine::Vector3 position, const std::string& text)>;
     using BrokenObjectWall = std::function<bool(const engine::BoxCollider& brokenObject)>;
 
     static void SetNumberStarter(engine::Engine& engine, NumberStarter starter);

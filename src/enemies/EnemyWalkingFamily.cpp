@@ -10,9 +10,9 @@
 #include "stage/KZHealthGaugeObject.h"
 
 namespace {
-constexpr std::array<std::string_view, 14> kStateNames = {"Idle",    "Wait",    "Run",    "AngryReady", "Angry",
-                                                          "Jump",    "Down",    "Attack1", "Attack2",   "Crash1",
-                                                          "Crash2",  "Clash",   "Dead",   "Gone"};
+constexpr std::array<std::string_view, 14> kStateNames = {"Idle",   "Wait",  "Run",     "AngryReady", "Angry",
+                                                          "Jump",   "Down",  "Attack1", "Attack2",    "Crash1",
+                                                          "Crash2", "Clash", "Dead",    "Gone"};
 constexpr float kHopHeight = 0.1f;
 constexpr float kHopRate = 7.0f;
 constexpr float kSlideRate = 6.0f;
@@ -48,7 +48,8 @@ void EnemyWalkingFamily::SetRecordValues(float health, float attackDamage, float
 }
 
 void EnemyWalkingFamily::InitGauge() {
-    if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get()) gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
+    if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
+        gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
 }
 
 void EnemyWalkingFamily::SetFacing(EnemyDirectionType direction) {
@@ -78,7 +79,8 @@ void EnemyWalkingFamily::RandomFacing() {
 }
 
 void EnemyWalkingFamily::RecordAngryOrRun() {
-    _stateMachine = engine::Random::Range(0, 100) < _enemyAngryProbability ? StateMachine::AngryReady : StateMachine::Run;
+    _stateMachine =
+        engine::Random::Range(0, 100) < _enemyAngryProbability ? StateMachine::AngryReady : StateMachine::Run;
 }
 
 void EnemyWalkingFamily::SetObjectInit(float stageLevel) {
@@ -137,7 +139,8 @@ void EnemyWalkingFamily::CrashPatternObject(int crashType) {
 }
 
 void EnemyWalkingFamily::DamageToObject(float damage) {
-    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage)) _stateMachine = StateMachine::Dead;
+    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage))
+        _stateMachine = StateMachine::Dead;
 }
 
 bool EnemyWalkingFamily::WalkingGroundProbe() {

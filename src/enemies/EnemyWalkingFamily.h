@@ -22,8 +22,20 @@ class KZHealthGaugeObject;
 class EnemyWalkingFamily : public PatternObject {
 public:
     enum class StateMachine {
-        Idle = 0, Wait = 1, Run = 2, AngryReady = 3, Angry = 4, Jump = 5, Down = 6, Attack1 = 7,
-        Attack2 = 8, Crash1 = 9, Crash2 = 10, Clash = 11, Dead = 12, Gone = 13,
+        Idle = 0,
+        Wait = 1,
+        Run = 2,
+        AngryReady = 3,
+        Angry = 4,
+        Jump = 5,
+        Down = 6,
+        Attack1 = 7,
+        Attack2 = 8,
+        Crash1 = 9,
+        Crash2 = 10,
+        Clash = 11,
+        Dead = 12,
+        Gone = 13,
     };
     enum class EnemyDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
 
@@ -156,5 +168,6 @@ private:
 
 template <>
 struct engine::EnumMembers<EnemyWalkingFamily::EnemyDirectionType>
-    : engine::ContiguousEnumMembers<EnemyWalkingFamily::EnemyDirectionType, EnemyWalkingFamily::EnemyDirectionType::None,
+    : engine::ContiguousEnumMembers<EnemyWalkingFamily::EnemyDirectionType,
+                                    EnemyWalkingFamily::EnemyDirectionType::None,
                                     EnemyWalkingFamily::EnemyDirectionType::Down> {};

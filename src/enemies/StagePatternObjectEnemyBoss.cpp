@@ -51,8 +51,8 @@ void StagePatternObjectEnemyBoss::ResetWithBalanceType(int balanceType, float st
     _enemyLevel = EnemyRules::EnemyLevelOf(stageLevel);
     if (GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel)) {
         const GameBalanceDataManager::EnemyBossData record = balance->GetEnemyBossData(_enemyType, _enemyLevel);
-        SetRecordValues(record.ObjectHealth, record.ObjectAttackDamage, record.ObjectMoveSpeed, record.EnemyAngryProbability,
-                        record.ObjectScore);
+        SetRecordValues(record.ObjectHealth, record.ObjectAttackDamage, record.ObjectMoveSpeed,
+                        record.EnemyAngryProbability, record.ObjectScore);
     }
     FinishReset(stageLevel);
 }

@@ -15,7 +15,7 @@
 #include "stage/KZHealthGaugeObject.h"
 
 namespace {
-constexpr std::array<std::string_view, 12> kStateNames = {"Idle",   "Wait",   "Run",   "Jump", "Down", "Attack1",
+constexpr std::array<std::string_view, 12> kStateNames = {"Idle",    "Wait",   "Run",    "Jump",  "Down", "Attack1",
                                                           "Attack2", "Crash1", "Crash2", "Clash", "Dead", "Gone"};
 
 bool IsCeilingTag(std::string_view tag) {
@@ -102,7 +102,8 @@ void StagePatternObjectEnemyBound::SetObjectInit(float stageLevel) {
 void StagePatternObjectEnemyBound::SetObjectOnVisible() {
     if (_isFirst) {
         _baseTransformPosition = GetTransform().Position();
-        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get()) gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
+        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
+            gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
         _isFirst = false;
     }
     ChooseWaitAndJump();
@@ -129,7 +130,8 @@ void StagePatternObjectEnemyBound::ReviveWithLevelStep(int levelStep) {
     _isRevive = true;
     _enemyLevel += levelStep;
     if (LoadRecord(false)) {
-        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get()) gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
+        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
+            gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
     }
     _isAlreadyWorking = false;
     GetTransform().SetPosition(_baseTransformPosition);
@@ -155,7 +157,8 @@ void StagePatternObjectEnemyBound::ClashPatternObject(int clashType) {
 }
 
 void StagePatternObjectEnemyBound::DamageToObject(float damage) {
-    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage)) _stateMachine = StateMachine::Dead;
+    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage))
+        _stateMachine = StateMachine::Dead;
 }
 
 void StagePatternObjectEnemyBound::SetObjectDead() {

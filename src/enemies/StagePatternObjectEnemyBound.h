@@ -26,8 +26,18 @@ class StagePatternObjectEnemyBound : public PatternObject {
 public:
     enum class EnemyObjectType { None = 0, Piranha1 = 1, Fireball1 = 2 };
     enum class StateMachine {
-        Idle = 0, Wait = 1, Run = 2, Jump = 3, Down = 4, Attack1 = 5, Attack2 = 6, Crash1 = 7, Crash2 = 8,
-        Clash = 9, Dead = 10, Gone = 11,
+        Idle = 0,
+        Wait = 1,
+        Run = 2,
+        Jump = 3,
+        Down = 4,
+        Attack1 = 5,
+        Attack2 = 6,
+        Crash1 = 7,
+        Crash2 = 8,
+        Clash = 9,
+        Dead = 10,
+        Gone = 11,
     };
     enum class EnemyDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
 

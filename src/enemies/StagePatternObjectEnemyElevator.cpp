@@ -13,7 +13,8 @@
 #include "stage/KZHealthGaugeObject.h"
 
 namespace {
-constexpr std::array<std::string_view, 8> kStateNames = {"Idle", "Wait", "Up", "Down", "DownWait", "Clash", "Dead", "Gone"};
+constexpr std::array<std::string_view, 8> kStateNames = {"Idle",     "Wait",  "Up",   "Down",
+                                                         "DownWait", "Clash", "Dead", "Gone"};
 constexpr float kSinkDepth = 0.5f;
 constexpr float kSinkRate = 3.0f;
 }  // namespace
@@ -57,7 +58,8 @@ bool StagePatternObjectEnemyElevator::LoadRecord(bool withReviveCount) {
 }
 
 void StagePatternObjectEnemyElevator::InitGauge() {
-    if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get()) gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
+    if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
+        gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
 }
 
 void StagePatternObjectEnemyElevator::ResetWithBalanceType(int balanceType, float stageLevel) {
@@ -120,7 +122,8 @@ void StagePatternObjectEnemyElevator::ClashPatternObject(int clashType) {
 }
 
 void StagePatternObjectEnemyElevator::DamageToObject(float damage) {
-    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage)) _stateMachine = StateMachine::Dead;
+    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage))
+        _stateMachine = StateMachine::Dead;
 }
 
 void StagePatternObjectEnemyElevator::SetObjectDead() {
@@ -216,7 +219,8 @@ bool StagePatternObjectEnemyElevator::StepState(StateMachine state, float deltaT
             const float limit = state == StateMachine::Idle   ? _enemyInitWaitTime
                                 : state == StateMachine::Wait ? _enemyWaitTime
                                                               : _enemyDownWaitTime;
-            if (_timer >= limit) _stateMachine = state == StateMachine::DownWait ? StateMachine::Up : StateMachine::Down;
+            if (_timer >= limit)
+                _stateMachine = state == StateMachine::DownWait ? StateMachine::Up : StateMachine::Down;
             return true;
         }
         case StateMachine::Down:

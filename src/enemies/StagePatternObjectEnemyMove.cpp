@@ -40,8 +40,8 @@ bool StagePatternObjectEnemyMove::LoadRecord(bool withReviveCount) {
     GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel);
     if (balance == nullptr) return false;
     const GameBalanceDataManager::EnemyMoveData record = balance->GetEnemyMoveData(_enemyType, _enemyLevel);
-    SetRecordValues(record.ObjectHealth, record.ObjectAttackDamage, record.ObjectMoveSpeed, record.EnemyAngryProbability,
-                    record.ObjectScore);
+    SetRecordValues(record.ObjectHealth, record.ObjectAttackDamage, record.ObjectMoveSpeed,
+                    record.EnemyAngryProbability, record.ObjectScore);
     if (withReviveCount) _reviveCount = record.ReviveCount;
     return true;
 }
@@ -74,6 +74,7 @@ void StagePatternObjectEnemyMove::SetObjectDead() {
         EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), nullptr);
         return;
     }
-    const GameBalanceDataManager::DropProbabilityData weights = balance->GetEnemyMoveData(_enemyType, _enemyLevel).DropProbability;
+    const GameBalanceDataManager::DropProbabilityData weights =
+        balance->GetEnemyMoveData(_enemyType, _enemyLevel).DropProbability;
     EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), &weights);
 }

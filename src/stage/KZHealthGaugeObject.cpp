@@ -50,7 +50,8 @@ void KZHealthGaugeObject::InitHealthGaugeObject(float maxHealth, float currentHe
 void KZHealthGaugeObject::ShowHealthGauge(float currentHealth) {
     SetActiveSpriteObject(true);
     StopRoutine("ShowHealthGaugeModule");
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine("ShowHealthGaugeModule", ShowHealthGaugeModule(FractionOf(currentHealth)));
+    if (GetGameObject().ActiveInHierarchy())
+        StartRoutine("ShowHealthGaugeModule", ShowHealthGaugeModule(FractionOf(currentHealth)));
 }
 
 void KZHealthGaugeObject::HideHealthGauge() {

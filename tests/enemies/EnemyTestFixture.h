@@ -22,8 +22,8 @@
 #include "engine/render/AtlasCache.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SlicedSprite.h"
-#include "engine/render/SpriteClip.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteClip.h"
 #include "stage/KZHealthGaugeObject.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
@@ -48,7 +48,8 @@ protected:
     EnemyFixture() {
         const char* shipped = std::getenv("TV_ASSETS_DIR");
         const std::filesystem::path assets = shipped != nullptr ? shipped : "assets";
-        std::filesystem::create_directory_symlink(std::filesystem::absolute(assets / "atlases"), _assets.Root() / "atlases");
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(assets / "atlases"),
+                                                  _assets.Root() / "atlases");
         std::filesystem::create_directories(_assets.Root() / "templates");
         std::filesystem::create_directory_symlink(std::filesystem::absolute(assets / "templates" / "Enemies"),
                                                   _assets.Root() / "templates" / "Enemies");
@@ -66,10 +67,11 @@ protected:
                              std::string(R"({"name": ")") + name + R"(", "components": [{"type": "PoolObject"}]})");
             _pools->CreatePrefabPool(engine::Template::Find(std::string("Numbers/") + name), 2);
         }
-        EnemyServices::SetNumberStarter(_engine, [this](engine::GameObject& number, engine::Vector3 at, const std::string& text) {
-            numbers.push_back({number.GetComponent<PoolObject>()->PoolKey(), at, text});
-            PoolManager::Despawn(&number);
-        });
+        EnemyServices::SetNumberStarter(
+            _engine, [this](engine::GameObject& number, engine::Vector3 at, const std::string& text) {
+                numbers.push_back({number.GetComponent<PoolObject>()->PoolKey(), at, text});
+                PoolManager::Despawn(&number);
+            });
 
         auto* holder = engine::GameObject::Create("Managers");
         balance = holder->AddComponent<GameBalanceDataManager>();
@@ -145,7 +147,8 @@ protected:
         return frames;
     }
 
-    static GameBalanceDataManager::DropProbabilityData Drops(int coin, int bullet, int none, int low, int middle, int high) {
+    static GameBalanceDataManager::DropProbabilityData Drops(int coin, int bullet, int none, int low, int middle,
+                                                             int high) {
         GameBalanceDataManager::DropProbabilityData drops;
         drops.SetDropProbabilityData(coin, bullet, none, low, middle, high);
         return drops;

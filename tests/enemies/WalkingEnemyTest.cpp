@@ -117,7 +117,8 @@ TEST_F(WalkingEnemyTest, AngryHopsTwiceThenDashesAtTheKindsFactor) {
     Frames(1);
     const float x = monkey->GetTransform().Position().x;
     Frames(6);
-    EXPECT_NEAR(monkey->GetTransform().Position().x - x, 3.0f * 6.0f / 60.0f, 1e-3f) << "Monkey1 dashes three times as fast";
+    EXPECT_NEAR(monkey->GetTransform().Position().x - x, 3.0f * 6.0f / 60.0f, 1e-3f)
+        << "Monkey1 dashes three times as fast";
 }
 
 TEST_F(WalkingEnemyTest, AHitKnocksItBackHalfASpriteByFacingAndTurnsOnlyAPushFromBehind) {
@@ -206,8 +207,14 @@ TEST_F(WalkingEnemyTest, DamageShowsTruncatedNumbersAndTheGaugeAndAnImmuneEnemyI
 
 TEST_F(WalkingEnemyTest, DropCodesFollowTheWeightIntervals) {
     const auto weights = Drops(35, 10, 20, 30, 4, 1);
-    for (auto [r, code] : {std::pair{0, 900001}, {34, 900001}, {35, 900002}, {64, 900003}, {65, 900004},
-                           {95, 900005}, {99, 900006}, {100, 0}}) {
+    for (auto [r, code] : {std::pair{0, 900001},
+                           {34, 900001},
+                           {35, 900002},
+                           {64, 900003},
+                           {65, 900004},
+                           {95, 900005},
+                           {99, 900006},
+                           {100, 0}}) {
         EXPECT_EQ(EnemyRules::DropCodeFor(weights, r), code) << "r = " << r;
     }
     EXPECT_EQ(EnemyRules::DropCodeFor(Drops(0, 0, 0, 0, 0, 0), 0), EnemyRules::NoDrop);
@@ -259,9 +266,8 @@ TEST_F(WalkingEnemyTest, ShownAgainWhileDeadItRaisesNothingTwice) {
 
 TEST_F(WalkingEnemyTest, ItRevivesWithItsSetOneLevelHigherWhileRevivesAreLeft) {
     // Stage 1: level 1, whose record has one revive; level 2 has none.
-    Monkey1* monkey = Build<Monkey1>("ENEMY_MOVE", "Monkey1_idle_0", {0.0f, 0.0f, 0.0f}, [](Monkey1& enemy) {
-        enemy._enemyObjectType = Move::EnemyObjectType::Monkey1;
-    });
+    Monkey1* monkey = Build<Monkey1>("ENEMY_MOVE", "Monkey1_idle_0", {0.0f, 0.0f, 0.0f},
+                                     [](Monkey1& enemy) { enemy._enemyObjectType = Move::EnemyObjectType::Monkey1; });
     monkey->ResetPatternObject(1.0f);
     monkey->OnPatternObjectVisible();
     EXPECT_TRUE(monkey->RevivesWithItsSet());
