@@ -100,6 +100,15 @@ float EnemyRules::FallStep(float deltaTime) {
     return deltaTime >= LongFrameStep ? FallSubstituteStep : deltaTime;
 }
 
+float EnemyRules::FallBy(float& speed, float gravity, float step) {
+    if (speed > MaxFallSpeed) {
+        speed -= gravity * step;
+    } else {
+        speed = MaxFallSpeed;
+    }
+    return speed * step;
+}
+
 bool EnemyRules::IsGroundTag(std::string_view tag) {
     static constexpr std::array<std::string_view, 10> tags = {
         "GROUND",        "PLATFORM1",     "PLATFORM2",       "PLATFORM3",     "STATIC_OBJECT",
@@ -117,7 +126,10 @@ bool EnemyRules::IsWall(const engine::BoxCollider& collider) {
     for (std::string_view wall : tags) {
         if (tag == wall) return true;
     }
-    return tag == "BROKEN_OBJECT" && EnemyServices::IsBrokenObjectWall(collider);
+    if (tag != "BROKEN_OBJECT") return false;
+    // An unbroken breakable object stands; of the broken ones only a cave lid still blocks the way.
+    const EnemyServices::BrokenObjectState state = EnemyServices::BrokenObject(collider);
+    return !state.isBroken || state.brokenTrapType == EnemyServices::BrokenTrapDropEntranceCave;
 }
 
 namespace {

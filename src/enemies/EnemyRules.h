@@ -55,6 +55,9 @@ public:
                            const GameBalanceDataManager::DropProbabilityData* weights);
     // The fall's time step: long frames are taken as a sixtieth of a second.
     static float FallStep(float deltaTime);
+    // One step of a fall: the speed grows by gravity until it stands at the floor (one step late), and
+    // the drop of this step is returned.
+    static float FallBy(float& speed, float gravity, float step);
 
     static bool IsGroundTag(std::string_view tag);
     // A wall tag, or a breakable object that still stands as a wall.

@@ -323,13 +323,8 @@ void EnemyWalkingFamily::StepDown(float deltaTime) {
         return;
     }
     float& v = _jumpMoveDirection.y;
-    if (v > EnemyRules::MaxFallSpeed) {
-        v -= _jumpGravity * h;
-    } else {
-        v = EnemyRules::MaxFallSpeed;
-    }
     engine::Transform& transform = GetTransform();
-    transform.Translate({0.0f, v * h, 0.0f});
+    transform.Translate({0.0f, EnemyRules::FallBy(v, _jumpGravity, h), 0.0f});
     if (ReturnsToBaseWhenFallen() && transform.Position().y < _baseTransformPosition.y - kLostBelowBase) {
         transform.SetPosition(_baseTransformPosition);
         SetObjectDown();

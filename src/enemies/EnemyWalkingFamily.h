@@ -56,7 +56,10 @@ public:
     void SetObjectHealth(float health) { _objectHealth = health; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
     float ObjectMoveSpeed() const { return _objectMoveSpeed; }
-    void SetObjectMoveSpeed(float speed) { _objectMoveSpeed = speed; }
+    void SetObjectMoveSpeed(float speed) {
+        _objectMoveSpeed = speed;
+        SetFacing(_enemyDirection);
+    }
     int EnemyAngryProbability() const { return _enemyAngryProbability; }
     void SetEnemyAngryProbability(int percent) { _enemyAngryProbability = percent; }
     int ObjectScore() const { return _objectScore; }

@@ -287,13 +287,7 @@ bool StagePatternObjectEnemyBound::StepState(StateMachine state, float deltaTime
 void StagePatternObjectEnemyBound::StepFall(float deltaTime, StateMachine next) {
     engine::Transform& transform = GetTransform();
     if (transform.Position().y >= _baseTransformPosition.y) {
-        float& vy = _jumpMoveDirection.y;
-        if (vy > EnemyRules::MaxFallSpeed) {
-            vy -= _jumpGravity * deltaTime;
-        } else {
-            vy = EnemyRules::MaxFallSpeed;
-        }
-        transform.Translate({0.0f, vy * deltaTime, 0.0f});
+        transform.Translate({0.0f, EnemyRules::FallBy(_jumpMoveDirection.y, _jumpGravity, deltaTime), 0.0f});
     } else {
         transform.SetPosition(_baseTransformPosition);
         _stateMachine = next;

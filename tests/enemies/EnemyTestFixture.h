@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
 #include "engine/render/AtlasCache.h"
 #include "engine/render/RenderComponents.h"
@@ -56,6 +58,7 @@ protected:
         _engine.SetAssetsRoot(_assets.Root());
         _engine.Systems().Add(std::make_unique<engine::AtlasCache>(_engine));
         _engine.Systems().Add(std::make_unique<engine::SpriteClipCache>(_engine));
+        engine::PhysicsWorld::Of(_engine);  // the contact pass
         engine::BoxCollider::Register(_engine.Registry());
         engine::RenderComponents::Register(_engine.Registry());
         StageComponents::Register(_engine.Registry());
@@ -67,11 +70,13 @@ protected:
                              std::string(R"({"name": ")") + name + R"(", "components": [{"type": "PoolObject"}]})");
             _pools->CreatePrefabPool(engine::Template::Find(std::string("Numbers/") + name), 2);
         }
-        EnemyServices::SetNumberStarter(
-            _engine, [this](engine::GameObject& number, engine::Vector3 at, const std::string& text) {
-                numbers.push_back({number.GetComponent<PoolObject>()->PoolKey(), at, text});
-                PoolManager::Despawn(&number);
-            });
+        links.startNumber = [this](engine::GameObject& number, engine::Vector3 at, const std::string& text) {
+            numbers.push_back({number.GetComponent<PoolObject>()->PoolKey(), at, text});
+            PoolManager::Despawn(&number);
+        };
+        links.brokenObject = [this](const engine::BoxCollider& collider) { return brokenStates[&collider]; };
+        links.damagedTrapType = [this](const engine::BoxCollider& collider) { return damagedTypes[&collider]; };
+        EnemyServices::Install(_engine, links);
 
         auto* holder = engine::GameObject::Create("Managers");
         balance = holder->AddComponent<GameBalanceDataManager>();
@@ -167,6 +172,9 @@ protected:
     GameBalanceDataManagerAccess _balanceAccess;
     PoolManager* _pools = nullptr;
     GameBalanceDataManager* balance = nullptr;
+    EnemyServices::Links links;
+    std::map<const engine::BoxCollider*, EnemyServices::BrokenObjectState> brokenStates;
+    std::map<const engine::BoxCollider*, int> damagedTypes;
     std::vector<int> codes;
     std::vector<ShownNumber> numbers;
 };
