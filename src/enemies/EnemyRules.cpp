@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "stage/KZHealthGaugeObject.h"
 #include "stage/PatternObject.h"
@@ -94,6 +95,24 @@ void EnemyRules::RaiseDeath(PatternObject& enemy, int deathCode, int score,
     if (weights == nullptr) return;
     const int drop = RollDrop(*weights);
     if (drop != NoDrop) enemy.PatternObjectStateEvent.Raise(&enemy, drop);
+}
+
+bool EnemyRules::PlayClip(engine::SpriteAnimator* animator, std::string_view prefix, std::string_view suffix) {
+    std::string clip(prefix);
+    clip += suffix;
+    return PlayClip(animator, clip);
+}
+
+void EnemyRules::SetColliderOn(PatternObject& enemy, bool on) {
+    if (engine::BoxCollider* collider = enemy.ThisCollider()) collider->SetEnabled(on);
+}
+
+bool EnemyRules::ApplyFacing(int direction, float speed, engine::Sprite* sprite, bool& mirrored, float& signedSpeed) {
+    if (direction != FacingRight && direction != FacingLeft) return false;
+    mirrored = direction == FacingLeft;
+    signedSpeed = mirrored ? -speed : speed;
+    if (sprite != nullptr) sprite->SetFlipX(mirrored);
+    return true;
 }
 
 float EnemyRules::FallStep(float deltaTime) {

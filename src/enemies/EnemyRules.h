@@ -8,9 +8,11 @@
 
 #include "balance/GameBalanceDataManager.h"
 #include "engine/kernel/Vector3.h"
+#include "engine/platform/Random.h"
 
 namespace engine {
 class BoxCollider;
+class Sprite;
 class SpriteAnimator;
 }  // namespace engine
 class KZHealthGaugeObject;
@@ -43,6 +45,29 @@ public:
     static void ShowScoreNumber(engine::Vector3 enemyPosition, int score);
     // Starts the clip unless it is playing already (Play clears the animator's callbacks).
     static bool PlayClip(engine::SpriteAnimator* animator, std::string_view clip);
+    // The same for a kind's clip: its prefix (the kind's member name) and the state's suffix.
+    static bool PlayClip(engine::SpriteAnimator* animator, std::string_view prefix, std::string_view suffix);
+    static void SetColliderOn(PatternObject& enemy, bool on);
+
+    // Every family's facing enumeration has Right 1 and Left 2.
+    static constexpr int FacingRight = 1;
+    static constexpr int FacingLeft = 2;
+    // Applies a facing: right shows the sprite as drawn and walks at +speed, left mirrors it and walks
+    // at -speed; any other direction changes neither. False for such a direction.
+    static bool ApplyFacing(int direction, float speed, engine::Sprite* sprite, bool& mirrored, float& signedSpeed);
+    // Right for left and left for right; any other direction stays.
+    template <class Direction>
+    static Direction Reversed(Direction direction) {
+        const int number = static_cast<int>(direction);
+        if (number == FacingRight) return static_cast<Direction>(FacingLeft);
+        if (number == FacingLeft) return static_cast<Direction>(FacingRight);
+        return direction;
+    }
+    // 1 gives left and 0 right, drawn from the random source.
+    template <class Direction>
+    static Direction RandomFacing() {
+        return static_cast<Direction>(engine::Random::Range(0, 2) == 1 ? FacingLeft : FacingRight);
+    }
     // A hit: nothing on an immune enemy; else the damage comes off, shows as a number over the enemy
     // and on the gauge, and at 0 or below the gauge hides and the health is held at 0. True when the
     // enemy is dead.
@@ -53,6 +78,20 @@ public:
     // given) unless they add up to nothing.
     static void RaiseDeath(PatternObject& enemy, int deathCode, int score,
                            const GameBalanceDataManager::DropProbabilityData* weights);
+    // The death with the drop roll of the record of that type and level, read again now; without the
+    // store or a type and level there is no roll.
+    template <class Record>
+    static void RaiseDeathWithDrop(PatternObject& enemy, int deathCode, int score, int enemyType, int enemyLevel,
+                                   Record (GameBalanceDataManager::*lookup)(int, int) const) {
+        GameBalanceDataManager* balance = BalanceFor(enemyType, enemyLevel);
+        if (balance == nullptr) {
+            RaiseDeath(enemy, deathCode, score, nullptr);
+            return;
+        }
+        const GameBalanceDataManager::DropProbabilityData weights =
+            (balance->*lookup)(enemyType, enemyLevel).DropProbability;
+        RaiseDeath(enemy, deathCode, score, &weights);
+    }
     // The fall's time step: long frames are taken as a sixtieth of a second.
     static float FallStep(float deltaTime);
     // One step of a fall: the speed grows by gravity until it stands at the floor (one step late), and

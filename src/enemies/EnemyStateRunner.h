@@ -8,11 +8,21 @@
 //     void StartState();                             // starts the routine of _stateMachine
 // and the field _stateMachine.
 
+#include <string>
+
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Time.h"
 
 template <class Owner>
 struct EnemyStateRunner {
+    // Stops the owner's routines and starts the one of its current state (nothing while it is off).
+    static void Start(Owner* owner) {
+        owner->StopAllRoutines();
+        if (!owner->GetGameObject().ActiveInHierarchy()) return;
+        owner->StartRoutine(std::string(Owner::StateName(owner->_stateMachine)), Run(owner, owner->_stateMachine));
+    }
+
     static engine::Routine Run(Owner* owner, typename Owner::StateMachine state) {
         owner->EnterState(state);
         for (;;) {

@@ -25,17 +25,15 @@ std::string_view EnemyWalkingFamily::StateName(StateMachine state) {
 }
 
 void EnemyWalkingFamily::StartState() {
-    StopAllRoutines();
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)), EnemyStateRunner<EnemyWalkingFamily>::Run(this, _stateMachine));
+    EnemyStateRunner<EnemyWalkingFamily>::Start(this);
 }
 
 void EnemyWalkingFamily::SetColliderOn(bool on) {
-    if (engine::BoxCollider* collider = ThisCollider()) collider->SetEnabled(on);
+    EnemyRules::SetColliderOn(*this, on);
 }
 
 void EnemyWalkingFamily::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), std::string(ClipPrefix()) + std::string(suffix));
+    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void EnemyWalkingFamily::SetRecordValues(float health, float attackDamage, float moveSpeed, int angryProbability,
@@ -54,28 +52,15 @@ void EnemyWalkingFamily::InitGauge() {
 
 void EnemyWalkingFamily::SetFacing(EnemyDirectionType direction) {
     _enemyDirection = direction;
-    if (direction == EnemyDirectionType::Right) {
-        _mirrored = false;
-        _enemyMoveSpeed = _objectMoveSpeed;
-    } else if (direction == EnemyDirectionType::Left) {
-        _mirrored = true;
-        _enemyMoveSpeed = -_objectMoveSpeed;
-    } else {
-        return;
-    }
-    if (engine::Sprite* sprite = ThisSprite()) sprite->SetFlipX(_mirrored);
+    EnemyRules::ApplyFacing(static_cast<int>(direction), _objectMoveSpeed, ThisSprite(), _mirrored, _enemyMoveSpeed);
 }
 
 void EnemyWalkingFamily::Reverse() {
-    if (_enemyDirection == EnemyDirectionType::Left) {
-        SetFacing(EnemyDirectionType::Right);
-    } else if (_enemyDirection == EnemyDirectionType::Right) {
-        SetFacing(EnemyDirectionType::Left);
-    }
+    SetFacing(EnemyRules::Reversed(_enemyDirection));
 }
 
 void EnemyWalkingFamily::RandomFacing() {
-    SetFacing(engine::Random::Range(0, 2) == 1 ? EnemyDirectionType::Left : EnemyDirectionType::Right);
+    SetFacing(EnemyRules::RandomFacing<EnemyDirectionType>());
 }
 
 void EnemyWalkingFamily::RecordAngryOrRun() {

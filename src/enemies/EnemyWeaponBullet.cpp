@@ -66,9 +66,7 @@ void EnemyWeaponBullet::FireBulletAction(float damageValue, float moveSpeed, boo
 }
 
 void EnemyWeaponBullet::StartState() {
-    StopAllRoutines();
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)), EnemyStateRunner<EnemyWeaponBullet>::Run(this, _stateMachine));
+    EnemyStateRunner<EnemyWeaponBullet>::Start(this);
 }
 
 void EnemyWeaponBullet::Spin(float degrees) {

@@ -33,7 +33,7 @@ std::string_view StagePatternObjectEnemyBound::ClipPrefix() const {
 }
 
 void StagePatternObjectEnemyBound::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), std::string(ClipPrefix()) + std::string(suffix));
+    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void StagePatternObjectEnemyBound::PlaySnapClip() {
@@ -55,14 +55,11 @@ void StagePatternObjectEnemyBound::ClashAnimationCompleted(engine::SpriteAnimato
 }
 
 void StagePatternObjectEnemyBound::StartState() {
-    StopAllRoutines();
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)),
-                 EnemyStateRunner<StagePatternObjectEnemyBound>::Run(this, _stateMachine));
+    EnemyStateRunner<StagePatternObjectEnemyBound>::Start(this);
 }
 
 void StagePatternObjectEnemyBound::SetColliderOn(bool on) {
-    if (engine::BoxCollider* collider = ThisCollider()) collider->SetEnabled(on);
+    EnemyRules::SetColliderOn(*this, on);
 }
 
 void StagePatternObjectEnemyBound::SetUpsideDown(bool upsideDown) {
@@ -162,14 +159,8 @@ void StagePatternObjectEnemyBound::DamageToObject(float damage) {
 }
 
 void StagePatternObjectEnemyBound::SetObjectDead() {
-    GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel);
-    if (balance == nullptr) {
-        EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), nullptr);
-        return;
-    }
-    const GameBalanceDataManager::DropProbabilityData weights =
-        balance->GetEnemyBoundData(_enemyType, _enemyLevel).DropProbability;
-    EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), &weights);
+    EnemyRules::RaiseDeathWithDrop(*this, DeathCode, ObjectScore(), _enemyType, _enemyLevel,
+                                   &GameBalanceDataManager::GetEnemyBoundData);
 }
 
 bool StagePatternObjectEnemyBound::CheckCeiling() {

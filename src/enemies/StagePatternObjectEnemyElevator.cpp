@@ -28,18 +28,15 @@ std::string_view StagePatternObjectEnemyElevator::ClipPrefix() const {
 }
 
 void StagePatternObjectEnemyElevator::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), std::string(ClipPrefix()) + std::string(suffix));
+    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void StagePatternObjectEnemyElevator::StartState() {
-    StopAllRoutines();
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)),
-                 EnemyStateRunner<StagePatternObjectEnemyElevator>::Run(this, _stateMachine));
+    EnemyStateRunner<StagePatternObjectEnemyElevator>::Start(this);
 }
 
 void StagePatternObjectEnemyElevator::SetColliderOn(bool on) {
-    if (engine::BoxCollider* collider = ThisCollider()) collider->SetEnabled(on);
+    EnemyRules::SetColliderOn(*this, on);
 }
 
 float StagePatternObjectEnemyElevator::GapCurrentPositionY() const {
@@ -127,14 +124,8 @@ void StagePatternObjectEnemyElevator::DamageToObject(float damage) {
 }
 
 void StagePatternObjectEnemyElevator::SetObjectDead() {
-    GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel);
-    if (balance == nullptr) {
-        EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), nullptr);
-        return;
-    }
-    const GameBalanceDataManager::DropProbabilityData weights =
-        balance->GetEnemyElevatorData(_enemyType, _enemyLevel).DropProbability;
-    EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), &weights);
+    EnemyRules::RaiseDeathWithDrop(*this, DeathCode, ObjectScore(), _enemyType, _enemyLevel,
+                                   &GameBalanceDataManager::GetEnemyElevatorData);
 }
 
 void StagePatternObjectEnemyElevator::EnterState(StateMachine state) {

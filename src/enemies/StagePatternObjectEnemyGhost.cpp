@@ -28,7 +28,7 @@ std::string_view StagePatternObjectEnemyGhost::ClipPrefix() const {
 }
 
 void StagePatternObjectEnemyGhost::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), std::string(ClipPrefix()) + std::string(suffix));
+    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void StagePatternObjectEnemyGhost::StartState() {
@@ -39,29 +39,16 @@ void StagePatternObjectEnemyGhost::StartState() {
 }
 
 void StagePatternObjectEnemyGhost::SetColliderOn(bool on) {
-    if (engine::BoxCollider* collider = ThisCollider()) collider->SetEnabled(on);
+    EnemyRules::SetColliderOn(*this, on);
 }
 
 void StagePatternObjectEnemyGhost::SetFacing(EnemyDirectionType direction) {
     _enemyDirection = direction;
-    if (direction == EnemyDirectionType::Right) {
-        _mirrored = false;
-        _enemyMoveSpeed = _objectMoveSpeed;
-    } else if (direction == EnemyDirectionType::Left) {
-        _mirrored = true;
-        _enemyMoveSpeed = -_objectMoveSpeed;
-    } else {
-        return;
-    }
-    if (engine::Sprite* sprite = ThisSprite()) sprite->SetFlipX(_mirrored);
+    EnemyRules::ApplyFacing(static_cast<int>(direction), _objectMoveSpeed, ThisSprite(), _mirrored, _enemyMoveSpeed);
 }
 
 void StagePatternObjectEnemyGhost::Reverse() {
-    if (_enemyDirection == EnemyDirectionType::Left) {
-        SetFacing(EnemyDirectionType::Right);
-    } else if (_enemyDirection == EnemyDirectionType::Right) {
-        SetFacing(EnemyDirectionType::Left);
-    }
+    SetFacing(EnemyRules::Reversed(_enemyDirection));
 }
 
 int StagePatternObjectEnemyGhost::CountFrontWalls() {
@@ -99,7 +86,7 @@ void StagePatternObjectEnemyGhost::SetObjectOnVisible() {
             gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
         _isFirst = false;
     }
-    SetFacing(engine::Random::Range(0, 2) == 1 ? EnemyDirectionType::Left : EnemyDirectionType::Right);
+    SetFacing(EnemyRules::RandomFacing<EnemyDirectionType>());
 }
 
 void StagePatternObjectEnemyGhost::OnPatternObjectVisible() {

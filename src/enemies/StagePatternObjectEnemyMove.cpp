@@ -69,12 +69,6 @@ void StagePatternObjectEnemyMove::ReviveOneLevelUp() {
 }
 
 void StagePatternObjectEnemyMove::SetObjectDead() {
-    GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel);
-    if (balance == nullptr) {
-        EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), nullptr);
-        return;
-    }
-    const GameBalanceDataManager::DropProbabilityData weights =
-        balance->GetEnemyMoveData(_enemyType, _enemyLevel).DropProbability;
-    EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), &weights);
+    EnemyRules::RaiseDeathWithDrop(*this, DeathCode, ObjectScore(), _enemyType, _enemyLevel,
+                                   &GameBalanceDataManager::GetEnemyMoveData);
 }

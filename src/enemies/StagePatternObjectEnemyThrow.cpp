@@ -42,45 +42,29 @@ std::string_view StagePatternObjectEnemyThrow::ClipPrefix() const {
 }
 
 void StagePatternObjectEnemyThrow::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), std::string(ClipPrefix()) + std::string(suffix));
+    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void StagePatternObjectEnemyThrow::StartState() {
-    StopAllRoutines();
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)),
-                 EnemyStateRunner<StagePatternObjectEnemyThrow>::Run(this, _stateMachine));
+    EnemyStateRunner<StagePatternObjectEnemyThrow>::Start(this);
 }
 
 void StagePatternObjectEnemyThrow::SetColliderOn(bool on) {
-    if (engine::BoxCollider* collider = ThisCollider()) collider->SetEnabled(on);
+    EnemyRules::SetColliderOn(*this, on);
 }
 
 void StagePatternObjectEnemyThrow::SetFacing(EnemyDirectionType direction) {
     _enemyDirection = direction;
-    if (direction == EnemyDirectionType::Right) {
-        _mirrored = false;
-        _enemyMoveSpeed = _objectMoveSpeed;
-    } else if (direction == EnemyDirectionType::Left) {
-        _mirrored = true;
-        _enemyMoveSpeed = -_objectMoveSpeed;
-    } else {
-        return;
-    }
-    if (engine::Sprite* sprite = ThisSprite()) sprite->SetFlipX(_mirrored);
+    EnemyRules::ApplyFacing(static_cast<int>(direction), _objectMoveSpeed, ThisSprite(), _mirrored, _enemyMoveSpeed);
 }
 
 void StagePatternObjectEnemyThrow::Reverse() {
-    if (_enemyDirection == EnemyDirectionType::Left) {
-        SetFacing(EnemyDirectionType::Right);
-    } else if (_enemyDirection == EnemyDirectionType::Right) {
-        SetFacing(EnemyDirectionType::Left);
-    }
+    SetFacing(EnemyRules::Reversed(_enemyDirection));
 }
 
 void StagePatternObjectEnemyThrow::SetObjectInit(float stageLevel) {
     (void)stageLevel;
-    SetFacing(engine::Random::Range(0, 2) == 1 ? EnemyDirectionType::Left : EnemyDirectionType::Right);
+    SetFacing(EnemyRules::RandomFacing<EnemyDirectionType>());
 }
 
 void StagePatternObjectEnemyThrow::SetObjectOnVisible() {
@@ -91,7 +75,7 @@ void StagePatternObjectEnemyThrow::SetObjectOnVisible() {
         _isFirst = false;
     }
     if (_isDirectionRandom) {
-        SetFacing(engine::Random::Range(0, 2) == 1 ? EnemyDirectionType::Left : EnemyDirectionType::Right);
+        SetFacing(EnemyRules::RandomFacing<EnemyDirectionType>());
     } else {
         SetFacing(_inputEnemyDirection);
     }
@@ -196,14 +180,8 @@ void StagePatternObjectEnemyThrow::DamageToObject(float damage) {
 }
 
 void StagePatternObjectEnemyThrow::SetObjectDead() {
-    GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel);
-    if (balance == nullptr) {
-        EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), nullptr);
-        return;
-    }
-    const GameBalanceDataManager::DropProbabilityData weights =
-        balance->GetEnemyThrowData(_enemyType, _enemyLevel).DropProbability;
-    EnemyRules::RaiseDeath(*this, DeathCode, ObjectScore(), &weights);
+    EnemyRules::RaiseDeathWithDrop(*this, DeathCode, ObjectScore(), _enemyType, _enemyLevel,
+                                   &GameBalanceDataManager::GetEnemyThrowData);
 }
 
 bool StagePatternObjectEnemyThrow::WalkingGroundProbe() {
