@@ -3,11 +3,15 @@
 #include <string>
 
 #include "EnemyTestFixture.h"
+#include "enemies/EnemyWeaponBullet.h"
+#include "enemies/EnemyWeaponBulletObject.h"
 #include "enemies/StagePatternObjectEnemyBossMonkey1.h"
 #include "enemies/StagePatternObjectEnemyBoundFireball1.h"
 #include "enemies/StagePatternObjectEnemyBoundPiranha1.h"
 #include "enemies/StagePatternObjectEnemyElevatorSpider1.h"
+#include "enemies/StagePatternObjectEnemyGhostMonkey2.h"
 #include "enemies/StagePatternObjectEnemyMoveMonkey2.h"
+#include "enemies/StagePatternObjectEnemyThrowMonkey2.h"
 #include "engine/render/Sprite.h"
 #include "support/LogCapture.h"
 
@@ -67,6 +71,10 @@ TEST_F(EnemyTemplatesTest, EveryTemplateBuildsItsEnemyWithItsClips) {
         {"Piranha1", "ENEMY_BOUND", T::ENEMY_BOUND, {"_move2", "_attack1", "_dead1"}},
         {"Fireball1", "ENEMY_BOUND", T::ENEMY_BOUND, {"_idle", "_move1", "_attack1", "_dead1"}},
         {"Spider1", "ENEMY_ELEVATOR", T::ENEMY_ELEVATOR, {"_idle", "_move", "_dead"}},
+        {"MonkeyThrow1", "ENEMY_THROW", T::ENEMY_THROW, {"_idle", "_move", "_attack1", "_crash", "_dead"}},
+        {"MonkeyThrow2", "ENEMY_THROW", T::ENEMY_THROW, {"_idle", "_move", "_attack1", "_crash", "_dead"}},
+        {"MonkeyGhost1", "ENEMY_GHOST", T::ENEMY_GHOST, {"_idle", "_move"}},
+        {"MonkeyGhost2", "ENEMY_GHOST", T::ENEMY_GHOST, {"_idle", "_move"}},
     };
     for (const Case& c : cases) {
         PatternObject* enemy = Place<PatternObject>(c.name, {0.0f, 0.0f, 0.0f});
@@ -93,6 +101,33 @@ TEST_F(EnemyTemplatesTest, EveryTemplateBuildsItsEnemyWithItsClips) {
     ASSERT_NE(spider, nullptr);
     EXPECT_NE(spider->_stagePatternObjectEnemyElevatorSpider1Web.Get(), nullptr);
     EXPECT_NE(spider->_healthGaugeObject.Get(), nullptr);
+
+    auto* ghost = Place<StagePatternObjectEnemyGhostMonkey2>("MonkeyGhost2", {});
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_FLOAT_EQ(ghost->AnglePerSecond(), 60.0f) << "the kind's inputs are copied when it is created";
+    auto* thrower = Place<StagePatternObjectEnemyThrowMonkey2>("MonkeyThrow2", {});
+    ASSERT_NE(thrower, nullptr);
+    EXPECT_TRUE(thrower->IsSniperMode());
+    EXPECT_FALSE(thrower->IsCannonMode());
+}
+
+// The projectiles' pooled templates: the pooled name, the kind and the spinning child with its trigger.
+TEST_F(EnemyTemplatesTest, TheCoconutTemplatesArePooledUnderTheirNames) {
+    for (const std::string name : {"EnemyWeaponBulletCannonTypeCoconut", "EnemyWeaponBulletGunTypeCoconut"}) {
+        _pools->CreatePrefabPool(engine::Template::Find("Enemies/" + name), 1);
+        engine::GameObject* made = PoolManager::Spawn(name);
+        ASSERT_NE(made, nullptr) << name;
+        auto* bullet = made->GetComponent<EnemyWeaponBullet>();
+        ASSERT_NE(bullet, nullptr) << name;
+        ASSERT_NE(bullet->_targetBulletObject.Get(), nullptr) << name;
+        auto* trigger = bullet->_targetBulletObject->GetGameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->IsTrigger());
+        bullet->FireBulletAction(1.0f, 1.0f, false, nullptr);
+        EXPECT_EQ(bullet->CurrentState(), EnemyWeaponBullet::StateMachine::Move) << name << " names its kind";
+        bullet->DestroyGameObject(0);
+        EXPECT_FALSE(made->ActiveSelf());
+    }
 }
 
 }  // namespace
