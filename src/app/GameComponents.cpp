@@ -13,11 +13,13 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "stage/StageComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
     engine::BoxCollider::Register(registry);
     engine::RenderComponents::Register(registry);
+    engine::UiComponents::Register(registry);
     StageComponents::Register(registry);
     EnemyComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.

@@ -20,6 +20,7 @@
 #include "engine/platform/SystemDevice.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     engine::Input& input = engine::Input::Of(host);
     input.SetScreenSize(renderer->ScreenWidth(), renderer->ScreenHeight());
     if (script) input.SetScript(std::move(*script));
+    engine::UiComponents::Install(host);
 
     if (std::optional<engine::DataError> loadError = host.LoadSceneNow(FirstScene)) {
         engine::Log::Error(loadError->Text());

@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiRouter.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ public:
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         bool focused = true;
+        // The platform's text entry (and its on-screen keyboard) is on only while a text input has the focus.
+        SDL_StopTextInput();
+        if (auto* router = host.Systems().Find<engine::UiRouter>()) {
+            router->SetTextEntrySwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+        }
         for (std::int64_t frame = 0; _options.untilClosed || frame < _options.frames; ++frame) {
             if (!PollEvents(host, focused)) break;
             if (device.QuitRequested()) break;
@@ -99,6 +105,9 @@ private:
                 }
             }
             engine::Input::Of(host).HandleSdlEvent(event);
+            if (event.type == SDL_TEXTINPUT) {
+                if (auto* router = host.Systems().Find<engine::UiRouter>()) router->TypeText(event.text.text);
+            }
             if (_hook) _hook(event, host);
         }
         return true;

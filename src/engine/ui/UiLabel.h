@@ -1,0 +1,42 @@
+#pragma once
+
+// A text on the interface: `text` with its colour markup (engine/ui/TextMarkup.h) and line breaks,
+// drawn at `fontSize` interface pixels in `color` (the colour outside every tag), optionally with
+// an outline of `outlineColor`. Its size follows what it prints.
+
+#include <string>
+
+#include "engine/kernel/Vector2.h"
+#include "engine/ui/UiColor.h"
+#include "engine/ui/UiWidget.h"
+
+namespace engine {
+
+class TextMeasure;
+
+enum class UiTextAlignment { Left = 0, Center = 1, Right = 2 };
+
+class UiLabel : public UiWidget {
+public:
+    std::string text;
+    int fontSize = 24;
+    bool outline = false;
+    UiColor outlineColor = UiColor::Black();
+    UiTextAlignment alignment = UiTextAlignment::Center;
+    float lineSpacing = 0.0f;  // extra pixels between lines
+
+    const std::string& Text() const { return text; }
+    // Sets the text and takes the printed size as the widget's size.
+    void SetText(std::string value);
+    // The size the text takes, tags left out and every line counted, in interface pixels; measured
+    // through the interface's text measure (nothing without one).
+    Vector2 PrintedSize() const;
+    Vector2 PrintedSize(TextMeasure& measure) const;
+
+    void DrawWidget(Renderer& renderer) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace engine

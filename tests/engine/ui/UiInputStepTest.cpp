@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Time.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRouter.h"
+#include "engine/ui/UiWidget.h"
+
+namespace {
+
+using engine::GameObject;
+
+// Scripted touches and keys reach the interface in the frame's input step.
+TEST(UiInputStepTest, ScriptedTouchesPressButtonsAndKeysTypeIntoTheFocusedInput) {
+    engine::Engine host;
+    engine::UiRouter& router = engine::UiComponents::Install(host);
+    router.SetScreenToWorld([](engine::Vector2 pixels) { return pixels - engine::Vector2{640, 360}; });
+
+    GameObject* ok = GameObject::Create("Ok");
+    ok->AddComponent<engine::UiWidget>()->SetSize(100, 50);
+    std::vector<std::int64_t> clicks;
+    ok->AddComponent<engine::UiButton>()->onClick.Add(nullptr, "click", [&] { clicks.push_back(engine::Input::Of(host).Frame()); });
+    GameObject* amount = GameObject::Create("Amount");
+    amount->GetTransform().SetLocalPosition({0, 200, 0});
+    amount->AddComponent<engine::UiWidget>()->SetSize(200, 40);
+    auto* input = amount->AddComponent<engine::UiInput>();
+    input->validation = engine::UiInputValidation::Digits;
+    int changes = 0;
+    input->onChange.Add(nullptr, "change", [&] { ++changes; });
+
+    std::string error;
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(R"(
+        2 touch 0 began 640 360
+        3 touch 0 ended 640 360
+        5 touch 0 began 640 560
+        6 touch 0 ended 640 560
+        7 key Alpha1 down
+        8 key Alpha1 up
+        8 key A down
+        9 key Alpha2 down
+        10 key Backspace down
+        11 key Alpha5 down
+        12 key Return down
+        13 key Alpha9 down
+    )", "script", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    engine::Input::Of(host).SetScript(std::move(*script));
+    for (int frame = 0; frame < 14; ++frame) host.RunFrame(1.0 / 60.0);
+
+    EXPECT_EQ(clicks, (std::vector<std::int64_t>{3})) << "clicked once, in the frame the finger came up";
+    EXPECT_EQ(input->Value(), "15") << "letters refused, backspace took the 2, Return ended the typing";
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(router.Focused(), nullptr);
+    EXPECT_EQ(engine::Input::Of(host).TouchCount(), 0u) << "game code still sees the raw touches of each frame";
+}
+
+}  // namespace
