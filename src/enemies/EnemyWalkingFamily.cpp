@@ -25,7 +25,8 @@ std::string_view EnemyWalkingFamily::StateName(StateMachine state) {
 }
 
 void EnemyWalkingFamily::StartState() {
-    EnemyStateRunner<EnemyWalkingFamily>::Start(this);
+    StopAllRoutines();
+    _stateSteps.Start();
 }
 
 void EnemyWalkingFamily::SetColliderOn(bool on) {

@@ -96,7 +96,8 @@ public:
     static std::string_view StateName(StateMachine state);
 
 protected:
-    friend struct EnemyStateRunner<EnemyWalkingFamily>;
+    friend class EnemyStateSteps<EnemyWalkingFamily>;
+    EnemyStateSteps<EnemyWalkingFamily> _stateSteps{this};
 
     enum class SlideEnd { NoGround, Wall, Reached };
 

@@ -66,7 +66,8 @@ void EnemyWeaponBullet::FireBulletAction(float damageValue, float moveSpeed, boo
 }
 
 void EnemyWeaponBullet::StartState() {
-    EnemyStateRunner<EnemyWeaponBullet>::Start(this);
+    StopAllRoutines();
+    _stateSteps.Start();
 }
 
 void EnemyWeaponBullet::Spin(float degrees) {

@@ -49,7 +49,8 @@ public:
     static bool IsGroundTag(std::string_view tag);
 
 protected:
-    friend struct EnemyStateRunner<EnemyWeaponBullet>;
+    friend class EnemyStateSteps<EnemyWeaponBullet>;
+    EnemyStateSteps<EnemyWeaponBullet> _stateSteps{this};
 
     void Awake() override;
     void OnDestroy() override;

@@ -55,7 +55,8 @@ void StagePatternObjectEnemyBound::ClashAnimationCompleted(engine::SpriteAnimato
 }
 
 void StagePatternObjectEnemyBound::StartState() {
-    EnemyStateRunner<StagePatternObjectEnemyBound>::Start(this);
+    StopAllRoutines();
+    _stateSteps.Start();
 }
 
 void StagePatternObjectEnemyBound::SetColliderOn(bool on) {

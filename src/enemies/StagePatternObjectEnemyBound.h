@@ -104,7 +104,8 @@ public:
     static std::string_view StateName(StateMachine state);
 
 protected:
-    friend struct EnemyStateRunner<StagePatternObjectEnemyBound>;
+    friend class EnemyStateSteps<StagePatternObjectEnemyBound>;
+    EnemyStateSteps<StagePatternObjectEnemyBound> _stateSteps{this};
 
     std::string_view ClipPrefix() const;
     void PlayKindClip(std::string_view suffix);

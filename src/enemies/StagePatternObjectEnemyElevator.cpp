@@ -32,7 +32,8 @@ void StagePatternObjectEnemyElevator::PlayKindClip(std::string_view suffix) {
 }
 
 void StagePatternObjectEnemyElevator::StartState() {
-    EnemyStateRunner<StagePatternObjectEnemyElevator>::Start(this);
+    StopAllRoutines();
+    _stateSteps.Start();
 }
 
 void StagePatternObjectEnemyElevator::SetColliderOn(bool on) {

@@ -83,7 +83,8 @@ public:
     static std::string_view StateName(StateMachine state);
 
 protected:
-    friend struct EnemyStateRunner<StagePatternObjectEnemyElevator>;
+    friend class EnemyStateSteps<StagePatternObjectEnemyElevator>;
+    EnemyStateSteps<StagePatternObjectEnemyElevator> _stateSteps{this};
 
     std::string_view ClipPrefix() const;
     void PlayKindClip(std::string_view suffix);

@@ -33,9 +33,7 @@ void StagePatternObjectEnemyGhost::PlayKindClip(std::string_view suffix) {
 
 void StagePatternObjectEnemyGhost::StartState() {
     for (StateMachine state : {StateMachine::Idle, StateMachine::Run}) StopRoutine(StateName(state));
-    if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(_stateMachine)),
-                 EnemyStateRunner<StagePatternObjectEnemyGhost>::Run(this, _stateMachine));
+    _stateSteps.Start();
 }
 
 void StagePatternObjectEnemyGhost::SetColliderOn(bool on) {

@@ -70,7 +70,8 @@ public:
     static std::string_view StateName(StateMachine state);
 
 protected:
-    friend struct EnemyStateRunner<StagePatternObjectEnemyGhost>;
+    friend class EnemyStateSteps<StagePatternObjectEnemyGhost>;
+    EnemyStateSteps<StagePatternObjectEnemyGhost> _stateSteps{this};
 
     engine::Routine CrashAction();
     std::string_view ClipPrefix() const;

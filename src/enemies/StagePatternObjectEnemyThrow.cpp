@@ -46,7 +46,8 @@ void StagePatternObjectEnemyThrow::PlayKindClip(std::string_view suffix) {
 }
 
 void StagePatternObjectEnemyThrow::StartState() {
-    EnemyStateRunner<StagePatternObjectEnemyThrow>::Start(this);
+    StopAllRoutines();
+    _stateSteps.Start();
 }
 
 void StagePatternObjectEnemyThrow::SetColliderOn(bool on) {

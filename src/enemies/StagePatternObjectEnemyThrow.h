@@ -118,7 +118,8 @@ public:
     static std::string_view StateName(StateMachine state);
 
 protected:
-    friend struct EnemyStateRunner<StagePatternObjectEnemyThrow>;
+    friend class EnemyStateSteps<StagePatternObjectEnemyThrow>;
+    EnemyStateSteps<StagePatternObjectEnemyThrow> _stateSteps{this};
 
     void Awake() override;
 
