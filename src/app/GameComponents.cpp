@@ -10,6 +10,7 @@
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
+#include "enemies/EnemyComponents.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
@@ -24,6 +25,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     StageComponents::Register(registry);
     CharacterComponents::Register(registry);
     ObjectComponents::Register(registry);
+    EnemyComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });
