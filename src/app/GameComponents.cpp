@@ -10,10 +10,12 @@
 #include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
+#include "enemies/EnemyComponents.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "objects/ObjectComponents.h"
 #include "stage/StageComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
@@ -22,6 +24,8 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     engine::UiComponents::Register(registry);
     StageComponents::Register(registry);
     CharacterComponents::Register(registry);
+    ObjectComponents::Register(registry);
+    EnemyComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });

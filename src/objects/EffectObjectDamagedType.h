@@ -1,0 +1,6 @@
+#pragma once
+
+#include "objects/EffectObjectBurstType.h"
+
+// Pooled as "EffectObjectDamagedType1": the burst where a hit lands.
+class EffectObjectDamagedType : public EffectObjectBurstType {};

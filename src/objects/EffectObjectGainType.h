@@ -1,0 +1,6 @@
+#pragma once
+
+#include "objects/EffectObjectBurstType.h"
+
+// Pooled as "EffectObjectGainType1": the burst of a collected bullet item.
+class EffectObjectGainType : public EffectObjectBurstType {};

@@ -1,0 +1,39 @@
+#include "objects/StageEntrance.h"
+
+#include "balance/GameBalanceDataManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "stage/EntranceIdText.h"
+
+void StageEntrance::SetEntranceCharacterPosition(engine::Vector3 entranceCharacterPosition,
+                                                 float coordinateCorrectionX) {
+    _entrancePosition = {EntranceObjectX(), entranceCharacterPosition.y, entranceCharacterPosition.z};
+    ReadEntranceRecord(entranceCharacterPosition, coordinateCorrectionX, true);
+}
+
+void StageEntrance::SetExitCharacterPosition(engine::Vector3 entranceCharacterPosition, float coordinateCorrectionX) {
+    _exitPosition = {EntranceObjectX(), entranceCharacterPosition.y, entranceCharacterPosition.z};
+    ReadEntranceRecord(entranceCharacterPosition, coordinateCorrectionX, false);
+}
+
+void StageEntrance::ReadEntranceRecord(engine::Vector3 characterPosition, float coordinateCorrectionX,
+                                       bool wentInAtEntrance) {
+    UserDataManager* userData = Managers::UserData();
+    int stageLevel = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    if (balance == nullptr) return;
+    // An id that is no number names no entrance (logged): the empty record, as for an unknown id.
+    int entranceId = EntranceIdText::ToEntranceId(_entranceID, EntranceObjectName());
+    GameBalanceDataManager::EntranceInfoData record = balance->GetEntranceInfoDataInStage(stageLevel, entranceId);
+    engine::Vector3 other = wentInAtEntrance ? _entrancePosition : _exitPosition;
+    if (!record.IsSameEntrancePositoin) {
+        other = {record.ExitPositionX + coordinateCorrectionX, record.ExitPositionY, characterPosition.z};
+    }
+    (wentInAtEntrance ? _exitPosition : _entrancePosition) = other;
+    _stageMapType = record.StageMapType.Get();
+    _stageMapIndex = record.StageMapIndex.Get();
+    _stageMapEntranceAppearMotionType = record.StageMapEntranceAppearMotionType.Get();
+    _stageMapExitAppearMotionType = record.StageMapExitAppearMotionType.Get();
+    _comeOutEntranceCharacterDirection = record.ComeOutEntranceCharacterDirection.Get();
+    _comeOutExitCharacterDirection = record.ComeOutExitCharacterDirection.Get();
+}
