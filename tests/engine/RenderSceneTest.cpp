@@ -183,3 +183,30 @@ TEST_F(RenderSceneTest, ScreenshotsAreThePngOfTheLastFrame) {
 }
 
 }  // namespace
+
+TEST_F(RenderSceneTest, ASlicedSpriteShowsNoSeamsWhileItIsScaled) {
+    auto [picture, json] = rendertest::MakeAtlasPicture({{"panel", Green, 12, 12}}, 10.0f);
+    json.replace(json.find("\"h\": 12}"), 8, "\"h\": 12, \"border\": [4, 4, 4, 4]}");
+    engine::DataError error;
+    auto atlas = engine::Atlas::FromJson("frames", "frames.json", json, std::move(picture), error);
+    ASSERT_NE(atlas, nullptr) << error.Text();
+    host.Systems().Find<engine::AtlasCache>()->Put(atlas);
+    AddCamera("Main", 0.0f, Everything, true);
+    engine::GameObject* object = engine::GameObject::Create("Card");
+    object->GetTransform().SetPosition({0.03f, -0.07f, 0.0f});
+    auto* card = object->AddComponent<engine::SlicedSprite>();
+    card->SetSprite("frames", "panel");
+    card->dimensions = {12.1f, 6.1f};
+    int seams = 0;
+    for (float scale : {0.93f, 0.961f, 0.977f, 1.0f, 1.013f}) {  // growing in
+        object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Draw();
+        // Every pixel well inside the card is its colour.
+        float halfW = 6.0f * scale - 0.3f;
+        float halfH = 3.0f * scale - 0.3f;
+        for (float y = -halfH; y <= halfH; y += 0.1f) {
+            for (float x = -halfW; x <= halfW; x += 0.1f) seams += Near(PixelAtWorld(x + 0.03f, y - 0.07f), GreenPixel) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(seams, 0);
+}
