@@ -163,6 +163,12 @@ void BroadPhase::AlongRay(Vector2 origin, Vector2 direction, float maxDistance, 
     double deltaX = stepX == 0 ? inf : cell / std::abs(dx);
     double deltaY = stepY == 0 ? inf : cell / std::abs(dy);
     std::int64_t steps = std::abs(endX - cx) + std::abs(endY - cy);
+    // A walk over more cells than the grid holds items (far-apart boxes, a long ray) costs more than
+    // looking at every box.
+    if (steps >= static_cast<std::int64_t>(_cells.size())) {
+        for (const CellItem& item : _cells) Take(item.index, out);
+        return;
+    }
     for (std::int64_t i = 0; i <= steps; ++i) {
         Collect(Key(cx, cy), out);
         if (cx == endX && cy == endY) break;
