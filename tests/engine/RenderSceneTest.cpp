@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -149,6 +151,28 @@ TEST_F(RenderSceneTest, ParticlesLiveOutTheirLifetimeOnScreen) {
     EXPECT_FALSE(particles->IsAlive());
     Draw();
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), BlackPixel));
+}
+
+// Scene data may give any finite rate: a huge one fills the system up to its limit, a bad one emits nothing.
+TEST_F(RenderSceneTest, AnEmissionRateBeyondCountingFillsUpToTheLimit) {
+    engine::GameObject* object = engine::GameObject::Create("Fountain");
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->burstCount = 0;
+    particles->duration = 10.0f;
+    particles->lifetime = 5.0f;
+    for (float rate : {1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        particles->Clear();
+        particles->emissionRate = rate;
+        particles->Play();
+        particles->Simulate(1.0f / 60.0f);
+        particles->Simulate(1.0f / 60.0f);
+        EXPECT_EQ(particles->ParticleCount(), rate > 0.0f ? 500u : 0u) << rate;
+    }
+    particles->Clear();
+    particles->emissionRate = 60.0f;  // what was due before does not linger
+    particles->Play();
+    particles->Simulate(0.5f);
+    EXPECT_EQ(particles->ParticleCount(), 30u);
 }
 
 TEST_F(RenderSceneTest, AMissingAtlasOrFrameIsOneErrorAndDrawsNothing) {
