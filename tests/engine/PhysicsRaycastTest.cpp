@@ -220,6 +220,15 @@ TEST_F(PhysicsRaycastTest, APointQueryGivesTheBoxesHoldingItNearestFirst) {
     EXPECT_TRUE(_world.OverlapPoint({5.51f, 0}).empty());
 }
 
+TEST(PhysicsPointQuery, ABoxAtNoRealDepthComesLast) {
+    engine::Engine host;
+    PhysicsWorld& world = PhysicsWorld::Of(host);
+    BoxCollider* lost = MakeBox("Lost", {0, 0, std::numeric_limits<float>::quiet_NaN()}, {1, 1, 1});
+    BoxCollider* back = MakeBox("Back", {0, 0, 1}, {1, 1, 1});
+    BoxCollider* front = MakeBox("Front", {0, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(world.OverlapPoint({0, 0}), (std::vector<BoxCollider*>{front, back, lost}));
+}
+
 // The grid must never lose a hit that a look at every collider finds, nor change the order.
 TEST(PhysicsRaycastGrid, AgreesWithALookAtEveryCollider) {
     engine::Engine host;

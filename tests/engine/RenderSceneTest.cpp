@@ -234,3 +234,12 @@ TEST_F(RenderSceneTest, ASlicedSpriteShowsNoSeamsWhileItIsScaled) {
     }
     EXPECT_EQ(seams, 0);
 }
+
+// A drawable at no real depth (a NaN z) counts as the farthest, so the order stays well defined.
+TEST_F(RenderSceneTest, ASpriteAtNoRealDepthIsDrawnFarthest) {
+    AddCamera("Main", 0.0f, Everything, true);
+    AddSprite("green", {0.0f, 0.0f, 5.0f});
+    AddSprite("red", {0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()});
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), GreenPixel));
+}

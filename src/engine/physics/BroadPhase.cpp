@@ -39,7 +39,9 @@ BroadPhase::Entry BroadPhase::MakeEntry(BoxCollider& collider) {
     Bounds b = collider.WorldBounds();
     Vector3 lo = b.Min();
     Vector3 hi = b.Max();
-    return {&collider, lo.x, lo.y, hi.x, hi.y, lo.z, collider._sequence, collider.IsTrigger()};
+    // No real depth counts as the farthest, so that point queries can still be ordered.
+    float frontZ = std::isnan(lo.z) ? std::numeric_limits<float>::infinity() : lo.z;
+    return {&collider, lo.x, lo.y, hi.x, hi.y, frontZ, collider._sequence, collider.IsTrigger()};
 }
 
 void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -185,7 +186,11 @@ void Renderer::DrawCamera(const Camera& camera) {
     }
     std::vector<std::pair<float, Drawable*>> order;
     order.reserve(_drawList.size());
-    for (Drawable* drawable : _drawList) order.emplace_back(drawable->GetTransform().Position().z, drawable);
+    for (Drawable* drawable : _drawList) {
+        // No real depth counts as the farthest, so that the sort stays well defined.
+        float z = drawable->GetTransform().Position().z;
+        order.emplace_back(std::isnan(z) ? std::numeric_limits<float>::infinity() : z, drawable);
+    }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         if (a.second->SortingOrder() != b.second->SortingOrder()) return a.second->SortingOrder() < b.second->SortingOrder();
         if (a.first != b.first) return a.first > b.first;
