@@ -243,3 +243,11 @@ TEST_F(RenderSceneTest, ASpriteAtNoRealDepthIsDrawnFarthest) {
     Draw();
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), GreenPixel));
 }
+
+// A sprite finds its atlases in its own engine's cache, whichever engine was made last.
+TEST_F(RenderSceneTest, ASpriteReadsTheAtlasesOfItsOwnEngine) {
+    engine::Sprite* sprite = AddSprite("green", {0.0f, 0.0f, 0.0f});
+    engine::Engine later;  // has no atlases
+    ASSERT_NE(sprite->CurrentFrame(), nullptr);
+    EXPECT_EQ(sprite->CurrentAtlas()->Name(), "blocks");
+}
