@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "gameplay_ui/GamePlayUIComponents.h"
 #include "stage/StageComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
@@ -20,6 +21,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     engine::RenderComponents::Register(registry);
     engine::UiComponents::Register(registry);
     StageComponents::Register(registry);
+    GamePlayUIComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });

@@ -1,0 +1,25 @@
+#include "GamePlayUIComponents.h"
+
+#include "AlertUIPanel.h"
+#include "ChangeMapPanel.h"
+#include "ExitUIPanel.h"
+#include "GamePauseUIPanel.h"
+#include "GamePlayUIPanel.h"
+#include "IndicatorIconContainer.h"
+#include "IndicatorIconUIPanel.h"
+#include "ToastContainer.h"
+#include "ToastUIPanel.h"
+#include "UIFrameBgPanel.h"
+
+void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
+    AlertUIPanel::Register(registry);
+    ExitUIPanel::Register(registry);
+    ToastContainer::Register(registry);
+    ToastUIPanel::Register(registry);
+    IndicatorIconContainer::Register(registry);
+    IndicatorIconUIPanel::Register(registry);
+    UIFrameBgPanel::Register(registry);
+    ChangeMapPanel::Register(registry);
+    GamePauseUIPanel::Register(registry);
+    GamePlayUIPanel::Register(registry);
+}
