@@ -5,6 +5,7 @@
 #include "ExitUIPanel.h"
 #include "GamePauseUIPanel.h"
 #include "GamePlayUIPanel.h"
+#include "MissionResultContainer.h"
 #include "IndicatorIconContainer.h"
 #include "IndicatorIconUIPanel.h"
 #include "ToastContainer.h"
@@ -22,4 +23,5 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     ChangeMapPanel::Register(registry);
     GamePauseUIPanel::Register(registry);
     GamePlayUIPanel::Register(registry);
+    MissionResultContainer::Register(registry);
 }
