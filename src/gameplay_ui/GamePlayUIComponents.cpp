@@ -5,9 +5,15 @@
 #include "ExitUIPanel.h"
 #include "GamePauseUIPanel.h"
 #include "GamePlayUIPanel.h"
-#include "MissionResultContainer.h"
 #include "IndicatorIconContainer.h"
 #include "IndicatorIconUIPanel.h"
+#include "ItemInfoPopUpContainer.h"
+#include "ItemPurchaseButton.h"
+#include "MissionResultContainer.h"
+#include "SelectItemInfoBallonContainer.h"
+#include "SelectItemInfoPopUpContainer.h"
+#include "SelectItemInfoPopUpPanel.h"
+#include "ShopItemButton.h"
 #include "ToastContainer.h"
 #include "ToastUIPanel.h"
 #include "UIFrameBgPanel.h"
@@ -24,4 +30,10 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     GamePauseUIPanel::Register(registry);
     GamePlayUIPanel::Register(registry);
     MissionResultContainer::Register(registry);
+    ShopItemButton::Register(registry);
+    ItemInfoPopUpContainer::Register(registry);
+    ItemPurchaseButton::Register(registry);
+    SelectItemInfoPopUpContainer::Register(registry);
+    SelectItemInfoBallonContainer::Register(registry);
+    SelectItemInfoPopUpPanel::Register(registry);
 }
