@@ -4,7 +4,10 @@
 #include "ChangeMapPanel.h"
 #include "ExitUIPanel.h"
 #include "GamePauseUIPanel.h"
+#include "GamePlaySceneUIManager.h"
 #include "GamePlayUIPanel.h"
+#include "GameResultFailureUIPanel.h"
+#include "GameResultSuccessUIPanel.h"
 #include "IndicatorIconContainer.h"
 #include "IndicatorIconUIPanel.h"
 #include "ItemInfoPopUpContainer.h"
@@ -36,4 +39,7 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     SelectItemInfoPopUpContainer::Register(registry);
     SelectItemInfoBallonContainer::Register(registry);
     SelectItemInfoPopUpPanel::Register(registry);
+    GameResultSuccessUIPanel::Register(registry);
+    GameResultFailureUIPanel::Register(registry);
+    GamePlaySceneUIManager::Register(registry);
 }

@@ -78,14 +78,14 @@ engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, 
     return PlayTween<engine::TweenAlpha>(object, from, to, duration, realTime, owner, name, std::move(done));
 }
 
-bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved) {
+bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay) {
     UserDataManager* userData = Managers::UserData();
     DataStreamManager* dataStream = Managers::DataStream();
     if (userData == nullptr || dataStream == nullptr) return false;
     dataStream->DataStreamManagerEvent.Subscribe([onSaved = std::move(onSaved)](const std::string& mode, int state) {
         if (mode == "SaveUserData") onSaved(state);
     });
-    userData->IsGameCorrectDone = true;
+    if (closesPlay) userData->IsGameCorrectDone = true;
     userData->GameCorrectDoneSyncTime = userData->GetSyncServerTime();
     owner.StartRoutine("SaveUserData", dataStream->SaveUserData(userData->GetUserDataStruct()));
     return true;

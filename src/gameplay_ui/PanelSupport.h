@@ -52,10 +52,10 @@ engine::TweenPosition* PlayMove(engine::GameObject& object, engine::Vector3 from
 engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, float duration, bool realTime,
                               const void* owner, const char* name, std::function<void()> done);
 
-// The save that closes a play: subscribes `onSaved` to the save results (it hears only
-// "SaveUserData"), marks the play as properly ended, stamps the synchronised time and starts the
-// save on `owner`. False, with nothing started, without the user-data or storage service.
-bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved);
+// The save of a panel: subscribes `onSaved` to the save results (it hears only "SaveUserData"),
+// marks the play as properly ended when the save closes it, stamps the synchronised time and starts
+// the save on `owner`. False, with nothing started, without the user-data or storage service.
+bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay = true);
 
 // Folds a play that is left before its end into the save data: a stage mission that is neither
 // attained nor cumulative starts again from 0, the play's health, coins and ammunition are kept,
