@@ -16,6 +16,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/kernel/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiComponents.h"
@@ -88,13 +89,19 @@ protected:
         return found;
     }
 
-    // A finger down and up in the middle of the object's touchable area.
+    // A finger down and up in the middle of the object's touchable area (in screen pixels of
+    // `tapCamera` when the interface is shown through one).
     bool Tap(engine::GameObject& object) {
         auto* touchable = object.GetComponent<engine::UiTouchable>();
         engine::UiRect area;
         if (touchable == nullptr || !touchable->WorldArea(area)) return false;
-        router->Touch(0, engine::UiTouchPhase::Began, area.Center());
-        router->Touch(0, engine::UiTouchPhase::Ended, area.Center());
+        engine::Vector2 at = area.Center();
+        if (tapCamera != nullptr) {
+            const engine::Vector3 screen = tapCamera->WorldToScreenPoint({at.x, at.y, 0.0f});
+            at = {screen.x, screen.y};
+        }
+        router->Touch(0, engine::UiTouchPhase::Began, at);
+        router->Touch(0, engine::UiTouchPhase::Ended, at);
         return true;
     }
 
@@ -112,6 +119,7 @@ protected:
     support::LogCapture log;
     engine::Engine host;
     engine::Renderer* renderer = nullptr;
+    engine::Camera* tapCamera = nullptr;
     engine::UiRouter* router = nullptr;
     engine::GameObject* uiRoot = nullptr;
     DataStreamManager* dataStream = nullptr;
