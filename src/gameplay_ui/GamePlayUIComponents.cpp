@@ -13,6 +13,11 @@
 #include "ItemInfoPopUpContainer.h"
 #include "ItemPurchaseButton.h"
 #include "MissionResultContainer.h"
+#include "PaymentGameCoinContainer.h"
+#include "PaymentGameCoinItemButton.h"
+#include "PaymentGameMoneyContainer.h"
+#include "PaymentGameMoneyItemButton.h"
+#include "PaymentUIPanel.h"
 #include "SelectItemInfoBallonContainer.h"
 #include "SelectItemInfoPopUpContainer.h"
 #include "SelectItemInfoPopUpPanel.h"
@@ -42,4 +47,9 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     GameResultSuccessUIPanel::Register(registry);
     GameResultFailureUIPanel::Register(registry);
     GamePlaySceneUIManager::Register(registry);
+    PaymentGameCoinItemButton::Register(registry);
+    PaymentGameMoneyItemButton::Register(registry);
+    PaymentGameCoinContainer::Register(registry);
+    PaymentGameMoneyContainer::Register(registry);
+    PaymentUIPanel::Register(registry);
 }

@@ -5,6 +5,7 @@
 #include "ItemPurchaseButton.h"
 #include "MissionResultContainer.h"
 #include "PanelSupport.h"
+#include "PaymentUIPanel.h"
 #include "SelectItemInfoPopUpContainer.h"
 #include "balance/GameBalanceDataManager.h"
 #include "core/Constant.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiWidget.h"
 
@@ -46,6 +48,10 @@ void GameResultFailureUIPanel::InitGameResultFailureUIPanel() {
         popUp->SelectItemInfoPopUpContainerItemPurchaseButtonEvent.Subscribe(
             this, &GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEvent);
         popUp->InitSelectItemInfoPopUpContainer();
+    }
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) {
+        payment->PaymentUIPanelEvent.Subscribe(this, &GameResultFailureUIPanel::PaymentUIPanelEvent);
+        payment->InitPaymentUIPanel();
     }
     if (MissionResultContainer* mission = _missionResultContainer.Get()) {
         mission->MissionResultContainerEvent.Subscribe(this, &GameResultFailureUIPanel::MissionResultContainerEvent);
@@ -251,6 +257,55 @@ void GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEve
     SelectItemInfoPopUpContainerDisappearAction();
 }
 
+void GameResultFailureUIPanel::PaymentUIPanelAppearAction(engine::Object* callObject, int paymentType) {
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) payment->AppearPaymentUIPanel(callObject, paymentType);
+    if (engine::UiSprite* dim = _popupUICommonBgSprite.Get()) {
+        if (engine::UiPanel* layer = engine::UiPanel::Of(dim->GetGameObject())) layer->SetDepth(60000);
+    }
+}
+
+void GameResultFailureUIPanel::PaymentUIPanelDisappearAction() {
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) payment->DisappearPaymentUIPanel();
+    if (engine::UiSprite* dim = _popupUICommonBgSprite.Get()) {
+        if (engine::UiPanel* layer = engine::UiPanel::Of(dim->GetGameObject())) layer->SetDepth(3001);
+    }
+}
+
+void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int state) {
+    const auto refresh = [panel] {
+        auto* caller = panel != nullptr ? dynamic_cast<SelectItemInfoPopUpContainer*>(panel->CallObject()) : nullptr;
+        if (caller != nullptr) caller->SetGameMoneyNCoinDisplayInfo();
+    };
+    switch (state) {
+        case 201:
+            refresh();
+            PaymentUIPanelDisappearAction();
+            break;
+        case 1001:
+            refresh();
+            GameResultFailureUIPanelEvent.Raise(this, 3011);
+            break;
+        case 1002:
+            GameResultFailureUIPanelEvent.Raise(this, 3012);
+            break;
+        case 1003:
+            GameResultFailureUIPanelEvent.Raise(this, 3013);
+            break;
+        case PaymentUIPanel::CodeCoinsBought:
+            refresh();
+            GameResultFailureUIPanelEvent.Raise(this, 3021);
+            break;
+        case PaymentUIPanel::CodeCoinsFailed:
+            GameResultFailureUIPanelEvent.Raise(this, 3022);
+            break;
+        case PaymentUIPanel::CodeNotEnoughRuby:
+            GameResultFailureUIPanelEvent.Raise(this, 3023);
+            break;
+        default:
+            break;
+    }
+}
+
 void GameResultFailureUIPanel::SaveThenReport(bool closesPlay, std::function<void()> onSaved) {
     _isSaving = PanelSupport::SaveClosedPlay(
         *this,
@@ -334,6 +389,7 @@ void GameResultFailureUIPanel::Register(engine::ComponentRegistry& registry) {
         .Field("_selectStageButton", &GameResultFailureUIPanel::_selectStageButton)
         .Field("_missionResultContainer", &GameResultFailureUIPanel::_missionResultContainer)
         .Field("_selectItemInfoPopUpContainer", &GameResultFailureUIPanel::_selectItemInfoPopUpContainer)
+        .Field("_paymentUIPanel", &GameResultFailureUIPanel::_paymentUIPanel)
         .Method("OnClickReviveOkButton", &GameResultFailureUIPanel::OnClickReviveOkButton)
         .Method("OnClickReviveCancelButton", &GameResultFailureUIPanel::OnClickReviveCancelButton)
         .Method("OnClickNextStageButton", &GameResultFailureUIPanel::OnClickNextStageButton)

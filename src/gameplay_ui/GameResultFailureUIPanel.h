@@ -8,7 +8,7 @@
 //
 // Every button that saves or spends acts once per press: while a save runs, presses do nothing. A
 // failed save reports 9002 so the busy indicator goes away; a revive already paid is not paid
-// again when the player presses once more.
+// again when the player presses once more. Codes 3011 to 3023 pass on the payment panel's results.
 
 #include <functional>
 
@@ -24,8 +24,13 @@ class UiSprite;
 class UiWidget;
 }  // namespace engine
 
+namespace engine {
+class Object;
+}
+
 class ItemPurchaseButton;
 class MissionResultContainer;
+class PaymentUIPanel;
 class SelectItemInfoPopUpContainer;
 
 class GameResultFailureUIPanel : public engine::Component {
@@ -75,6 +80,11 @@ public:
     void SelectItemInfoPopUpContainerEvent(SelectItemInfoPopUpContainer* popUp, int state);
     void SelectItemInfoPopUpContainerItemPurchaseButtonEvent(SelectItemInfoPopUpContainer* popUp,
                                                              ItemPurchaseButton* option, int state);
+    // Opens the payment panel for `callObject` (whose balances it refreshes after a purchase),
+    // with the dimming layer raised above everything under it.
+    void PaymentUIPanelAppearAction(engine::Object* callObject, int paymentType);
+    void PaymentUIPanelDisappearAction();
+    void PaymentUIPanelEvent(PaymentUIPanel* panel, int state);
     void OnClickReviveOkButton();
     void OnClickReviveCancelButton();
     void OnClickNextStageButton();
@@ -107,6 +117,7 @@ private:
     engine::Handle<engine::UiButton> _selectStageButton;
     engine::Handle<MissionResultContainer> _missionResultContainer;
     engine::Handle<SelectItemInfoPopUpContainer> _selectItemInfoPopUpContainer;
+    engine::Handle<PaymentUIPanel> _paymentUIPanel;
     bool _isSaving = false;
     bool _revivePaid = false;
 };
