@@ -7,6 +7,8 @@
 #include "gameplay_ui/ChangeMapPanel.h"
 #include "gameplay_ui/GamePauseUIPanel.h"
 #include "gameplay_ui/GamePlayUIPanel.h"
+#include "gameplay_ui/GameResultFailureUIPanel.h"
+#include "gameplay_ui/GameResultSuccessUIPanel.h"
 #include "gameplay_ui/ToastUIPanel.h"
 #include "support/TempFolder.h"
 
@@ -25,6 +27,7 @@ protected:
         camera->orthographicSize = 1.0f;
         camera->backgroundColor = Backdrop;
         uiRoot->GetComponent<engine::UiRoot>()->uiCamera = camera;
+        tapCamera = camera;
     }
 
     // Where an interface point lands on a 1280 x 720 screen shown at half a height of one unit.
@@ -103,6 +106,38 @@ TEST_F(GamePlayUIScreenshotTest, TheHudInPlayAndThePausePanelOverIt) {
     EXPECT_FALSE(IsBackdrop(At(0.0f, 150.0f))) << "the menu card";
     const engine::Color dimmed = At(-400.0f, -200.0f);
     EXPECT_LT(dimmed.g, Backdrop.g * 0.75f) << "the stage is dimmed behind the menu";
+}
+
+TEST_F(GamePlayUIScreenshotTest, TheStageClearCardAndTheReviveOffer) {
+    ASSERT_NE(renderer, nullptr);
+    userData->SelectStageLevel = 1;
+    userData->ReadyGamePlayData();
+    userData->GamePlayScore = 4200;
+    userData->SetGamePlayCollections(1);
+    userData->GameStageAchievementElementCount = 7;
+    userData->GameStageTotalAchievementElementCount = 8;
+    userData->GamePlayClearTime = 83.0f;
+    GameResultSuccessUIPanel* success = Make<GameResultSuccessUIPanel>("GameResultSuccessUIPanel");
+    success->InitGameResultSuccessUIPanel();
+    success->PopupUICommonBgSpriteAppearAction();
+    RunFrames(150);
+    Keep("mission.png");
+    EXPECT_FALSE(IsBackdrop(At(0.0f, 0.0f))) << "the mission result card";
+    RunFrames(30);
+    ASSERT_TRUE(Tap(*Find(success->GetGameObject(), "MissionResultContainer/Ok")));
+    RunFrames(400);
+    Keep("success.png");
+    EXPECT_FALSE(IsBackdrop(At(0.0f, 150.0f))) << "the stage-clear card";
+
+    success->GetGameObject().SetActive(false);
+    userData->SetGameItem(8001, 2);
+    GameResultFailureUIPanel* failure = Make<GameResultFailureUIPanel>("GameResultFailureUIPanel");
+    failure->InitGameResultFailureUIPanel();
+    failure->PopupUICommonBgSpriteAppearAction();
+    engine::Time::SetTimeScale(0.1f);
+    RunFrames(150);
+    Keep("revive.png");
+    EXPECT_FALSE(IsBackdrop(At(0.0f, 0.0f))) << "the revive offer";
 }
 
 }  // namespace
