@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
   libssl-dev openssl ca-certificates
   libcurl4-openssl-dev

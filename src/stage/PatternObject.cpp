@@ -1,22 +1,12 @@
 #include "stage/PatternObject.h"
 
 #include "engine/kernel/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAnimator.h"
+#include "stage/StageObjectLinks.h"
 
 void PatternObject::Awake() {
-    engine::GameObject& object = GetGameObject();
-    _thisGameObject = &object;
-    _thisCollider = object.GetComponent<engine::BoxCollider>();
-    _thisRenderer = object.GetComponent<engine::Drawable>();
-    _thisSprite = object.GetComponent<engine::Sprite>();
-    _thisSpriteAnimator = object.GetComponent<engine::SpriteAnimator>();
-    if (engine::Sprite* sprite = _thisSprite.Get()) {
-        engine::Bounds bounds = sprite->GetUntrimmedBounds();
-        _spriteSize = {bounds.extents.x, bounds.extents.y};
-        _spriteCenter = {bounds.center.x, bounds.center.y};
-    }
+    _thisGameObject = &GetGameObject();
+    StageObjectLinks{_thisCollider, _thisRenderer, _thisSprite, _thisSpriteAnimator, _spriteSize, _spriteCenter}.CacheFrom(
+        GetGameObject());
 }
 
 engine::Transform* PatternObject::ThisTransform() const {

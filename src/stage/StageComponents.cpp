@@ -1,13 +1,33 @@
 #include "stage/StageComponents.h"
 
 #include "engine/kernel/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "stage/GameParallaxManager.h"
+#include "stage/GameStageManager.h"
+#include "stage/GameStageSet.h"
+#include "stage/KZBackgroundLayer.h"
+#include "stage/KZBackgroundPanel.h"
+#include "stage/KZCameraShake.h"
+#include "stage/KZControllerPanel.h"
 #include "stage/KZCreatePoolManager.h"
+#include "stage/KZParallaxLayer.h"
+#include "stage/KZParallaxPanel.h"
+#include "stage/KZParallaxStageLayer.h"
+#include "stage/KZParticleUIObject.h"
 #include "stage/KZPoolGameObject.h"
+#include "stage/KZPoolSpriteObject.h"
+#include "stage/KZRadioButton.h"
+#include "stage/KZRatioCamera.h"
+#include "stage/KZTween.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
 #include "stage/PoolObject.h"
 #include "stage/StagePatternObjectSet.h"
 #include "stage/StartingInfoObject.h"
+#include "stage/TweenSequence.h"
 
 void StageComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<PoolManager>("PoolManager");
@@ -34,4 +54,44 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
         .Field("_startOrEnd", &StartingInfoObject::_startOrEnd)
         .Field("_characterDirectionType", &StartingInfoObject::_characterDirectionType)
         .Field("_stageMapEntryMotionType", &StartingInfoObject::_stageMapEntryMotionType);
+
+    registry.Register<KZPoolSpriteObject>("KZPoolSpriteObject");
+
+    // Presentation helpers and the controller panel.
+    registry.Register<KZCameraShake>("KZCameraShake")
+        .Field("isShaking", &KZCameraShake::isShaking)
+        .Field("shake_decay", &KZCameraShake::shake_decay)
+        .Field("shake_intensity", &KZCameraShake::shake_intensity);
+    registry.Register<KZRatioCamera>("KZRatioCamera").Field("_cameraList", &KZRatioCamera::_cameraList);
+    registry.Register<KZTween>("KZTween");
+    registry.Register<TweenSequence>("TweenSequence")
+        .Field("tweeners", &TweenSequence::tweeners)
+        .Field("currentTweenIndex", &TweenSequence::currentTweenIndex, 0, 1 << 20);
+    registry.Register<KZParticleUIObject>("KZParticleUIObject");
+    registry.Register<KZRadioButton>("KZRadioButton")
+        .Field("_radioButtonIndex", &KZRadioButton::_radioButtonIndex)
+        .Method("OnValueChanage", &KZRadioButton::OnValueChanage);
+    registry.Register<KZControllerPanel>("KZControllerPanel")
+        .Field("_rootCamera", &KZControllerPanel::_rootCamera)
+        .Field("_leftDirectionSprite", &KZControllerPanel::_leftDirectionSprite)
+        .Field("_rightDirectionSprite", &KZControllerPanel::_rightDirectionSprite)
+        .Field("_attack1Button", &KZControllerPanel::_attack1Button)
+        .Field("_attack2Button", &KZControllerPanel::_attack2Button)
+        .Field("_bulletItemInfoSprite", &KZControllerPanel::_bulletItemInfoSprite)
+        .Field("_bulletItemInfoLabel", &KZControllerPanel::_bulletItemInfoLabel)
+        .Field("_enterButton", &KZControllerPanel::_enterButton)
+        .Method("OnClickAttack1Button", &KZControllerPanel::OnClickAttack1Button)
+        .Method("OnClickAttack2Button", &KZControllerPanel::OnClickAttack2Button)
+        .Method("OnClickJumpButton", &KZControllerPanel::OnClickJumpButton)
+        .Method("OnClickEnterButton", &KZControllerPanel::OnClickEnterButton);
+
+    registry.Register<GameStageManager>("GameStageManager").Field("_gameStageSet", &GameStageManager::_gameStageSet);
+    registry.Register<GameStageSet>("GameStageSet").Field("_backgroundLayer", &GameStageSet::_backgroundLayer);
+    registry.Register<KZBackgroundLayer>("KZBackgroundLayer").Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
+    registry.Register<KZBackgroundPanel>("KZBackgroundPanel");
+    registry.Register<GameParallaxManager>("GameParallaxManager")
+        .Field("_parallaxStageLayer", &GameParallaxManager::_parallaxStageLayer);
+    registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer").Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
+    registry.Register<KZParallaxLayer>("KZParallaxLayer").Field("_parallaxPanel", &KZParallaxLayer::_parallaxPanel);
+    registry.Register<KZParallaxPanel>("KZParallaxPanel");
 }

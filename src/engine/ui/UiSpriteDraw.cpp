@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/kernel/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/render/AtlasCache.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiSprite.h"
 
@@ -31,6 +33,19 @@ void DrawWithin(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
     renderer.DrawQuad(texture, source, local, placement, flipX, flipY, tint);
 }
 
+// Moves the cuts between pieces onto whole screen pixels, so that a scaled-down frame (a pop-up
+// growing in) shows no seams where the renderer rounds each piece on its own. Turned frames are left.
+void SnapToScreenPixels(Renderer& renderer, const QuadPlacement& placement, float (&xs)[4], float (&ys)[4]) {
+    const Camera* camera = renderer.CurrentCamera();
+    if (camera == nullptr || placement.rotationZ != 0.0f || placement.scale.x == 0.0f || placement.scale.y == 0.0f) return;
+    float k = camera->PixelsPerWorldUnit();
+    Vector3 origin = camera->WorldToScreenPoint(placement.position);
+    float sx = placement.scale.x * k;
+    float sy = placement.scale.y * k;
+    for (float& x : xs) x = (std::round(origin.x + x * sx) - origin.x) / sx;
+    for (float& y : ys) y = (std::round(origin.y + y * sy) - origin.y) / sy;
+}
+
 // Corners at their own pixel size (squeezed together when the widget is smaller), edges and middle
 // stretched.
 void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& frame, UiRect rect,
@@ -43,6 +58,11 @@ void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
     float squeezeY = std::min(1.0f, rect.Height() / std::max(1.0f, b + t));
     float xs[4] = {rect.min.x, rect.min.x + l * squeezeX, rect.max.x - r * squeezeX, rect.max.x};
     float ys[4] = {rect.min.y, rect.min.y + b * squeezeY, rect.max.y - t * squeezeY, rect.max.y};
+    SnapToScreenPixels(renderer, placement, xs, ys);
+    const Camera* camera = renderer.CurrentCamera();
+    float k = camera != nullptr ? camera->PixelsPerWorldUnit() : 1.0f;
+    float overlapX = placement.scale.x != 0.0f ? 0.5f / std::fabs(placement.scale.x * k) : 0.0f;
+    float overlapY = placement.scale.y != 0.0f ? 0.5f / std::fabs(placement.scale.y * k) : 0.0f;
     float us[4] = {0.0f, l, fw - r, fw};
     float vs[4] = {fh, fh - b, t, 0.0f};  // texture rows run down
     for (int row = 0; row < 3; ++row) {
@@ -50,8 +70,10 @@ void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
             if (us[column + 1] <= us[column] || vs[row] <= vs[row + 1]) continue;
             TextureRect source{frame.x + us[column], frame.y + vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-            renderer.DrawQuad(texture, source, {xs[column], ys[row], xs[column + 1], ys[row + 1]}, placement, flipX, flipY,
-                              tint);
+            // Inner edges overlap their neighbour by half a screen pixel, so rounding never opens a gap.
+            UnitRect piece{xs[column] - (column > 0 ? overlapX : 0.0f), ys[row] - (row > 0 ? overlapY : 0.0f),
+                           xs[column + 1] + (column < 2 ? overlapX : 0.0f), ys[row + 1] + (row < 2 ? overlapY : 0.0f)};
+            renderer.DrawQuad(texture, source, piece, placement, flipX, flipY, tint);
         }
     }
 }

@@ -98,6 +98,31 @@ TEST_F(UiRenderTest, AtlasSpritesFillAndSliceInInterfacePixels) {
     EXPECT_TRUE(Near(At(8, -50), rendertest::BlackPixel));
 }
 
+TEST_F(UiRenderTest, ASlicedFrameShowsNoSeamsWhileItIsScaled) {
+    auto [picture, json] = rendertest::MakeAtlasPicture({{"panel", rendertest::Green, 12, 12}}, 100.0f);
+    json.replace(json.find("\"h\": 12}"), 8, "\"h\": 12, \"border\": [4, 4, 4, 4]}");
+    engine::DataError error;
+    auto atlas = engine::Atlas::FromJson("frames", "frames.json", json, std::move(picture), error);
+    ASSERT_NE(atlas, nullptr) << error.Text() << "\n" << json;
+    host.Systems().Find<engine::AtlasCache>()->Put(atlas);
+    GameObject* panel = Panel("Popup", 1);
+    engine::UiSprite* card = Block(panel, {0, 0}, {201, 121}, engine::UiColor::White());
+    card->atlas = "frames";
+    card->spriteName = "panel";
+    card->type = engine::UiSpriteType::Sliced;
+    int seams = 0;
+    for (float scale : {0.93f, 0.961f, 0.977f, 1.0f}) {  // a pop-up growing in
+        panel->GetTransform().SetLocalScale({scale, scale, 1});
+        Draw();
+        int halfW = static_cast<int>(100 * scale) - 2;
+        int halfH = static_cast<int>(60 * scale) - 2;
+        for (int y = -halfH; y <= halfH; ++y) {
+            for (int x = -halfW; x <= halfW; ++x) seams += Near(At(x, y), rendertest::GreenPixel) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(seams, 0);
+}
+
 TEST_F(UiRenderTest, AKoreanLabelDrawsItsLinesInItsMarkupColours) {
     GameObject* panel = Panel("Dialog", 5);
     GameObject* object = GameObject::Create("Message", panel);
