@@ -1,7 +1,6 @@
 #include "GamePlaySceneUIManager.h"
 
 #include "ChangeMapPanel.h"
-#include "ControllerPanelLink.h"
 #include "GamePauseUIPanel.h"
 #include "GamePlayUIPanel.h"
 #include "GameResultFailureUIPanel.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
+#include "stage/KZControllerPanel.h"
 
 void GamePlaySceneUIManager::Awake() {
     if (engine::Camera* camera = _UICamera.Get()) {
@@ -35,19 +35,15 @@ void GamePlaySceneUIManager::Awake() {
 void GamePlaySceneUIManager::Start() {
     engine::Camera* camera = _UICamera.Get();
     if (camera == nullptr) return;
-    if (_KZControllerPanel != nullptr) _KZControllerPanel->RatioCameraReposition(camera->orthographicSize);
+    if (KZControllerPanel* controller = _KZControllerPanel.Get())
+        controller->RatioCameraReposition(camera->orthographicSize);
     if (GamePlayUIPanel* hud = _gamePlayUIPanel.Get()) hud->RatioCameraReposition(camera->orthographicSize);
 }
 
-void GamePlaySceneUIManager::SetKZControllerPanel(ControllerPanelLink* controllerPanel) {
-    _KZControllerPanel = controllerPanel;
-    InitKZControllerPanel();
-}
-
 void GamePlaySceneUIManager::InitKZControllerPanel() {
-    if (_KZControllerPanel == nullptr) return;
-    _KZControllerPanel->Subscribe(
-        [this](KZControllerPanel* panel, int state) { KZControllerPanelEvent(panel, state); });
+    if (KZControllerPanel* controller = _KZControllerPanel.Get()) {
+        controller->KZControllerPanelEvent.Subscribe(this, &GamePlaySceneUIManager::KZControllerPanelEvent);
+    }
 }
 
 void GamePlaySceneUIManager::InitGamePlayUIPanel() {
@@ -210,17 +206,18 @@ void GamePlaySceneUIManager::DisplayItemIconInfo() {
 }
 
 void GamePlaySceneUIManager::DisplayBulletItemInfo(int bulletItemCount, int displayState) {
-    if (_KZControllerPanel == nullptr) return;
-    _KZControllerPanel->DisplayBulletItemInfo(bulletItemCount);
-    if (displayState == 1) _KZControllerPanel->StartEffectBulletItemInfo();
+    KZControllerPanel* controller = _KZControllerPanel.Get();
+    if (controller == nullptr) return;
+    controller->DisplayBulletItemInfo(bulletItemCount);
+    if (displayState == 1) controller->StartEffectBulletItemInfo();
 }
 
 void GamePlaySceneUIManager::DisplayEnterButton(bool isAppear) {
-    if (_KZControllerPanel != nullptr) _KZControllerPanel->DisplayEnterButton(isAppear);
+    if (KZControllerPanel* controller = _KZControllerPanel.Get()) controller->DisplayEnterButton(isAppear);
 }
 
 void GamePlaySceneUIManager::DisplayBubbleMode(bool isBubbleMode) {
-    if (_KZControllerPanel != nullptr) _KZControllerPanel->DisplayBubbleMode(isBubbleMode);
+    if (KZControllerPanel* controller = _KZControllerPanel.Get()) controller->DisplayBubbleMode(isBubbleMode);
 }
 
 void GamePlaySceneUIManager::MatchScreenSizeWidth(bool isVisible, float xPosition) {
@@ -338,6 +335,7 @@ void GamePlaySceneUIManager::ToastUIPanelDisappearAction() {
 void GamePlaySceneUIManager::Register(engine::ComponentRegistry& registry) {
     registry.Register<GamePlaySceneUIManager>("GamePlaySceneUIManager")
         .Field("_UICamera", &GamePlaySceneUIManager::_UICamera)
+        .Field("_KZControllerPanel", &GamePlaySceneUIManager::_KZControllerPanel)
         .Field("_gamePlayUIPanel", &GamePlaySceneUIManager::_gamePlayUIPanel)
         .Field("_changeMapPanel", &GamePlaySceneUIManager::_changeMapPanel)
         .Field("_screenSizeWidthBgSprite", &GamePlaySceneUIManager::_screenSizeWidthBgSprite)

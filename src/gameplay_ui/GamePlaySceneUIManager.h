@@ -25,7 +25,6 @@ class UiSprite;
 }  // namespace engine
 
 class ChangeMapPanel;
-class ControllerPanelLink;
 class GamePauseUIPanel;
 class GamePlayUIPanel;
 class GameResultFailureUIPanel;
@@ -53,9 +52,6 @@ public:
     engine::Event<GamePauseUIPanel*, int> UIManagerGamePauseUIPanelEvent;
     engine::Event<IndicatorIconUIPanel*, int> UIManagerIndicatorIconUIPanelEvent;
     engine::Event<ToastUIPanel*, int> UIManagerToastUIPanelEvent;
-
-    // Hands over the stage's controller panel and subscribes the relay to it.
-    void SetKZControllerPanel(ControllerPanelLink* controllerPanel);
 
     // Relays: each passes (panel, code) on to the matching event.
     void KZControllerPanelEvent(KZControllerPanel* panel, int state);
@@ -135,7 +131,7 @@ private:
     engine::Handle<engine::Camera> _UICamera;
     engine::Vector2 _screenSize;
     engine::Vector2 _baseOffsetTransform;
-    ControllerPanelLink* _KZControllerPanel = nullptr;
+    engine::Handle<KZControllerPanel> _KZControllerPanel;
     engine::Handle<GamePlayUIPanel> _gamePlayUIPanel;
     engine::Handle<ChangeMapPanel> _changeMapPanel;
     engine::Handle<engine::UiSprite> _screenSizeWidthBgSprite;

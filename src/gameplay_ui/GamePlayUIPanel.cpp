@@ -14,8 +14,9 @@
 #include "engine/ui/NumberText.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UiLabel.h"
-#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiSprite.h"
+#include "stage/KZParticleUIObject.h"
+#include "stage/KZTween.h"
 
 namespace {
 
@@ -58,21 +59,15 @@ void PlaceAt(engine::UiSprite* sprite, engine::Vector3 worldPoint) {
     sprite->GetTransform().SetPosition({worldPoint.x, worldPoint.y, 0.0f});
 }
 
-void BurstAt(const engine::Handle<engine::UiParticles>& effect, engine::Vector3 worldPoint) {
-    if (engine::UiParticles* particles = effect.Get()) particles->PlayAt(worldPoint);
+void BurstAt(const engine::Handle<KZParticleUIObject>& effect, engine::Vector3 worldPoint) {
+    if (KZParticleUIObject* particles = effect.Get()) particles->ResetEffectObject(worldPoint);
 }
 
 }  // namespace
 
 void GamePlayUIPanel::Awake() {
     if (engine::UiLabel* label = _stageAchievementLabel.Get()) {
-        engine::GameObject& object = label->GetGameObject();
-        auto* tween = object.GetComponent<engine::TweenScale>();
-        if (tween == nullptr) {
-            tween = object.AddComponent<engine::TweenScale>();
-            tween->SetEnabled(false);
-        }
-        _stageAchievementLabelTween = tween;
+        _stageAchievementLabelTween = label->GetGameObject().GetComponent<KZTween>();
     }
 }
 
@@ -273,8 +268,7 @@ void GamePlayUIPanel::StartEffectStageAchievementInfo() {
     engine::UiLabel* label = _stageAchievementLabel.Get();
     if (label == nullptr) return;
     label->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
-    PanelSupport::PlayScale(label->GetGameObject(), {2.0f, 2.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.1f, false, this, "",
-                            nullptr);
+    if (KZTween* tween = _stageAchievementLabelTween.Get()) tween->ScaleTo(0.1f, {1.0f, 1.0f, 1.0f});
 }
 
 void GamePlayUIPanel::DisplayItemIconInfo() {

@@ -20,11 +20,12 @@
 
 namespace engine {
 class ComponentRegistry;
-class TweenScale;
 class UiLabel;
-class UiParticles;
 class UiSprite;
 }  // namespace engine
+
+class KZParticleUIObject;
+class KZTween;
 
 class GamePlayUIPanel : public engine::Component {
 public:
@@ -86,15 +87,15 @@ private:
     engine::Handle<engine::UiSprite> _collectionStar2Sprite;
     engine::Handle<engine::UiSprite> _collectionStar3Sprite;
     engine::Handle<engine::UiSprite> _effectCollectonStar1IconSprite;
-    engine::Handle<engine::UiParticles> _UIEffect_boom1;
-    engine::Handle<engine::UiParticles> _UIEffect_boom2;
-    engine::Handle<engine::UiParticles> _UIEffect_Firecracker;
+    engine::Handle<KZParticleUIObject> _UIEffect_boom1;
+    engine::Handle<KZParticleUIObject> _UIEffect_boom2;
+    engine::Handle<KZParticleUIObject> _UIEffect_Firecracker;
     engine::Handle<engine::UiSprite> _specialCollection1IconSprite;
     engine::Handle<engine::UiSprite> _effectSpecialCollectonIconSprite;
     engine::Handle<engine::UiSprite> _keyCollection1IconSprite;
     engine::Handle<engine::UiSprite> _effectKeyCollectonIconSprite;
     engine::Handle<engine::UiLabel> _stageAchievementLabel;
-    engine::Handle<engine::TweenScale> _stageAchievementLabelTween;
+    engine::Handle<KZTween> _stageAchievementLabelTween;
     engine::Handle<engine::UiSprite> _itemPowerUpIconSprite;
     engine::Handle<engine::UiSprite> _itemDefenseUpIconSprite;
     engine::Handle<engine::UiSprite> _itemStaminaUpIconSprite;

@@ -18,9 +18,9 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
-#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiWidget.h"
+#include "stage/KZParticleUIObject.h"
 
 using FX = AudioManager::FX_SOUND;
 
@@ -188,13 +188,13 @@ engine::Routine GameResultSuccessUIPanel::DisplayResultScore(int displayType) {
 void GameResultSuccessUIPanel::DisplayResultCollections(int collectionIndexNumber) {
     const engine::Handle<engine::UiSprite>* stars[] = {&_collectionStar1BaseSprite, &_collectionStar2BaseSprite,
                                                        &_collectionStar3BaseSprite};
-    const engine::Handle<engine::UiParticles>* effects[] = {&_UIEffect_Firecracker1, &_UIEffect_Firecracker2,
-                                                            &_UIEffect_Firecracker3};
+    const engine::Handle<KZParticleUIObject>* effects[] = {&_UIEffect_Firecracker1, &_UIEffect_Firecracker2,
+                                                           &_UIEffect_Firecracker3};
     if (collectionIndexNumber >= 0 && collectionIndexNumber <= 2) {
         ShowStar(collectionIndexNumber, Stars[collectionIndexNumber].filled);
         engine::UiSprite* star = stars[collectionIndexNumber]->Get();
-        engine::UiParticles* effect = effects[collectionIndexNumber]->Get();
-        if (star != nullptr && effect != nullptr) effect->PlayAt(star->GetTransform().Position());
+        KZParticleUIObject* effect = effects[collectionIndexNumber]->Get();
+        if (star != nullptr && effect != nullptr) effect->ResetEffectObject(star->GetTransform().Position());
     }
     PanelSupport::PlayFX(FX::FX_Congratulation1);
     // Started from inside the running count-up, which ends right after: a new routine of the same name.

@@ -23,11 +23,11 @@ namespace engine {
 class ComponentRegistry;
 class UiButton;
 class UiLabel;
-class UiParticles;
 class UiSprite;
 class UiWidget;
 }  // namespace engine
 
+class KZParticleUIObject;
 class MissionResultContainer;
 
 class GameResultSuccessUIPanel : public engine::Component {
@@ -88,9 +88,9 @@ private:
     engine::Handle<engine::UiSprite> _collectionStar1BaseSprite;
     engine::Handle<engine::UiSprite> _collectionStar2BaseSprite;
     engine::Handle<engine::UiSprite> _collectionStar3BaseSprite;
-    engine::Handle<engine::UiParticles> _UIEffect_Firecracker1;
-    engine::Handle<engine::UiParticles> _UIEffect_Firecracker2;
-    engine::Handle<engine::UiParticles> _UIEffect_Firecracker3;
+    engine::Handle<KZParticleUIObject> _UIEffect_Firecracker1;
+    engine::Handle<KZParticleUIObject> _UIEffect_Firecracker2;
+    engine::Handle<KZParticleUIObject> _UIEffect_Firecracker3;
     engine::Handle<engine::UiWidget> _menuContainer;
     engine::Handle<engine::UiButton> _nextStageButton;
     engine::Handle<engine::UiButton> _restartStageButton;

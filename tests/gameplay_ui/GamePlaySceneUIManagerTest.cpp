@@ -3,33 +3,21 @@
 
 #include "PanelTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
 #include "gameplay_ui/ChangeMapPanel.h"
-#include "gameplay_ui/ControllerPanelLink.h"
 #include "gameplay_ui/GamePauseUIPanel.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
 #include "gameplay_ui/GamePlayUIPanel.h"
 #include "gameplay_ui/GameResultFailureUIPanel.h"
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
 #include "gameplay_ui/ToastUIPanel.h"
+#include "stage/KZControllerPanel.h"
 
 namespace {
 
 using panel_test::PanelTest;
-
-// Stands in for the stage's controller panel and notes what the hub asks of it.
-class FakeController : public ControllerPanelLink {
-public:
-    void Subscribe(Relay r) override { relay = std::move(r); }
-    void RatioCameraReposition(float cameraSize) override { calls.push_back("ratio " + std::to_string(cameraSize)); }
-    void DisplayBulletItemInfo(int count) override { calls.push_back("count " + std::to_string(count)); }
-    void StartEffectBulletItemInfo() override { calls.push_back("effect"); }
-    void DisplayEnterButton(bool shown) override { calls.push_back(shown ? "enter on" : "enter off"); }
-    void DisplayBubbleMode(bool bubble) override { calls.push_back(bubble ? "bubble on" : "bubble off"); }
-
-    Relay relay;
-    std::vector<std::string> calls;
-};
 
 class GamePlaySceneUIManagerTest : public PanelTest {
 protected:
@@ -37,7 +25,7 @@ protected:
         userData->SelectStageLevel = 1;
         userData->ReadyGamePlayData();
         engine::Template shipped = engine::Template::Find("GamePlayUI/GamePlaySceneUI");
-        EXPECT_TRUE(shipped);
+        EXPECT_TRUE(shipped) << (log.Errors().empty() ? std::string() : log.Errors().front());
         scene = shipped.Instantiate();
         hub = scene->GetComponent<GamePlaySceneUIManager>();
         tapCamera = Find(*scene, "UICamera")->GetComponent<engine::Camera>();
@@ -113,23 +101,22 @@ TEST_F(GamePlaySceneUIManagerTest, RelaysEveryPanelsCodesToItsOneListenerOnly) {
     EXPECT_FALSE(Object("GameResultFailureUIPanel").ActiveSelf());
 }
 
-TEST_F(GamePlaySceneUIManagerTest, ForwardsToTheControllerPanelWithTheGainEffectOnlyForStateOne) {
-    FakeController controller;
-    hub->DisplayBulletItemInfo(3, 1);  // nothing to show it on yet
-    hub->SetKZControllerPanel(&controller);
-    hub->DisplayBulletItemInfo(5, 1);
-    hub->DisplayBulletItemInfo(4, 2);
-    hub->DisplayBulletItemInfo(0, 0);
-    hub->DisplayEnterButton(true);
-    hub->DisplayBubbleMode(false);
-    EXPECT_EQ(controller.calls,
-              (std::vector<std::string>{"count 5", "effect", "count 4", "count 0", "enter on", "bubble off"}));
+TEST_F(GamePlaySceneUIManagerTest, ForwardsToTheControllerPanelAndRelaysItsCodes) {
+    auto* controller = Panel<KZControllerPanel>("KZControllerPanel");
+    ASSERT_NE(controller, nullptr);
     std::vector<int> codes;
-    ASSERT_TRUE(controller.relay);
-    controller.relay(nullptr, 61);
-    hub->UIManagerKZControllerPanelEvent.Subscribe([&](KZControllerPanel*, int code) { codes.push_back(code); });
-    controller.relay(nullptr, 51);
-    EXPECT_EQ(codes, std::vector<int>{51});
+    KZControllerPanel* sender = nullptr;
+    hub->UIManagerKZControllerPanelEvent.Subscribe([&](KZControllerPanel* panel, int code) {
+        sender = panel;
+        codes.push_back(code);
+    });
+    hub->DisplayBulletItemInfo(0, 0);
+    hub->DisplayBulletItemInfo(5, 1);
+    // The template's attack-2 button starts on: no ammunition turns it off, ammunition on again.
+    EXPECT_EQ(codes, (std::vector<int>{1002, 1001})) << "reported through the hub";
+    EXPECT_EQ(sender, controller);
+    hub->DisplayBulletItemInfo(0, 2);
+    EXPECT_EQ(codes, (std::vector<int>{1002, 1001, 1002}));
 }
 
 TEST_F(GamePlaySceneUIManagerTest, ConvertsScreenPointsAndPlacesTheScreenWidthStrip) {

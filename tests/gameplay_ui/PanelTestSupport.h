@@ -16,6 +16,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/kernel/Time.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/UiRouter.h"
 #include "engine/ui/UiTouchable.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
+#include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
 
@@ -42,6 +44,8 @@ protected:
         host.SetAssetsRoot(assets != nullptr ? assets : "assets");
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
+        engine::BoxCollider::Register(host.Registry());
+        StageComponents::Register(host.Registry());
         GamePlayUIComponents::Register(host.Registry());
         if (withRenderer) {
             std::string error;
