@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "frames.a"},
                       BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"border\": [1, 2]}}}",
                                   "frames.a.border"},
+                      // Borders are cut from the stored rectangle, so a trimmed frame's must fit in it.
+                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"sourceW\": 8, "
+                                  "\"sourceH\": 8, \"border\": [3, 0, 3, 0]}}}",
+                                  "frames.a.border"},
                       BrokenAtlas{"{\"pixelsPerUnit\": 0, \"frames\": {}}", "pixelsPerUnit"},
                       BrokenAtlas{"{\"frames\": []}", "frames"}));
 

@@ -261,4 +261,22 @@ TEST_F(InputTest, AScriptReachesComponentsInTheFramesItNames) {
     EXPECT_EQ(_input.Frame(), 7);
 }
 
+// Each engine's input counts that engine's frames, whichever engine was made last.
+TEST(InputFrames, AScriptFollowsTheFramesOfItsOwnEngine) {
+    engine::Engine game;
+    engine::Engine other;
+    for (int i = 0; i < 5; ++i) other.RunFrame(FrameSeconds);
+    Input& input = Input::Of(game);
+    std::string error;
+    auto script = engine::InputScript::Parse("1 key A down\n2 key A up\n", "script", error);
+    ASSERT_TRUE(script) << error;
+    input.SetScript(std::move(*script));
+    EXPECT_EQ(input.Frame(), 0);
+    game.RunFrame(FrameSeconds);
+    EXPECT_EQ(input.Frame(), 1);
+    EXPECT_TRUE(input.KeyPressed(Key::A));
+    game.RunFrame(FrameSeconds);
+    EXPECT_TRUE(input.KeyReleased(Key::A));
+}
+
 }  // namespace

@@ -125,4 +125,15 @@ TEST_F(MethodBindingTest, BindingsThatNameNothingAreBrokenData) {
     }
 }
 
+TEST(ComponentRegistryNames, ListsEachTypeOnceInNameOrder) {
+    engine::Engine host;
+    engine::ComponentRegistry& registry = host.Registry();
+    EXPECT_TRUE(registry.Names().empty());
+    registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<Button>("Button");
+    registry.Register<Button>("Button");  // twice: an error, not a second entry
+    registry.Register<BasePanel>("BasePanel");
+    EXPECT_EQ(registry.Names(), (std::vector<std::string>{"BasePanel", "Button", "ShopPanel"}));
+}
+
 }  // namespace

@@ -220,6 +220,15 @@ TEST_F(PhysicsRaycastTest, APointQueryGivesTheBoxesHoldingItNearestFirst) {
     EXPECT_TRUE(_world.OverlapPoint({5.51f, 0}).empty());
 }
 
+TEST(PhysicsPointQuery, ABoxAtNoRealDepthComesLast) {
+    engine::Engine host;
+    PhysicsWorld& world = PhysicsWorld::Of(host);
+    BoxCollider* lost = MakeBox("Lost", {0, 0, std::numeric_limits<float>::quiet_NaN()}, {1, 1, 1});
+    BoxCollider* back = MakeBox("Back", {0, 0, 1}, {1, 1, 1});
+    BoxCollider* front = MakeBox("Front", {0, 0, 0}, {1, 1, 1});
+    EXPECT_EQ(world.OverlapPoint({0, 0}), (std::vector<BoxCollider*>{front, back, lost}));
+}
+
 // The grid must never lose a hit that a look at every collider finds, nor change the order.
 TEST(PhysicsRaycastGrid, AgreesWithALookAtEveryCollider) {
     engine::Engine host;
@@ -278,3 +287,17 @@ TEST(PhysicsRaycastGrid, AgreesWithALookAtEveryCollider) {
 }
 
 }  // namespace
+
+// Tiny boxes far apart make a fine grid over a huge field: an endless ray along it must still end
+// soon (it once walked some billions of empty cells) and find both.
+TEST(PhysicsRaycastGrid, AnEndlessRayPastFarApartTinyBoxesEnds) {
+    engine::Engine host;
+    PhysicsWorld& world = PhysicsWorld::Of(host);
+    BoxCollider* left = MakeBox("Left", {-1e7f, 0, 0}, {0.001f, 0.001f, 1});
+    BoxCollider* right = MakeBox("Right", {1e7f, 0, 0}, {0.001f, 0.001f, 1});
+    std::vector<RaycastHit> hits =
+        world.RaycastAll(Vector2{-2e7f, 0.0f}, Vector2{1.0f, 0.0f}, std::numeric_limits<float>::infinity());
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, left);
+    EXPECT_EQ(hits[1].collider, right);
+}

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "RenderTestSupport.h"
@@ -151,6 +153,28 @@ TEST_F(RenderSceneTest, ParticlesLiveOutTheirLifetimeOnScreen) {
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), BlackPixel));
 }
 
+// Scene data may give any finite rate: a huge one fills the system up to its limit, a bad one emits nothing.
+TEST_F(RenderSceneTest, AnEmissionRateBeyondCountingFillsUpToTheLimit) {
+    engine::GameObject* object = engine::GameObject::Create("Fountain");
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    particles->burstCount = 0;
+    particles->duration = 10.0f;
+    particles->lifetime = 5.0f;
+    for (float rate : {1e30f, -1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        particles->Clear();
+        particles->emissionRate = rate;
+        particles->Play();
+        particles->Simulate(1.0f / 60.0f);
+        particles->Simulate(1.0f / 60.0f);
+        EXPECT_EQ(particles->ParticleCount(), rate > 0.0f ? 500u : 0u) << rate;
+    }
+    particles->Clear();
+    particles->emissionRate = 60.0f;  // what was due before does not linger
+    particles->Play();
+    particles->Simulate(0.5f);
+    EXPECT_EQ(particles->ParticleCount(), 30u);
+}
+
 TEST_F(RenderSceneTest, AMissingAtlasOrFrameIsOneErrorAndDrawsNothing) {
     AddCamera("Main", 0.0f, Everything, true);
     support::LogCapture errors;
@@ -183,3 +207,47 @@ TEST_F(RenderSceneTest, ScreenshotsAreThePngOfTheLastFrame) {
 }
 
 }  // namespace
+
+TEST_F(RenderSceneTest, ASlicedSpriteShowsNoSeamsWhileItIsScaled) {
+    auto [picture, json] = rendertest::MakeAtlasPicture({{"panel", Green, 12, 12}}, 10.0f);
+    json.replace(json.find("\"h\": 12}"), 8, "\"h\": 12, \"border\": [4, 4, 4, 4]}");
+    engine::DataError error;
+    auto atlas = engine::Atlas::FromJson("frames", "frames.json", json, std::move(picture), error);
+    ASSERT_NE(atlas, nullptr) << error.Text();
+    host.Systems().Find<engine::AtlasCache>()->Put(atlas);
+    AddCamera("Main", 0.0f, Everything, true);
+    engine::GameObject* object = engine::GameObject::Create("Card");
+    object->GetTransform().SetPosition({0.03f, -0.07f, 0.0f});
+    auto* card = object->AddComponent<engine::SlicedSprite>();
+    card->SetSprite("frames", "panel");
+    card->dimensions = {12.1f, 6.1f};
+    int seams = 0;
+    for (float scale : {0.93f, 0.961f, 0.977f, 1.0f, 1.013f}) {  // growing in
+        object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        Draw();
+        // Every pixel well inside the card is its colour.
+        float halfW = 6.0f * scale - 0.3f;
+        float halfH = 3.0f * scale - 0.3f;
+        for (float y = -halfH; y <= halfH; y += 0.1f) {
+            for (float x = -halfW; x <= halfW; x += 0.1f) seams += Near(PixelAtWorld(x + 0.03f, y - 0.07f), GreenPixel) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(seams, 0);
+}
+
+// A drawable at no real depth (a NaN z) counts as the farthest, so the order stays well defined.
+TEST_F(RenderSceneTest, ASpriteAtNoRealDepthIsDrawnFarthest) {
+    AddCamera("Main", 0.0f, Everything, true);
+    AddSprite("green", {0.0f, 0.0f, 5.0f});
+    AddSprite("red", {0.0f, 0.0f, std::numeric_limits<float>::quiet_NaN()});
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), GreenPixel));
+}
+
+// A sprite finds its atlases in its own engine's cache, whichever engine was made last.
+TEST_F(RenderSceneTest, ASpriteReadsTheAtlasesOfItsOwnEngine) {
+    engine::Sprite* sprite = AddSprite("green", {0.0f, 0.0f, 0.0f});
+    engine::Engine later;  // has no atlases
+    ASSERT_NE(sprite->CurrentFrame(), nullptr);
+    EXPECT_EQ(sprite->CurrentAtlas()->Name(), "blocks");
+}

@@ -86,43 +86,6 @@ std::string ShortSnapshot(const std::string& text) {
     return value.dump();
 }
 
-// Component types the game's data may name. The registry cannot list its types, so they are named
-// here; a name the game does not register is left out. Add new types when they are registered.
-constexpr std::string_view ComponentTypes[] = {"AudioManager",
-                                               "BoxCollider",
-                                               "Button",
-                                               "Camera",
-                                               "ClippedSprite",
-                                               "DataStreamManager",
-                                               "FilledSprite",
-                                               "GameAudioObject",
-                                               "GameBalanceDataManager",
-                                               "GameParallaxManager",
-                                               "GameStageManager",
-                                               "GameStageSet",
-                                               "HealingPotionItemManager",
-                                               "KZBackgroundLayer",
-                                               "KZBackgroundPanel",
-                                               "KZCreatePoolManager",
-                                               "KZParallaxLayer",
-                                               "KZParallaxPanel",
-                                               "KZParallaxStageLayer",
-                                               "KZPoolGameObject",
-                                               "Managers",
-                                               "ParticleSystem",
-                                               "PatternObject",
-                                               "PoolManager",
-                                               "PoolObject",
-                                               "ShopPanel",
-                                               "SlicedSprite",
-                                               "Spring",
-                                               "Sprite",
-                                               "SpriteAnimator",
-                                               "StagePatternObjectSet",
-                                               "StartingInfoObject",
-                                               "TextMesh",
-                                               "UserDataManager"};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,9 +144,7 @@ int main(int argc, char** argv) {
     {
         engine::Engine host;
         GameComponents::Register(host.Registry());
-        for (std::string_view type : ComponentTypes) {
-            if (!host.Registry().Contains(type)) continue;
-            const std::string name(type);
+        for (const std::string& name : host.Registry().Names()) {
             Seed("scene_data", "component_" + name, Byte(0),
                  R"({"objects":[{"name":")" + name + R"(Object","components":[{"type":")" + name + R"("}]}]})");
         }

@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "engine/kernel/Engine.h"
-#include "engine/kernel/Time.h"
 
 namespace engine {
 
-Input::Input(Engine& engine) : _frame(Time::FrameCount()) {
+Input::Input(Engine& engine) : _engine(&engine), _frame(engine.FrameCount()) {
     engine.SetSeam(FrameSeam::Input, [this] { Step(); });
 }
 
@@ -30,7 +29,7 @@ Touch* Input::FindTouch(int fingerId) {
 }
 
 void Input::Step() {
-    ++_frame;
+    _frame = _engine->FrameCount();
     std::erase_if(_touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& touch : _touches) {

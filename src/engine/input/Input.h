@@ -75,7 +75,7 @@ public:
 
     // The frame's input step; the engine runs it through the Input seam.
     void Step();
-    // The number of input steps run, which is the running frame's number.
+    // The number of the engine's frame whose input this is.
     std::int64_t Frame() const { return _frame; }
 
 private:
@@ -93,6 +93,7 @@ private:
     std::vector<bool> _released = std::vector<bool>(KeyCount, false);
     std::vector<InputEvent> _queue;
     std::optional<InputScript> _script;
+    Engine* _engine;
     std::int64_t _frame = 0;
     int _screenWidth = DefaultScreenWidth;
     int _screenHeight = DefaultScreenHeight;

@@ -18,6 +18,13 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return it != _types.end() ? it->second.get() : nullptr;
 }
 
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(_types.size());
+    for (const auto& [name, type] : _types) names.push_back(name);
+    return names;
+}
+
 ComponentType* ComponentRegistry::Add(std::string name, ComponentType::Factory factory,
                                       ComponentType::Finder finder) {
     if (_types.find(name) != _types.end()) {

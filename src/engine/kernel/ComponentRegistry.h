@@ -175,6 +175,8 @@ public:
 
     const ComponentType* Find(std::string_view name) const;
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    // Every registered type name, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     template <typename T>

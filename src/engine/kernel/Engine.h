@@ -28,6 +28,7 @@
 // components marked for destruction are skipped from then on.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     void RunFrame(double realFrameSeconds);
     bool InFrame() const { return _inFrame; }
     bool ShuttingDown() const { return _shuttingDown; }
+    // This engine's frame number (Time::FrameCount() answers for the running engine only).
+    std::int64_t FrameCount() const { return _time.frameCount; }
     std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
     void SetSeam(FrameSeam seam, std::function<void()> step);
 

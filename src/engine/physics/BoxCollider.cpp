@@ -81,7 +81,7 @@ int BoxCollider::Layer() const {
 }
 
 void BoxCollider::OnEnable() {
-    Engine* engine = Engine::Instance();
+    Engine* engine = GetEngine() != nullptr ? GetEngine() : Engine::Instance();
     if (engine != nullptr && _world == nullptr) PhysicsWorld::Of(*engine).Add(*this);
 }
 

@@ -39,7 +39,9 @@ BroadPhase::Entry BroadPhase::MakeEntry(BoxCollider& collider) {
     Bounds b = collider.WorldBounds();
     Vector3 lo = b.Min();
     Vector3 hi = b.Max();
-    return {&collider, lo.x, lo.y, hi.x, hi.y, lo.z, collider._sequence, collider.IsTrigger()};
+    // No real depth counts as the farthest, so that point queries can still be ordered.
+    float frontZ = std::isnan(lo.z) ? std::numeric_limits<float>::infinity() : lo.z;
+    return {&collider, lo.x, lo.y, hi.x, hi.y, frontZ, collider._sequence, collider.IsTrigger()};
 }
 
 void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
@@ -163,6 +165,12 @@ void BroadPhase::AlongRay(Vector2 origin, Vector2 direction, float maxDistance, 
     double deltaX = stepX == 0 ? inf : cell / std::abs(dx);
     double deltaY = stepY == 0 ? inf : cell / std::abs(dy);
     std::int64_t steps = std::abs(endX - cx) + std::abs(endY - cy);
+    // A walk over more cells than the grid holds items (far-apart boxes, a long ray) costs more than
+    // looking at every box.
+    if (steps >= static_cast<std::int64_t>(_cells.size())) {
+        for (const CellItem& item : _cells) Take(item.index, out);
+        return;
+    }
     for (std::int64_t i = 0; i <= steps; ++i) {
         Collect(Key(cx, cy), out);
         if (cx == endX && cy == endY) break;

@@ -85,7 +85,8 @@ public:
                 }
                 frame.border[i] = part.get<int>();
             }
-            if (frame.border[0] + frame.border[2] > frame.sourceW || frame.border[1] + frame.border[3] > frame.sourceH) {
+            // Sliced drawing cuts the border from the stored rectangle.
+            if (frame.border[0] + frame.border[2] > frame.w || frame.border[1] + frame.border[3] > frame.h) {
                 return Fail(field, "border is wider than the frame");
             }
         }

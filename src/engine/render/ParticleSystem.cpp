@@ -61,6 +61,10 @@ void ParticleSystem::Simulate(float seconds) {
     _emitClock += seconds;
     float emitting = std::min(seconds, std::max(0.0f, duration - (_emitClock - seconds)));
     _emitCarry += emissionRate * emitting;
+    // Never more due than there is room for, so that a huge rate cannot overflow the count.
+    float room = static_cast<float>(std::max(0, maxParticles - static_cast<int>(_particles.size())));
+    if (!(_emitCarry >= 0.0f)) _emitCarry = 0.0f;
+    if (_emitCarry > room) _emitCarry = room;
     int due = static_cast<int>(_emitCarry);
     _emitCarry -= static_cast<float>(due);
     if (due > 0) Emit(due);

@@ -8,8 +8,9 @@ namespace engine {
 // The engine a component belongs to, and its systems. The one place that knows how a component
 // reaches its engine.
 inline Engine* EngineOf(const Component& component) {
-    (void)component;
-    return Engine::Instance();
+    // Its own engine, also when another one runs or was made later; the running one before it has joined.
+    Engine* own = component.GetEngine();
+    return own != nullptr ? own : Engine::Instance();
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -185,7 +186,11 @@ void Renderer::DrawCamera(const Camera& camera) {
     }
     std::vector<std::pair<float, Drawable*>> order;
     order.reserve(_drawList.size());
-    for (Drawable* drawable : _drawList) order.emplace_back(drawable->GetTransform().Position().z, drawable);
+    for (Drawable* drawable : _drawList) {
+        // No real depth counts as the farthest, so that the sort stays well defined.
+        float z = drawable->GetTransform().Position().z;
+        order.emplace_back(std::isnan(z) ? std::numeric_limits<float>::infinity() : z, drawable);
+    }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
         if (a.second->SortingOrder() != b.second->SortingOrder()) return a.second->SortingOrder() < b.second->SortingOrder();
         if (a.first != b.first) return a.first > b.first;
@@ -227,9 +232,16 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
     float originY = static_cast<float>(_height) - origin.y;  // SDL counts y down
     float sx = std::fabs(placement.scale.x) * k;
     float sy = std::fabs(placement.scale.y) * k;
-    SDL_FRect target{originX + local.left * sx, originY - local.top * sy, local.Width() * sx, local.Height() * sy};
-    if (target.w <= 0.0f || target.h <= 0.0f) return;
     float angle = -placement.rotationZ;
+    SDL_FRect target{originX + local.left * sx, originY - local.top * sy, local.Width() * sx, local.Height() * sy};
+    if (angle == 0.0f) {
+        // Each edge on a whole pixel: SDL would cut position and size apart, and two pieces that meet
+        // (the slices of a sliced sprite) could then open a one-pixel seam between them.
+        float left = std::round(target.x);
+        float top = std::round(target.y);
+        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    }
+    if (!(target.w > 0.0f) || !(target.h > 0.0f)) return;
     // Skip what is surely off the screen (the radius covers any rotation about the origin).
     float reach = std::max({std::fabs(target.x - originX), std::fabs(target.x + target.w - originX),
                             std::fabs(target.y - originY), std::fabs(target.y + target.h - originY)}) * 1.5f;

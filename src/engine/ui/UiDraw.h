@@ -13,9 +13,6 @@ class Transform;
 
 namespace UiDraw {
 
-inline Color ToColor(UiColor color) {
-    return {color.r, color.g, color.b, color.a};
-}
 inline UnitRect ToUnits(UiRect rect) {
     return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
 }

@@ -65,7 +65,7 @@ void UiLabel::DrawWidget(Renderer& renderer) {
                 SDL_Texture* texture = renderer.TextLine(piece.text, raster, thickness, tw, th);
                 if (texture != nullptr) {
                     Color tint = pass == 0 ? Color{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * shown.a}
-                                           : UiDraw::ToColor(piece.color);
+                                           : piece.color;
                     UnitRect local{x - offset, top + offset - static_cast<float>(th) * unitsPerRaster,
                                    x - offset + static_cast<float>(tw) * unitsPerRaster, top + offset};
                     renderer.DrawQuad(texture, {0.0f, 0.0f, static_cast<float>(tw), static_cast<float>(th)}, local,

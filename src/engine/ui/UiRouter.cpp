@@ -98,6 +98,7 @@ UiRouter::Hit UiRouter::HitTest(Vector2 worldPoint) const {
 }
 
 void UiRouter::Step(const Input& input) {
+    std::erase_if(_fingers, [](const auto& entry) { return entry.second.ended; });
     for (const engine::Touch& touch : input.Touches()) Touch(touch.fingerId, PhaseOf(touch.phase), touch.position);
     if (_focused.Get() == nullptr) return;
     if (!_textEntry) {
@@ -119,6 +120,7 @@ void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {
             if (UiTouchable* held = finger.pressed.Get()) held->OnPress(false);
             finger.pressed = hit.target;
             finger.onInterface = hit.Taken();
+            finger.ended = false;
             if (hit.target == nullptr || !hit.target->TakesFocus()) SetFocus(nullptr);
             if (hit.target != nullptr) hit.target->OnPress(true);
             break;
@@ -130,7 +132,8 @@ void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {
             auto found = _fingers.find(fingerId);
             if (found == _fingers.end()) break;
             UiTouchable* pressed = found->second.pressed.Get();
-            _fingers.erase(found);
+            found->second.pressed = nullptr;
+            found->second.ended = true;
             if (pressed == nullptr) break;
             pressed->OnPress(false);
             // Only a finger lifted over what it pressed clicks it, and only if it still takes touches.

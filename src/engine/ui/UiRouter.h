@@ -60,7 +60,8 @@ public:
     void Step(const Input& input);
     // One touch of the frame, in screen pixels.
     void Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels);
-    // Whether this finger's touch began on the interface (on a touchable or a blocking panel).
+    // Whether this finger's touch began on the interface (on a touchable or a blocking panel); a
+    // touch that ended keeps its answer until the next input step, for game code of that frame.
     bool IsTouchOnInterface(int fingerId) const;
     // What this finger pressed and still holds, or null.
     UiTouchable* Pressed(int fingerId) const;
@@ -88,6 +89,7 @@ private:
     struct Finger {
         Handle<UiTouchable> pressed;
         bool onInterface = false;
+        bool ended = false;  // forgotten at the next input step
     };
 
     Engine* _engine;

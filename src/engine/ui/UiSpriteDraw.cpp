@@ -103,7 +103,7 @@ void UiSprite::DrawWidget(Renderer& renderer) {
     if (frame == nullptr) return;
     SDL_Texture* texture = renderer.AtlasTexture(*picture);
     QuadPlacement placement = QuadPlacement::Of(GetTransform());
-    Color tint = UiDraw::ToColor(FinalColor());
+    Color tint = FinalColor();
     switch (type) {
         case UiSpriteType::Simple:
             DrawWithin(renderer, texture, *frame, rect, {{0, 0}, {1, 1}}, placement, flipX, flipY, tint);

@@ -63,4 +63,46 @@ TEST(UiInputStepTest, ScriptedTouchesPressButtonsAndKeysTypeIntoTheFocusedInput)
     EXPECT_EQ(engine::Input::Of(host).TouchCount(), 0u) << "game code still sees the raw touches of each frame";
 }
 
+// Game code reading the raw touches asks the router whether each one is the interface's, also in
+// the frame the finger comes up (a tap on a button must not also reach the game).
+class TapWatcher : public engine::Component {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override {
+        engine::Engine& host = *GetEngine();
+        engine::UiRouter* router = host.Systems().Find<engine::UiRouter>();
+        for (const engine::Touch& touch : engine::Input::Of(host).Touches()) {
+            if (touch.phase != engine::TouchPhase::Began && touch.phase != engine::TouchPhase::Ended) continue;
+            seen.push_back(std::string(touch.phase == engine::TouchPhase::Began ? "began " : "ended ") +
+                           (router->IsTouchOnInterface(touch.fingerId) ? "interface" : "game"));
+        }
+    }
+};
+
+TEST(UiInputStepTest, ATouchOnTheInterfaceStaysTheInterfacesInTheFrameItEnds) {
+    engine::Engine host;
+    engine::UiRouter& router = engine::UiComponents::Install(host);
+    router.SetScreenToWorld([](engine::Vector2 pixels) { return pixels - engine::Vector2{640, 360}; });
+    GameObject* pause = GameObject::Create("Pause");
+    pause->AddComponent<engine::UiWidget>()->SetSize(100, 50);
+    int clicks = 0;
+    pause->AddComponent<engine::UiButton>()->onClick.Add(nullptr, "click", [&] { ++clicks; });
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<TapWatcher>();
+    std::string error;
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(R"(
+        2 touch 0 began 640 360
+        3 touch 0 ended 640 360
+        5 touch 0 began 100 100
+        6 touch 0 ended 100 100
+    )", "script", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    engine::Input::Of(host).SetScript(std::move(*script));
+    for (int frame = 0; frame < 8; ++frame) host.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"began interface", "ended interface", "began game", "ended game"}));
+    EXPECT_FALSE(router.IsTouchOnInterface(0));
+}
+
 }  // namespace

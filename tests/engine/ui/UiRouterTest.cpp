@@ -121,7 +121,7 @@ TEST_F(UiRouterTest, ABlockingPanelSwallowsWhatLiesBelowIt) {
     EXPECT_EQ(Target({0, 0}), "(blocked)") << "the busy indicator swallows the dialog's button";
     Tap({0, 0});
     EXPECT_TRUE(clicks.empty());
-    EXPECT_TRUE(router.IsTouchOnInterface(0) == false);  // the touch has ended
+    EXPECT_TRUE(router.IsTouchOnInterface(0)) << "the swallowed touch was the interface's, to the end of its frame";
     router.Touch(1, UiTouchPhase::Began, {300, 0});
     EXPECT_TRUE(router.IsTouchOnInterface(1)) << "game code can tell the touch landed on the interface";
     router.Touch(1, UiTouchPhase::Ended, {300, 0});

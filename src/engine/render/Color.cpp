@@ -1,4 +1,4 @@
-#include "engine/ui/UiColor.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 namespace {
@@ -12,7 +12,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::optional<UiColor> UiColor::FromHex(std::string_view sixDigits) {
+std::optional<Color> Color::FromHex(std::string_view sixDigits) {
     if (sixDigits.size() != 6) return std::nullopt;
     int channels[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 6; ++i) {

@@ -1,0 +1,71 @@
+#pragma once
+
+// The pause pop-up: "Play" goes on (101); "Restart" and "Select Map" close the play, save it and,
+// once the save has succeeded, report 301 or 201, each followed by 9002. Before saving it reports
+// 9001 (busy indicator on). It animates on real time, as the game is at time scale 0 behind it.
+//
+// A button acts once per press: while its save runs, further presses do nothing. A failed save
+// reports 9002 so that the busy indicator goes away, and the buttons may be pressed again; the play
+// is folded into the save data only once, so a retry saves the same progress. "Play" no longer
+// resumes a play that has been folded (its coins are already counted in the save data).
+
+#include <functional>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Event.h"
+#include "engine/kernel/Handle.h"
+
+namespace engine {
+class ComponentRegistry;
+class UiButton;
+class UiLabel;
+class UiSprite;
+class UiWidget;
+}  // namespace engine
+
+class GamePauseUIPanel : public engine::Component {
+public:
+    static constexpr int CodePlay = 101;
+    static constexpr int CodeSelectMap = 201;
+    static constexpr int CodeRestart = 301;
+    static constexpr int CodeBusyOn = 9001;
+    static constexpr int CodeBusyOff = 9002;
+
+    using GamePauseUIPanelDelegate = std::function<void(GamePauseUIPanel*, int)>;
+    engine::Event<GamePauseUIPanel*, int> GamePauseUIPanelEvent;
+
+    void InitGamePauseUIPanel();
+    void GamePauseUIPanelAppearAction();
+    void GamePauseUIPanelDisappearAction();
+    void InitPopupUICommonBgSprite();
+    void PopupUICommonBgSpriteAppearAction();
+    void PopupUICommonBgSpriteDisappearAction();
+    void PopupUICommonBgSpriteTweenAlphaDone() {}
+    void GamePauseUIMainWidgetAppearAction();
+    void MainWidgetTweenScaleDone();
+    void GamePauseUIMainWidgetDisappearAction();
+    void OnClickPlayStageButton();
+    void OnClickRestartStageButton();
+    void OnClickSelectStageButton();
+
+    bool IsSaving() const { return _isSaving; }
+
+    static void Register(engine::ComponentRegistry& registry);
+
+private:
+    void LeaveStage(int leavingCode);
+    void OnSaved(int leavingCode, int state);
+    void SetButtonsEnabled(bool enabled);
+
+    engine::Handle<engine::UiSprite> _popupUICommonBgSprite;
+    engine::Handle<engine::UiWidget> _mainContainer;
+    engine::Handle<engine::UiSprite> _pauseIconSprite;
+    engine::Handle<engine::UiButton> _playStageButton;
+    engine::Handle<engine::UiButton> _restartStageButton;
+    engine::Handle<engine::UiButton> _selectStageButton;
+    engine::Handle<engine::UiLabel> _playStageButtonLabel;
+    engine::Handle<engine::UiLabel> _restartStageButtonLabel;
+    engine::Handle<engine::UiLabel> _selectStageButtonLabel;
+    bool _isSaving = false;
+    bool _playFolded = false;
+};

@@ -1,0 +1,55 @@
+#include "GamePlayUIComponents.h"
+
+#include "AlertUIPanel.h"
+#include "ChangeMapPanel.h"
+#include "ExitUIPanel.h"
+#include "GamePauseUIPanel.h"
+#include "GamePlaySceneUIManager.h"
+#include "GamePlayUIPanel.h"
+#include "GameResultFailureUIPanel.h"
+#include "GameResultSuccessUIPanel.h"
+#include "IndicatorIconContainer.h"
+#include "IndicatorIconUIPanel.h"
+#include "ItemInfoPopUpContainer.h"
+#include "ItemPurchaseButton.h"
+#include "MissionResultContainer.h"
+#include "PaymentGameCoinContainer.h"
+#include "PaymentGameCoinItemButton.h"
+#include "PaymentGameMoneyContainer.h"
+#include "PaymentGameMoneyItemButton.h"
+#include "PaymentUIPanel.h"
+#include "SelectItemInfoBallonContainer.h"
+#include "SelectItemInfoPopUpContainer.h"
+#include "SelectItemInfoPopUpPanel.h"
+#include "ShopItemButton.h"
+#include "ToastContainer.h"
+#include "ToastUIPanel.h"
+#include "UIFrameBgPanel.h"
+
+void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
+    AlertUIPanel::Register(registry);
+    ExitUIPanel::Register(registry);
+    ToastContainer::Register(registry);
+    ToastUIPanel::Register(registry);
+    IndicatorIconContainer::Register(registry);
+    IndicatorIconUIPanel::Register(registry);
+    UIFrameBgPanel::Register(registry);
+    ChangeMapPanel::Register(registry);
+    GamePauseUIPanel::Register(registry);
+    GamePlayUIPanel::Register(registry);
+    MissionResultContainer::Register(registry);
+    ShopItemButton::Register(registry);
+    ItemInfoPopUpContainer::Register(registry);
+    ItemPurchaseButton::Register(registry);
+    SelectItemInfoPopUpContainer::Register(registry);
+    SelectItemInfoBallonContainer::Register(registry);
+    SelectItemInfoPopUpPanel::Register(registry);
+    GameResultSuccessUIPanel::Register(registry);
+    GameResultFailureUIPanel::Register(registry);
+    GamePlaySceneUIManager::Register(registry);
+    PaymentGameCoinItemButton::Register(registry);
+    PaymentGameMoneyItemButton::Register(registry);
+    PaymentGameCoinContainer::Register(registry);
+    PaymentGameMoneyContainer::Register(registry);
+    PaymentUIPanel::Register(registry);
+}

@@ -1,0 +1,402 @@
+#include "GameResultFailureUIPanel.h"
+
+#include <string>
+
+#include "ItemPurchaseButton.h"
+#include "MissionResultContainer.h"
+#include "PanelSupport.h"
+#include "PaymentUIPanel.h"
+#include "SelectItemInfoPopUpContainer.h"
+#include "balance/GameBalanceDataManager.h"
+#include "core/Constant.h"
+#include "core/DataStreamManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiSprite.h"
+#include "engine/ui/UiWidget.h"
+
+using FX = AudioManager::FX_SOUND;
+
+int GameResultFailureUIPanel::RevivePrice() {
+    UserDataManager* userData = Managers::UserData();
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    if (userData == nullptr || balance == nullptr) return 1;
+    const int cap = balance->RequireReviveItemMaxCount;
+    const int price = userData->GamePlayReviveCount + 1;
+    return price >= cap ? cap : price;
+}
+
+void GameResultFailureUIPanel::InitGameResultFailureUIPanel() {
+    PanelSupport::SetShown(_popupUICommonBgSprite, false);
+    PanelSupport::SetShown(_reviveContainer, false);
+    PanelSupport::SetShown(_mainContainer, false);
+    PanelSupport::SetShown(_balloonMessageFrameSprite, false);
+    PanelSupport::SetShown(_menuContainer, false);
+    SetReviveButtonsEnabled(false);
+    SetMenuButtonsEnabled(false);
+    PanelSupport::SetText(_reviveItemCountLabel, "0");
+    PanelSupport::SetText(_reviveExplanationLabel, "");
+    if (SelectItemInfoPopUpContainer* popUp = _selectItemInfoPopUpContainer.Get()) {
+        popUp->SelectItemInfoPopUpContainerEvent.Subscribe(
+            this, &GameResultFailureUIPanel::SelectItemInfoPopUpContainerEvent);
+        popUp->SelectItemInfoPopUpContainerItemPurchaseButtonEvent.Subscribe(
+            this, &GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEvent);
+        popUp->InitSelectItemInfoPopUpContainer();
+    }
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) {
+        payment->PaymentUIPanelEvent.Subscribe(this, &GameResultFailureUIPanel::PaymentUIPanelEvent);
+        payment->InitPaymentUIPanel();
+    }
+    if (MissionResultContainer* mission = _missionResultContainer.Get()) {
+        mission->MissionResultContainerEvent.Subscribe(this, &GameResultFailureUIPanel::MissionResultContainerEvent);
+        mission->InitMissionResultContainer();
+    }
+}
+
+void GameResultFailureUIPanel::SetReviveButtonsEnabled(bool enabled) {
+    PanelSupport::SetButtonEnabled(_reviveOkButton, enabled);
+    PanelSupport::SetButtonEnabled(_reviveCancelButton, enabled);
+}
+
+void GameResultFailureUIPanel::SetMenuButtonsEnabled(bool enabled) {
+    PanelSupport::SetButtonEnabled(_nextStageButton, enabled);
+    PanelSupport::SetButtonEnabled(_restartStageButton, enabled);
+    PanelSupport::SetButtonEnabled(_selectStageButton, enabled);
+}
+
+void GameResultFailureUIPanel::PopupUICommonBgSpriteAppearAction() {
+    engine::UiSprite* background = _popupUICommonBgSprite.Get();
+    if (background == nullptr) return;
+    background->GetGameObject().SetActive(true);
+    PanelSupport::PlayAlpha(background->GetGameObject(), 0.0f, 0.5f, 2.0f, true, this,
+                            "PopupUICommonBgSpriteTweenAlphaDone", [this] { PopupUICommonBgSpriteTweenAlphaDone(); });
+}
+
+void GameResultFailureUIPanel::PopupUICommonBgSpriteTweenAlphaDone() {
+    GameResultFailureUIReviveWidgetAppearAction();
+}
+
+void GameResultFailureUIPanel::PopupUICommonBgSpriteDisappearAction() {
+    engine::UiSprite* background = _popupUICommonBgSprite.Get();
+    if (background == nullptr) return;
+    background->SetAlpha(0.0f);
+    background->GetGameObject().SetActive(false);
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetAppearAction() {
+    SetGameResultFailureIReviveWidget();
+    engine::UiWidget* revive = _reviveContainer.Get();
+    if (revive == nullptr) return;
+    revive->GetGameObject().SetActive(true);
+    PanelSupport::PlayScale(revive->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.35f, true, this,
+                            "ReviveWidgetTweenScaleDone", [this] { ReviveWidgetTweenScaleDone(); });
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetAppearActionNoPopUp() {
+    SetGameResultFailureIReviveWidget();
+    PanelSupport::SetShown(_reviveContainer, true);
+    SetReviveButtonsEnabled(true);
+}
+
+void GameResultFailureUIPanel::ReviveWidgetTweenScaleDone() {
+    SetReviveButtonsEnabled(true);
+}
+
+void GameResultFailureUIPanel::SetGameResultFailureIReviveWidget() {
+    UserDataManager* userData = Managers::UserData();
+    if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(userData->GetGameItemCount(ReviveItem)));
+    const int price = RevivePrice();
+    const std::string language = userData->LanguageCode;
+    PanelSupport::SetText(_reviveContainerOkButtonLabel,
+                          Constant::GameResultFailureUIPanelReviveContainerOkButtonLabelString(language, price));
+    PanelSupport::SetText(
+        _reviveExplanationLabel,
+        Constant::GameResultFailureUIPanelReviveContainerReviveExplanationLabelString(language, price));
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetDisappearAction() {
+    PanelSupport::SetShown(_reviveContainer, false);
+    SetReviveButtonsEnabled(false);
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIMissionResultContainerAppearAction() {
+    MissionResultContainer* mission = _missionResultContainer.Get();
+    if (mission == nullptr) {
+        GameResultFailureUIMainWidgetAppearAction();
+        return;
+    }
+    mission->SetMissionResultContainer();
+    mission->PopUpAnimation();
+}
+
+void GameResultFailureUIPanel::MissionResultContainerEvent(MissionResultContainer*, int state) {
+    if (state == MissionResultContainer::CodeClosed) GameResultFailureUIMainWidgetAppearAction();
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIMainWidgetAppearAction() {
+    if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
+    PanelSupport::PlayFX(FX::FX_PopUp1);
+    engine::UiWidget* card = _mainContainer.Get();
+    if (card == nullptr) return;
+    card->GetGameObject().SetActive(true);
+    PanelSupport::PlayScale(card->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.35f, true, this,
+                            "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
+}
+
+void GameResultFailureUIPanel::MainWidgetTweenScaleDone() {
+    GameResultFailureUIMenuWidgetAppearAction();
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIMainWidgetDisappearAction() {
+    PanelSupport::SetShown(_mainContainer, false);
+    PanelSupport::SetShown(_balloonMessageFrameSprite, false);
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIMenuWidgetAppearAction() {
+    engine::UiWidget* menu = _menuContainer.Get();
+    if (menu == nullptr) return;
+    menu->GetGameObject().SetActive(true);
+    engine::TweenPosition* drop =
+        PanelSupport::PlayMove(menu->GetGameObject(), {0.0f, 0.0f, 0.0f}, {0.0f, -95.0f, 0.0f}, 1.0f, true, this,
+                               "MenuWidgetTweenPositionDone", [this] { MenuWidgetTweenPositionDone(); });
+    if (drop == nullptr) return;
+    drop->delay = 0.5f;
+    drop->method = engine::TweenMethod::BounceIn;
+    drop->ResetToBeginning();
+    drop->PlayForward();
+}
+
+void GameResultFailureUIPanel::MenuWidgetTweenPositionDone() {
+    UserDataManager* userData = Managers::UserData();
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    const bool services = userData != nullptr && balance != nullptr;
+    if (services) {
+        PanelSupport::SetText(_balloonMessageLabel, balance->GetGameOverMessage(userData->LanguageCode).value_or(""));
+    }
+    PanelSupport::SetShown(_balloonMessageFrameSprite, true);
+    if (services) {
+        PanelSupport::SetButtonEnabled(_nextStageButton,
+                                       userData->CheckExistStagePlayInfo(userData->SelectStageLevel + 1));
+    }
+    PanelSupport::SetButtonEnabled(_restartStageButton, true);
+    PanelSupport::SetButtonEnabled(_selectStageButton, true);
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIMenuWidgetDisappearAction() {
+    engine::UiWidget* menu = _menuContainer.Get();
+    if (menu == nullptr) return;
+    menu->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    menu->GetGameObject().SetActive(false);
+}
+
+void GameResultFailureUIPanel::GameResultFailureUIPanelDisappearAction() {
+    PopupUICommonBgSpriteDisappearAction();
+    GameResultFailureUIReviveWidgetDisappearAction();
+    GameResultFailureUIMainWidgetDisappearAction();
+    GameResultFailureUIMenuWidgetDisappearAction();
+}
+
+void GameResultFailureUIPanel::SetPauseGameResultFailureUIReviveWidget() {
+    if (PanelSupport::IsShown(_reviveContainer)) SetReviveButtonsEnabled(true);
+}
+
+void GameResultFailureUIPanel::SetPauseGameResultFailureUIMissionResultContainerWidget() {
+    if (MissionResultContainer* mission = _missionResultContainer.Get()) {
+        mission->SetPauseGameResultFailureUIMissionResultContainerWidget();
+    }
+}
+
+void GameResultFailureUIPanel::SelectItemInfoPopUpContainerAppearAction() {
+    GameResultFailureUIReviveWidgetDisappearAction();
+    if (SelectItemInfoPopUpContainer* popUp = _selectItemInfoPopUpContainer.Get()) {
+        popUp->SetReviveItemInfoPopUpContainer(ReviveShopItem);
+        popUp->PopUpAnimation();
+    }
+}
+
+void GameResultFailureUIPanel::SelectItemInfoPopUpContainerDisappearAction() {
+    if (SelectItemInfoPopUpContainer* popUp = _selectItemInfoPopUpContainer.Get()) popUp->PopDownAnimation(1);
+}
+
+void GameResultFailureUIPanel::SelectItemInfoPopUpContainerEvent(SelectItemInfoPopUpContainer*, int state) {
+    if (state == 201) GameResultFailureUIReviveWidgetAppearActionNoPopUp();
+}
+
+void GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEvent(SelectItemInfoPopUpContainer*,
+                                                                                   ItemPurchaseButton* option, int) {
+    UserDataManager* userData = Managers::UserData();
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    if (userData == nullptr || balance == nullptr || option == nullptr) return;
+    const GameBalanceDataManager::GameItemPurchaseBalance row =
+        balance->GetGameItemPurchaseBalance(option->ItemIndexNumber, option->ItemPurchaseIndexNumber);
+    int currency = 0;
+    if (row.ValueType == 1) currency = 1;
+    if (row.ValueType == 2) currency = 2;
+    if (currency == 0) return;
+    const int price = static_cast<int>(static_cast<float>(row.ItemValue));
+    const int check = userData->CheckUseGameItem(currency, price);
+    if (check == 0 || check == 2) {
+        PanelSupport::PlayFX(FX::FX_Alarm1);
+        GameResultFailureUIPanelEvent.Raise(this, currency == 2 ? CodeNotEnoughCoin : CodeNotEnoughRuby);
+        return;
+    }
+    if (check != 1) return;
+    const int bought = row.ItemType == ReviveShopItem ? ReviveItem : static_cast<int>(row.ItemType);
+    if (bought != ReviveItem || userData->CheckPurchaseGameItem(ReviveItem, row.ItemCount) != 1) return;
+    PanelSupport::PlayFX(FX::FX_BuyItem1);
+    userData->SetUseGameItem(currency, price);
+    userData->SetPurchaseGameItem(ReviveItem, row.ItemCount);
+    GameResultFailureUIPanelEvent.Raise(this, CodePurchased);
+    SelectItemInfoPopUpContainerDisappearAction();
+}
+
+void GameResultFailureUIPanel::PaymentUIPanelAppearAction(engine::Object* callObject, int paymentType) {
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) payment->AppearPaymentUIPanel(callObject, paymentType);
+    if (engine::UiSprite* dim = _popupUICommonBgSprite.Get()) {
+        if (engine::UiPanel* layer = engine::UiPanel::Of(dim->GetGameObject())) layer->SetDepth(60000);
+    }
+}
+
+void GameResultFailureUIPanel::PaymentUIPanelDisappearAction() {
+    if (PaymentUIPanel* payment = _paymentUIPanel.Get()) payment->DisappearPaymentUIPanel();
+    if (engine::UiSprite* dim = _popupUICommonBgSprite.Get()) {
+        if (engine::UiPanel* layer = engine::UiPanel::Of(dim->GetGameObject())) layer->SetDepth(3001);
+    }
+}
+
+void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int state) {
+    const auto refresh = [panel] {
+        auto* caller = panel != nullptr ? dynamic_cast<SelectItemInfoPopUpContainer*>(panel->CallObject()) : nullptr;
+        if (caller != nullptr) caller->SetGameMoneyNCoinDisplayInfo();
+    };
+    switch (state) {
+        case 201:
+            refresh();
+            PaymentUIPanelDisappearAction();
+            break;
+        case 1001:
+            refresh();
+            GameResultFailureUIPanelEvent.Raise(this, 3011);
+            break;
+        case 1002:
+            GameResultFailureUIPanelEvent.Raise(this, 3012);
+            break;
+        case 1003:
+            GameResultFailureUIPanelEvent.Raise(this, 3013);
+            break;
+        case PaymentUIPanel::CodeCoinsBought:
+            refresh();
+            GameResultFailureUIPanelEvent.Raise(this, 3021);
+            break;
+        case PaymentUIPanel::CodeCoinsFailed:
+            GameResultFailureUIPanelEvent.Raise(this, 3022);
+            break;
+        case PaymentUIPanel::CodeNotEnoughRuby:
+            GameResultFailureUIPanelEvent.Raise(this, 3023);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameResultFailureUIPanel::SaveThenReport(bool closesPlay, std::function<void()> onSaved) {
+    _isSaving = PanelSupport::SaveClosedPlay(
+        *this,
+        [this, onSaved = std::move(onSaved)](int state) {
+            _isSaving = false;
+            if (state == DataStreamManager::SaveDone) onSaved();
+            GameResultFailureUIPanelEvent.Raise(this, CodeBusyOff);
+        },
+        closesPlay);
+}
+
+void GameResultFailureUIPanel::OnClickReviveOkButton() {
+    UserDataManager* userData = Managers::UserData();
+    if (_isSaving || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    if (!_revivePaid) {
+        const int result = userData->SetUseGameItem(ReviveItem, RevivePrice());
+        if (result == 0 || result == 2) {
+            SelectItemInfoPopUpContainerAppearAction();
+            GameResultFailureUIPanelEvent.Raise(this, CodeNotEnoughRevive);
+            return;
+        }
+        if (result != 1) return;
+        _revivePaid = true;
+    }
+    GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
+    SaveThenReport(false, [this] {
+        _revivePaid = false;
+        GameResultFailureUIReviveWidgetDisappearAction();
+        GameResultFailureUIPanelEvent.Raise(this, CodeRevived);
+    });
+}
+
+void GameResultFailureUIPanel::OnClickReviveCancelButton() {
+    if (_isSaving) return;
+    GameResultFailureUIReviveWidgetDisappearAction();
+    GameResultFailureUIMissionResultContainerAppearAction();
+}
+
+void GameResultFailureUIPanel::OnClickNextStageButton() {
+    if (_isSaving) return;
+    GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
+    UserDataManager* userData = Managers::UserData();
+    if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    const int next = userData->SelectStageLevel + 1;
+    if (!userData->CheckExistStagePlayInfo(next)) return;
+    SaveThenReport(true, [this, next] {
+        if (UserDataManager* data = Managers::UserData()) data->SelectStageLevel = next;
+        GameResultFailureUIPanelEvent.Raise(this, CodeNextStage);
+    });
+}
+
+void GameResultFailureUIPanel::OnClickRestartStageButton() {
+    LeaveStage(CodeRestart);
+}
+
+void GameResultFailureUIPanel::OnClickSelectStageButton() {
+    LeaveStage(CodeSelectMap);
+}
+
+void GameResultFailureUIPanel::LeaveStage(int leavingCode) {
+    if (_isSaving) return;
+    GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
+    SaveThenReport(true, [this, leavingCode] { GameResultFailureUIPanelEvent.Raise(this, leavingCode); });
+}
+
+void GameResultFailureUIPanel::Register(engine::ComponentRegistry& registry) {
+    registry.Register<GameResultFailureUIPanel>("GameResultFailureUIPanel")
+        .Field("_popupUICommonBgSprite", &GameResultFailureUIPanel::_popupUICommonBgSprite)
+        .Field("_reviveContainer", &GameResultFailureUIPanel::_reviveContainer)
+        .Field("_reviveItemCountLabel", &GameResultFailureUIPanel::_reviveItemCountLabel)
+        .Field("_reviveExplanationLabel", &GameResultFailureUIPanel::_reviveExplanationLabel)
+        .Field("_reviveOkButton", &GameResultFailureUIPanel::_reviveOkButton)
+        .Field("_reviveContainerOkButtonLabel", &GameResultFailureUIPanel::_reviveContainerOkButtonLabel)
+        .Field("_reviveCancelButton", &GameResultFailureUIPanel::_reviveCancelButton)
+        .Field("_mainContainer", &GameResultFailureUIPanel::_mainContainer)
+        .Field("_balloonMessageFrameSprite", &GameResultFailureUIPanel::_balloonMessageFrameSprite)
+        .Field("_balloonMessageLabel", &GameResultFailureUIPanel::_balloonMessageLabel)
+        .Field("_menuContainer", &GameResultFailureUIPanel::_menuContainer)
+        .Field("_nextStageButton", &GameResultFailureUIPanel::_nextStageButton)
+        .Field("_restartStageButton", &GameResultFailureUIPanel::_restartStageButton)
+        .Field("_selectStageButton", &GameResultFailureUIPanel::_selectStageButton)
+        .Field("_missionResultContainer", &GameResultFailureUIPanel::_missionResultContainer)
+        .Field("_selectItemInfoPopUpContainer", &GameResultFailureUIPanel::_selectItemInfoPopUpContainer)
+        .Field("_paymentUIPanel", &GameResultFailureUIPanel::_paymentUIPanel)
+        .Method("OnClickReviveOkButton", &GameResultFailureUIPanel::OnClickReviveOkButton)
+        .Method("OnClickReviveCancelButton", &GameResultFailureUIPanel::OnClickReviveCancelButton)
+        .Method("OnClickNextStageButton", &GameResultFailureUIPanel::OnClickNextStageButton)
+        .Method("OnClickRestartStageButton", &GameResultFailureUIPanel::OnClickRestartStageButton)
+        .Method("OnClickSelectStageButton", &GameResultFailureUIPanel::OnClickSelectStageButton)
+        .Method("PopupUICommonBgSpriteTweenAlphaDone", &GameResultFailureUIPanel::PopupUICommonBgSpriteTweenAlphaDone)
+        .Method("ReviveWidgetTweenScaleDone", &GameResultFailureUIPanel::ReviveWidgetTweenScaleDone)
+        .Method("MainWidgetTweenScaleDone", &GameResultFailureUIPanel::MainWidgetTweenScaleDone)
+        .Method("MenuWidgetTweenPositionDone", &GameResultFailureUIPanel::MenuWidgetTweenPositionDone);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// The failure panel: the stage dims, a revive is offered for revive items (the price grows with
+// each revive of the play up to a cap; too few items open the purchase pop-up in its revive
+// variant), and if the player declines, the mission result, then a failure card with a game-over
+// message and the next-stage, restart and select-stage buttons. Codes: 101, 201, 301 after their
+// save; 1004 a revive paid and saved; 3001 to 3004 toasts; 9001 busy, 9002 done.
+//
+// Every button that saves or spends acts once per press: while a save runs, presses do nothing. A
+// failed save reports 9002 so the busy indicator goes away; a revive already paid is not paid
+// again when the player presses once more. Codes 3011 to 3023 pass on the payment panel's results.
+
+#include <functional>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Event.h"
+#include "engine/kernel/Handle.h"
+
+namespace engine {
+class ComponentRegistry;
+class UiButton;
+class UiLabel;
+class UiSprite;
+class UiWidget;
+}  // namespace engine
+
+namespace engine {
+class Object;
+}
+
+class ItemPurchaseButton;
+class MissionResultContainer;
+class PaymentUIPanel;
+class SelectItemInfoPopUpContainer;
+
+class GameResultFailureUIPanel : public engine::Component {
+public:
+    static constexpr int CodeNextStage = 101;
+    static constexpr int CodeSelectMap = 201;
+    static constexpr int CodeRestart = 301;
+    static constexpr int CodeRevived = 1004;
+    static constexpr int CodeNotEnoughRevive = 3001;
+    static constexpr int CodePurchased = 3002;
+    static constexpr int CodeNotEnoughRuby = 3003;
+    static constexpr int CodeNotEnoughCoin = 3004;
+    static constexpr int CodeBusyOn = 9001;
+    static constexpr int CodeBusyOff = 9002;
+    static constexpr int ReviveItem = 8001;
+    static constexpr int ReviveShopItem = 80001;
+
+    using GameResultFailureUIPanelDelegate = std::function<void(GameResultFailureUIPanel*, int)>;
+    engine::Event<GameResultFailureUIPanel*, int> GameResultFailureUIPanelEvent;
+
+    // The revive items the next revive of this play costs.
+    static int RevivePrice();
+
+    void InitGameResultFailureUIPanel();
+    void GameResultFailureUIPanelAppearAction() { PopupUICommonBgSpriteAppearAction(); }
+    void PopupUICommonBgSpriteAppearAction();
+    void PopupUICommonBgSpriteTweenAlphaDone();
+    void PopupUICommonBgSpriteDisappearAction();
+    void GameResultFailureUIReviveWidgetAppearAction();
+    void GameResultFailureUIReviveWidgetAppearActionNoPopUp();
+    void ReviveWidgetTweenScaleDone();
+    void SetGameResultFailureIReviveWidget();
+    void GameResultFailureUIReviveWidgetDisappearAction();
+    void GameResultFailureUIMissionResultContainerAppearAction();
+    void MissionResultContainerEvent(MissionResultContainer* container, int state);
+    void GameResultFailureUIMainWidgetAppearAction();
+    void MainWidgetTweenScaleDone();
+    void GameResultFailureUIMainWidgetDisappearAction();
+    void GameResultFailureUIMenuWidgetAppearAction();
+    void MenuWidgetTweenPositionDone();
+    void GameResultFailureUIMenuWidgetDisappearAction();
+    void GameResultFailureUIPanelDisappearAction();
+    void SetPauseGameResultFailureUIReviveWidget();
+    void SetPauseGameResultFailureUIMissionResultContainerWidget();
+    void SelectItemInfoPopUpContainerAppearAction();
+    void SelectItemInfoPopUpContainerDisappearAction();
+    void SelectItemInfoPopUpContainerEvent(SelectItemInfoPopUpContainer* popUp, int state);
+    void SelectItemInfoPopUpContainerItemPurchaseButtonEvent(SelectItemInfoPopUpContainer* popUp,
+                                                             ItemPurchaseButton* option, int state);
+    // Opens the payment panel for `callObject` (whose balances it refreshes after a purchase),
+    // with the dimming layer raised above everything under it.
+    void PaymentUIPanelAppearAction(engine::Object* callObject, int paymentType);
+    void PaymentUIPanelDisappearAction();
+    void PaymentUIPanelEvent(PaymentUIPanel* panel, int state);
+    void OnClickReviveOkButton();
+    void OnClickReviveCancelButton();
+    void OnClickNextStageButton();
+    void OnClickRestartStageButton();
+    void OnClickSelectStageButton();
+
+    bool IsSaving() const { return _isSaving; }
+
+    static void Register(engine::ComponentRegistry& registry);
+
+private:
+    void SaveThenReport(bool closesPlay, std::function<void()> onSaved);
+    void LeaveStage(int leavingCode);
+    void SetReviveButtonsEnabled(bool enabled);
+    void SetMenuButtonsEnabled(bool enabled);
+
+    engine::Handle<engine::UiSprite> _popupUICommonBgSprite;
+    engine::Handle<engine::UiWidget> _reviveContainer;
+    engine::Handle<engine::UiLabel> _reviveItemCountLabel;
+    engine::Handle<engine::UiLabel> _reviveExplanationLabel;
+    engine::Handle<engine::UiButton> _reviveOkButton;
+    engine::Handle<engine::UiLabel> _reviveContainerOkButtonLabel;
+    engine::Handle<engine::UiButton> _reviveCancelButton;
+    engine::Handle<engine::UiWidget> _mainContainer;
+    engine::Handle<engine::UiSprite> _balloonMessageFrameSprite;
+    engine::Handle<engine::UiLabel> _balloonMessageLabel;
+    engine::Handle<engine::UiWidget> _menuContainer;
+    engine::Handle<engine::UiButton> _nextStageButton;
+    engine::Handle<engine::UiButton> _restartStageButton;
+    engine::Handle<engine::UiButton> _selectStageButton;
+    engine::Handle<MissionResultContainer> _missionResultContainer;
+    engine::Handle<SelectItemInfoPopUpContainer> _selectItemInfoPopUpContainer;
+    engine::Handle<PaymentUIPanel> _paymentUIPanel;
+    bool _isSaving = false;
+    bool _revivePaid = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+// The busy indicator's icon; any motion of it is scene data.
+
+#include <functional>
+
+#include "engine/kernel/Component.h"
+#include "engine/kernel/Event.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Handle.h"
+
+namespace engine {
+class ComponentRegistry;
+class UiSprite;
+}  // namespace engine
+
+class IndicatorIconContainer : public engine::Component {
+public:
+    using IndicatorIconContainerDelegate = std::function<void(IndicatorIconContainer*, int)>;
+    // Subscribed by its panel; nothing raises it.
+    engine::Event<IndicatorIconContainer*, int> IndicatorIconContainerEvent;
+
+    void InitIndicatorIconContainer() { GetGameObject().SetActive(false); }
+    void AppearIndicatorIconContainer() { GetGameObject().SetActive(true); }
+    void DisappearIndicatorIconContainer() { GetGameObject().SetActive(false); }
+
+    static void Register(engine::ComponentRegistry& registry);
+
+private:
+    engine::Handle<engine::UiSprite> _indicatorIconSprite;
+    engine::Handle<engine::UiSprite> _indicatorIconTextSprite;
+};

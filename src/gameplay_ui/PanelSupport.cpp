@@ -1,0 +1,121 @@
+#include "PanelSupport.h"
+
+#include "balance/GameBalanceDataManager.h"
+#include "core/DataStreamManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/ui/NumberText.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+
+namespace PanelSupport {
+
+void PlayFX(AudioManager::FX_SOUND sound) {
+    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(sound, false);
+}
+
+std::string Language() {
+    UserDataManager* userData = Managers::UserData();
+    return userData != nullptr ? userData->LanguageCode : std::string();
+}
+
+void SetText(const engine::Handle<engine::UiLabel>& label, std::string text) {
+    if (engine::UiLabel* target = label.Get()) target->SetText(std::move(text));
+}
+
+void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName) {
+    engine::UiSprite* target = sprite.Get();
+    if (target == nullptr) return;
+    target->SetSpriteName(std::move(spriteName));
+    target->MakePixelPerfect();
+}
+
+void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabled) {
+    if (engine::UiButton* target = button.Get()) target->SetIsEnabled(enabled);
+}
+
+namespace {
+
+template <typename Tween, typename Value>
+Tween* PlayTween(engine::GameObject& object, Value from, Value to, float duration, bool realTime, const void* owner,
+                 const char* name, std::function<void()> done) {
+    auto* tween = object.GetComponent<Tween>();
+    if (tween == nullptr) return nullptr;
+    tween->style = engine::TweenStyle::Once;
+    tween->from = from;
+    tween->to = to;
+    tween->delay = 0.0f;
+    tween->duration = duration;
+    tween->ignoreTimeScale = realTime;
+    if (done) {
+        tween->onFinished.Set(owner, name, std::move(done));
+    } else {
+        tween->onFinished.Clear();
+    }
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    return tween;
+}
+
+}  // namespace
+
+engine::TweenScale* PlayScale(engine::GameObject& object, engine::Vector3 from, engine::Vector3 to, float duration,
+                              bool realTime, const void* owner, const char* name, std::function<void()> done) {
+    return PlayTween<engine::TweenScale>(object, from, to, duration, realTime, owner, name, std::move(done));
+}
+
+engine::TweenPosition* PlayMove(engine::GameObject& object, engine::Vector3 from, engine::Vector3 to, float duration,
+                                bool realTime, const void* owner, const char* name, std::function<void()> done) {
+    return PlayTween<engine::TweenPosition>(object, from, to, duration, realTime, owner, name, std::move(done));
+}
+
+engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, float duration, bool realTime,
+                              const void* owner, const char* name, std::function<void()> done) {
+    return PlayTween<engine::TweenAlpha>(object, from, to, duration, realTime, owner, name, std::move(done));
+}
+
+bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay) {
+    UserDataManager* userData = Managers::UserData();
+    DataStreamManager* dataStream = Managers::DataStream();
+    if (userData == nullptr || dataStream == nullptr) return false;
+    dataStream->DataStreamManagerEvent.Subscribe([onSaved = std::move(onSaved)](const std::string& mode, int state) {
+        if (mode == "SaveUserData") onSaved(state);
+    });
+    if (closesPlay) userData->IsGameCorrectDone = true;
+    userData->GameCorrectDoneSyncTime = userData->GetSyncServerTime();
+    owner.StartRoutine("SaveUserData", dataStream->SaveUserData(userData->GetUserDataStruct()));
+    return true;
+}
+
+void FoldLeftPlay() {
+    UserDataManager* userData = Managers::UserData();
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    if (userData == nullptr) return;
+    if (balance != nullptr) {
+        const int stage = userData->SelectStageLevel;
+        const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
+        if (mission.IndexNumber != 0 && !mission.IsAttain && !mission.IsCumulative) {
+            userData->RetryStageMissionData(stage);
+        }
+    }
+    userData->GameOverSaveData();
+    if (userData->IsGamePlayStaminaUP && balance != nullptr) {
+        const UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
+        const float normal =
+            balance->GetGameCharacterLevelData(character.IndexNumber, character.Level).HealthGaugeAmount;
+        const float boosted = normal * balance->BuffItemStaminaUPValue;
+        // A zero maximum or factor would store a health that is not a number.
+        if (boosted > 0.0f)
+            userData->CharacterHealthGauge = normal * (userData->GamePlayCharacterHealthGauge / boosted);
+    }
+}
+
+std::string CountText(long long value) {
+    return engine::NumberText::Count(value);
+}
+
+}  // namespace PanelSupport

@@ -1,0 +1,68 @@
+#pragma once
+
+// Small steps every panel of the game-play interface takes: sounds through the audio service when
+// there is one, the current language, showing and hiding linked widgets, pictures sized to their
+// pixels, and the play's save with its busy-indicator codes.
+
+#include <functional>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Handle.h"
+
+namespace engine {
+class Component;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+class UiButton;
+class UiLabel;
+class UiSprite;
+}  // namespace engine
+
+namespace PanelSupport {
+
+// Plays an effect once, when the audio service exists.
+void PlayFX(AudioManager::FX_SOUND sound);
+// The current language code, or empty without the user-data service (every text then reads empty).
+std::string Language();
+
+template <typename T>
+void SetShown(const engine::Handle<T>& link, bool shown) {
+    if (T* target = link.Get()) target->GetGameObject().SetActive(shown);
+}
+template <typename T>
+bool IsShown(const engine::Handle<T>& link) {
+    T* target = link.Get();
+    return target != nullptr && target->GetGameObject().ActiveSelf();
+}
+
+void SetText(const engine::Handle<engine::UiLabel>& label, std::string text);
+// Sets the picture and sizes the sprite to it.
+void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName);
+void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabled);
+
+// Restarts the scale (alpha) tween on the object, if it has one, once from `from` to `to`, with
+// `done` as its one finished callback (none when empty), and plays it forward; null without a tween.
+engine::TweenScale* PlayScale(engine::GameObject& object, engine::Vector3 from, engine::Vector3 to, float duration,
+                              bool realTime, const void* owner, const char* name, std::function<void()> done);
+engine::TweenPosition* PlayMove(engine::GameObject& object, engine::Vector3 from, engine::Vector3 to, float duration,
+                                bool realTime, const void* owner, const char* name, std::function<void()> done);
+engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, float duration, bool realTime,
+                              const void* owner, const char* name, std::function<void()> done);
+
+// The save of a panel: subscribes `onSaved` to the save results (it hears only "SaveUserData"),
+// marks the play as properly ended when the save closes it, stamps the synchronised time and starts
+// the save on `owner`. False, with nothing started, without the user-data or storage service.
+bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay = true);
+
+// Folds a play that is left before its end into the save data: a stage mission that is neither
+// attained nor cumulative starts again from 0, the play's health, coins and ammunition are kept,
+// and health raised by the stamina buff is taken back to the normal maximum.
+void FoldLeftPlay();
+
+// Counts as the interface writes them: grouped by threes above 0, plain otherwise.
+std::string CountText(long long value);
+
+}  // namespace PanelSupport

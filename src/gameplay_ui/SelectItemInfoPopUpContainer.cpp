@@ -1,0 +1,172 @@
+#include "SelectItemInfoPopUpContainer.h"
+
+#include <string>
+
+#include "ItemPurchaseButton.h"
+#include "PanelSupport.h"
+#include "ShopItemButton.h"
+#include "balance/GameBalanceDataManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+
+using FX = AudioManager::FX_SOUND;
+
+void SelectItemInfoPopUpContainer::InitSelectItemInfoPopUpContainer() {
+    _selectItemInfoPopUpContainerTweenScale = GetGameObject().GetComponent<engine::TweenScale>();
+    for (const engine::Handle<ItemPurchaseButton>* link :
+         {&_itemPurchaseButton1, &_itemPurchaseButton2, &_itemPurchaseButton3}) {
+        if (ItemPurchaseButton* option = link->Get()) {
+            option->ItemPurchaseButtonEvent.Subscribe(this, &SelectItemInfoPopUpContainer::ItemPurchaseButtonEvent);
+            option->InitItemPurchaseButton();
+        }
+    }
+    GetGameObject().SetActive(false);
+    _popUpState = 0;
+}
+
+void SelectItemInfoPopUpContainer::SetSelectItemInfoPopUpContainer(ShopItemButton* selectShopItemButton) {
+    _popUpState = 0;
+    _selectShopItemButton = selectShopItemButton;
+    ItemIndexNumber = selectShopItemButton != nullptr ? static_cast<int>(selectShopItemButton->ItemIndexNumber) : 0;
+    const int item = ItemIndexNumber;
+    const char* background = "Btn_Item_Green";
+    const char* icon = nullptr;
+    switch (item) {
+        case 8901:
+            background = "Btn_Item_Red";
+            icon = "Img_ItemIcon_Heal";
+            break;
+        case 8001:
+            icon = "Img_ItemIcon_Revive";
+            break;
+        case 8101:
+            background = "Btn_Item_Orange";
+            icon = "Img_ItemIcon_PowerUp";
+            break;
+        case 8102:
+            background = "Btn_Item_Orange";
+            icon = "Img_ItemIcon_DefenseUp";
+            break;
+        case 8103:
+            background = "Btn_Item_Orange";
+            icon = "Img_ItemIcon_StaminaUp";
+            break;
+        case 5001:
+            icon = "Img_ItemIcon_Weapon";
+            break;
+        default:
+            break;
+    }
+    if (engine::UiSprite* bg = _itemIconBgSprite.Get()) bg->SetSpriteName(background);
+    if (engine::UiSprite* picture = _itemIconSprite.Get(); picture != nullptr && icon != nullptr) {
+        picture->SetSpriteName(icon);
+    }
+    FillTextsAndOptions();
+}
+
+void SelectItemInfoPopUpContainer::SetReviveItemInfoPopUpContainer(int reviveIndexNumber) {
+    _popUpState = 0;
+    _selectShopItemButton = nullptr;
+    ItemIndexNumber = reviveIndexNumber;
+    if (reviveIndexNumber == 80001) {
+        if (engine::UiSprite* bg = _itemIconBgSprite.Get()) bg->SetSpriteName("Btn_Item_Green");
+        if (engine::UiSprite* picture = _itemIconSprite.Get()) picture->SetSpriteName("Img_ItemIcon_Revive");
+    }
+    FillTextsAndOptions();
+}
+
+void SelectItemInfoPopUpContainer::FillTextsAndOptions() {
+    UserDataManager* userData = Managers::UserData();
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    const int item = ItemIndexNumber;
+    if (userData != nullptr && balance != nullptr) {
+        PanelSupport::SetText(_selectItemInfoPopUpTitleLabel,
+                              balance->GetGameItemName(item, userData->LanguageCode).value_or(""));
+        PanelSupport::SetText(_selectItemExplanationTextLabel,
+                              balance->GetGameItemMessage(item, userData->LanguageCode).value_or(""));
+    }
+    for (const engine::Handle<ItemPurchaseButton>* link :
+         {&_itemPurchaseButton1, &_itemPurchaseButton2, &_itemPurchaseButton3}) {
+        if (ItemPurchaseButton* option = link->Get()) option->SetItemPurchaseButton(item);
+    }
+    SetGameMoneyNCoinDisplayInfo();
+}
+
+void SelectItemInfoPopUpContainer::SetGameMoneyNCoinDisplayInfo() {
+    UserDataManager* userData = Managers::UserData();
+    if (userData == nullptr) return;
+    PanelSupport::SetText(_gameMoneyInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(1)));
+    PanelSupport::SetText(_gameCoinInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(2)));
+}
+
+void SelectItemInfoPopUpContainer::PlayPop(bool forward, float duration) {
+    engine::TweenScale* tween = _selectItemInfoPopUpContainerTweenScale.Get();
+    tween->duration = duration;
+    tween->onFinished.Set(this, "SelectItemInfoPopUpContainerTweenScaleDone",
+                          [this] { SelectItemInfoPopUpContainerTweenScaleDone(); });
+    tween->Play(forward);
+}
+
+void SelectItemInfoPopUpContainer::PopUpAnimation() {
+    GetGameObject().SetActive(true);
+    if (!_selectItemInfoPopUpContainerTweenScale) return;
+    _popUpState = 1;
+    PlayPop(true, PopSeconds);
+    PanelSupport::PlayFX(FX::FX_PopUp1);
+}
+
+void SelectItemInfoPopUpContainer::PopDownAnimation(int popDownType) {
+    if (!_selectItemInfoPopUpContainerTweenScale) return;
+    if (popDownType >= 1 && popDownType <= 3) _popUpState = popDownType + 1;
+    PlayPop(false, PopSeconds);
+    PanelSupport::PlayFX(FX::FX_PopDown1);
+}
+
+void SelectItemInfoPopUpContainer::PopUpNoAnimation() {
+    GetGameObject().SetActive(true);
+    _popUpState = 0;
+    if (_selectItemInfoPopUpContainerTweenScale) PlayPop(true, 0.0f);
+}
+
+void SelectItemInfoPopUpContainer::PopDownNoAnimation() {
+    _popUpState = 0;
+    if (_selectItemInfoPopUpContainerTweenScale) PlayPop(false, 0.0f);
+    GetGameObject().SetActive(false);
+}
+
+void SelectItemInfoPopUpContainer::SelectItemInfoPopUpContainerTweenScaleDone() {
+    if (_popUpState < 2 || _popUpState > 4) return;
+    const int code = 199 + _popUpState;  // 2, 3, 4 -> 201, 202, 203
+    GetGameObject().SetActive(false);
+    SelectItemInfoPopUpContainerEvent.Raise(this, code);
+}
+
+void SelectItemInfoPopUpContainer::OnClickSelectItemInfoPopUpCloseButton() {
+    PopDownAnimation(1);
+}
+
+void SelectItemInfoPopUpContainer::ItemPurchaseButtonEvent(ItemPurchaseButton* option, int state) {
+    SelectItemInfoPopUpContainerItemPurchaseButtonEvent.Raise(this, option, state);
+}
+
+void SelectItemInfoPopUpContainer::Register(engine::ComponentRegistry& registry) {
+    registry.Register<SelectItemInfoPopUpContainer>("SelectItemInfoPopUpContainer")
+        .Field("_selectItemInfoPopUpTitleLabel", &SelectItemInfoPopUpContainer::_selectItemInfoPopUpTitleLabel)
+        .Field("_selectItemExplanationTextLabel", &SelectItemInfoPopUpContainer::_selectItemExplanationTextLabel)
+        .Field("_itemIconBgSprite", &SelectItemInfoPopUpContainer::_itemIconBgSprite)
+        .Field("_itemIconSprite", &SelectItemInfoPopUpContainer::_itemIconSprite)
+        .Field("_gameMoneyInfoLabel", &SelectItemInfoPopUpContainer::_gameMoneyInfoLabel)
+        .Field("_gameCoinInfoLabel", &SelectItemInfoPopUpContainer::_gameCoinInfoLabel)
+        .Field("_itemPurchaseButton1", &SelectItemInfoPopUpContainer::_itemPurchaseButton1)
+        .Field("_itemPurchaseButton2", &SelectItemInfoPopUpContainer::_itemPurchaseButton2)
+        .Field("_itemPurchaseButton3", &SelectItemInfoPopUpContainer::_itemPurchaseButton3)
+        .Method("SelectItemInfoPopUpContainerTweenScaleDone",
+                &SelectItemInfoPopUpContainer::SelectItemInfoPopUpContainerTweenScaleDone)
+        .Method("OnClickSelectItemInfoPopUpCloseButton",
+                &SelectItemInfoPopUpContainer::OnClickSelectItemInfoPopUpCloseButton);
+}

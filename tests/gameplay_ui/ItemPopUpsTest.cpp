@@ -1,0 +1,176 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "PanelTestSupport.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
+#include "gameplay_ui/ItemInfoPopUpContainer.h"
+#include "gameplay_ui/ItemPurchaseButton.h"
+#include "gameplay_ui/SelectItemInfoPopUpContainer.h"
+#include "gameplay_ui/ShopItemButton.h"
+
+namespace {
+
+using panel_test::PanelTest;
+
+std::string Text(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* found = root.FindChild(path);
+    return found != nullptr ? found->GetComponent<engine::UiLabel>()->Text() : "<missing " + path + ">";
+}
+
+class ItemInfoPopUpTest : public PanelTest {
+protected:
+    ItemInfoPopUpTest() {
+        popUp = Make<ItemInfoPopUpContainer>("ItemInfoPopUpContainer");
+        root = &popUp->GetGameObject();
+        Record(popUp->ItemInfoPopUpContainerEvent, codes);
+        popUp->ItemInfoPopUpContainerShopItemButtonEvent.Subscribe(
+            [this](ItemInfoPopUpContainer*, ShopItemButton* slot, int code) { slotCodes.emplace_back(slot, code); });
+        popUp->InitItemInfoPopUpContainer();
+    }
+    ShopItemButton& Slot(int i) { return *popUp->ShopItemButtons().at(static_cast<std::size_t>(i - 1)); }
+    std::string Badge(int i) { return Text(*root, "Slot" + std::to_string(i) + "/BadgeLabel"); }
+
+    ItemInfoPopUpContainer* popUp = nullptr;
+    engine::GameObject* root = nullptr;
+    std::vector<int> codes;
+    std::vector<std::pair<ShopItemButton*, int>> slotCodes;
+};
+
+TEST_F(ItemInfoPopUpTest, SlotsTakeTheirItemsAndBadges) {
+    EXPECT_FALSE(root->ActiveSelf());
+    ASSERT_EQ(popUp->ShopItemButtons().size(), 6u);
+    EXPECT_EQ(Slot(1).ItemIndexNumber, 8901);
+    EXPECT_EQ(Slot(2).ItemIndexNumber, 5001) << "the current bullet weapon 4001's ammunition";
+    EXPECT_EQ(Slot(3).ItemIndexNumber, 8001);
+    EXPECT_EQ(Badge(1), "3") << "the heal slot counts the recharging potions";
+    EXPECT_EQ(Badge(2), "10");
+    EXPECT_EQ(Badge(4), "+") << "none held";
+    EXPECT_EQ(Find(*root, "Slot1/Bg")->GetComponent<engine::UiSprite>()->SpriteName(), "Btn_Item_Red");
+}
+
+TEST_F(ItemInfoPopUpTest, ABuffIsSelectedOnlyWhenHeldAndCountsAsSpent) {
+    popUp->PopUpNoAnimation();
+    ShopItemButton& power = Slot(4);
+    ASSERT_TRUE(Tap(power.GetGameObject()));
+    EXPECT_FALSE(power.IsSelectItem);
+    userData->SetGameItem(8101, 2);
+    power.SetItemCountBadge();
+    EXPECT_EQ(Badge(4), "2");
+    ASSERT_TRUE(Tap(power.GetGameObject()));
+    EXPECT_TRUE(power.IsSelectItem);
+    EXPECT_EQ(Badge(4), "1");
+    EXPECT_EQ(Find(*root, "Slot4/Bg")->GetComponent<engine::UiSprite>()->SpriteName(), "Btn_Item_Select");
+    EXPECT_TRUE(Find(*root, "Slot4/Light")->ActiveSelf());
+    EXPECT_TRUE(popUp->IsSelectShopItemButton(8101));
+    ASSERT_TRUE(Tap(power.GetGameObject()));
+    EXPECT_EQ(Badge(4), "2");
+    ASSERT_TRUE(Tap(Slot(3).GetGameObject()));
+    const std::vector<std::pair<ShopItemButton*, int>> expected{
+        {&power, 2001}, {&power, 1001}, {&power, 1002}, {&Slot(3), 2001}};
+    EXPECT_EQ(slotCodes, expected);
+}
+
+TEST_F(ItemInfoPopUpTest, FillingRaisesLowHealthAndOpeningAnimatesTheGauge) {
+    userData->CharacterHealthGauge = 1.0f;
+    userData->SelectStageLevel = 4;
+    popUp->SetItemInfoPopUpContainer();
+    EXPECT_EQ(userData->CharacterHealthGauge, static_cast<float>(balance->GamePlayHealthGaugeBarMinAmount));
+    EXPECT_EQ(Text(*root, "Stage"), "Stage 4");
+    EXPECT_EQ(Text(*root, "Explain2"), "Please equipped with a buff items.");
+    EXPECT_EQ(Text(*root, "AmmoMax").rfind("[753416]/[-]", 0), 0u);
+    userData->CharacterHealthGauge = popUp->HealthGaugeMaxAmount * 0.5f;
+    popUp->PopUpAnimation();
+    RunFrames(13);
+    EXPECT_EQ(popUp->PopUpState(), 1);
+    RunFrames(32);
+    EXPECT_FLOAT_EQ(Find(*root, "Gauge")->GetComponent<engine::UiSprite>()->FillAmount(), 0.5f);
+    ASSERT_TRUE(Tap(*Find(*root, "Close")));
+    EXPECT_EQ(codes, std::vector<int>{ItemInfoPopUpContainer::CodeClose});
+    RunFrames(14);
+    EXPECT_EQ(codes, (std::vector<int>{301, 201}));
+    EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(ItemInfoPopUpTest, ThePotionCountdownReadsMinutesAndSeconds) {
+    popUp->PopUpNoAnimation();
+    userData->SetGameItem(8801, 2);
+    userData->ServerTimeToLocalTimeGap = -1400000000;
+    popUp->LoadHealingPotionItemInfo();
+    EXPECT_EQ(Text(*root, "Recharge/RechargeLabel"), "Load");
+    userData->ServerTimeToLocalTimeGap = 0;
+    for (const auto& [seconds, text] :
+         {std::pair{59, "0:59"}, std::pair{600, "10:00"}, std::pair{125, "2:05"}, std::pair{-30, "0:00"}}) {
+        userData->HealingPotionItemRechargeNextTime = userData->GetSyncServerTime() + seconds;
+        popUp->LoadHealingPotionItemInfo();
+        EXPECT_EQ(Text(*root, "Recharge/RechargeLabel"), text) << seconds;
+    }
+    EXPECT_TRUE(Find(*root, "Recharge")->ActiveSelf());
+    userData->SetGameItem(8801, balance->HealingPotionItemMaxCount);
+    popUp->LoadHealingPotionItemInfo();
+    EXPECT_FALSE(Find(*root, "Recharge")->ActiveSelf());
+}
+
+class PurchasePopUpTest : public PanelTest {
+protected:
+    PurchasePopUpTest() {
+        popUp = Make<SelectItemInfoPopUpContainer>("SelectItemInfoPopUpContainer");
+        root = &popUp->GetGameObject();
+        Record(popUp->SelectItemInfoPopUpContainerEvent, codes);
+        popUp->SelectItemInfoPopUpContainerItemPurchaseButtonEvent.Subscribe(
+            [this](SelectItemInfoPopUpContainer*, ItemPurchaseButton* option, int code) {
+                pressed.emplace_back(option->ItemPurchaseIndexNumber, code);
+            });
+        popUp->InitSelectItemInfoPopUpContainer();
+    }
+    SelectItemInfoPopUpContainer* popUp = nullptr;
+    engine::GameObject* root = nullptr;
+    std::vector<int> codes;
+    std::vector<std::pair<int, int>> pressed;
+};
+
+TEST_F(PurchasePopUpTest, TheReviveVariantShowsTheRowsOfItsItemAndRelaysPresses) {
+    balance->SetGameItemPurchaseBalance(80001, 2, 2, 1200.0f, 0.0f, false, 1, 3, 2, 10);
+    userData->SetGameItem(2, 2500);
+    popUp->SetReviveItemInfoPopUpContainer(80001);
+    EXPECT_EQ(popUp->SelectShopItemButton(), nullptr);
+    EXPECT_EQ(Find(*root, "Icon")->GetComponent<engine::UiSprite>()->SpriteName(), "Img_ItemIcon_Revive");
+    EXPECT_EQ(Text(*root, "Option2/Price"), "1,200");
+    EXPECT_EQ(Text(*root, "Option2/Count"), "+3");
+    EXPECT_TRUE(Find(*root, "Option2/Bonus")->ActiveSelf());
+    EXPECT_EQ(Text(*root, "Option2/Bonus/BonusLabel"), "+10%");
+    engine::GameObject* price = Find(*root, "Option2/Price");
+    const float expectedX = price->GetTransform().LocalPosition().x -
+                            0.5f * price->GetComponent<engine::UiLabel>()->PrintedSize().x - 20.0f;
+    EXPECT_FLOAT_EQ(Find(*root, "Option2/Currency")->GetTransform().LocalPosition().x, expectedX);
+    EXPECT_EQ(Text(*root, "Coins"), "2,500");
+    EXPECT_EQ(Text(*root, "Rubies"), "0");
+
+    popUp->PopUpAnimation();
+    RunFrames(15);
+    ASSERT_TRUE(Tap(*Find(*root, "Option2")));
+    EXPECT_EQ(pressed, (std::vector<std::pair<int, int>>{{2, 1001}}));
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(PurchasePopUpTest, EachPopDownTypeReportsItsOwnCodeAndTypeFourNone) {
+    for (const auto& [type, expected] : {std::pair{1, 201}, std::pair{2, 202}, std::pair{3, 203}}) {
+        codes.clear();
+        popUp->SetReviveItemInfoPopUpContainer(80001);
+        popUp->PopUpAnimation();
+        RunFrames(15);
+        popUp->PopDownAnimation(type);
+        RunFrames(15);
+        EXPECT_EQ(codes, std::vector<int>{expected}) << type;
+        EXPECT_FALSE(root->ActiveSelf());
+    }
+    codes.clear();
+    popUp->PopUpAnimation();
+    RunFrames(15);
+    popUp->PopDownAnimation(4);
+    RunFrames(15);
+    EXPECT_TRUE(codes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceDataManagerAccess.h"
+#include "core/DataStreamManager.h"
+#include "core/Managers.h"
+#include "core/UserDataManager.h"
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/Event.h"
+#include "engine/kernel/GameObject.h"
+#include "engine/kernel/Template.h"
+#include "engine/kernel/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiRouter.h"
+#include "engine/ui/UiTouchable.h"
+#include "gameplay_ui/GamePlayUIComponents.h"
+#include "stage/StageComponents.h"
+#include "support/FakePlatform.h"
+#include "support/LogCapture.h"
+
+namespace panel_test {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+// An engine with the interface, the service holder (user data with starter progress, the built-in
+// balance tables, the storage service) and an interface root that the panels' shipped templates are
+// instantiated under.
+class PanelTest : public ::testing::Test {
+protected:
+    // With a renderer, headless at 1280 x 720, labels measure their text in the game's font.
+    explicit PanelTest(bool withServices = true, bool withRenderer = false) {
+        const char* assets = std::getenv("TV_ASSETS_DIR");
+        host.SetAssetsRoot(assets != nullptr ? assets : "assets");
+        engine::RenderComponents::Register(host.Registry());
+        engine::UiComponents::Register(host.Registry());
+        engine::BoxCollider::Register(host.Registry());
+        StageComponents::Register(host.Registry());
+        GamePlayUIComponents::Register(host.Registry());
+        if (withRenderer) {
+            std::string error;
+            renderer = engine::RenderComponents::Install(host, engine::Renderer::CreateHeadless(host, 1280, 720, error),
+                                                         error);
+            EXPECT_NE(renderer, nullptr) << error;
+        }
+        router = &engine::UiComponents::Install(host);
+        if (withServices) MakeServices();
+        uiRoot = engine::GameObject::Create("UIRoot");
+        uiRoot->AddComponent<engine::UiRoot>();
+    }
+    ~PanelTest() override { engine::Time::SetTimeScale(1.0f); }
+
+    void MakeServices() {
+        engine::GameObject* holder = engine::GameObject::Create("Managers");
+        holder->SetActive(false);
+        static const GameBalanceDataManagerAccess access;
+        holder->AddComponent<Managers>(&access);
+        dataStream = holder->AddComponent<DataStreamManager>();
+        userData = holder->AddComponent<UserDataManager>();
+        balance = holder->AddComponent<GameBalanceDataManager>();
+        holder->SetActive(true);
+        balance->MakeGameBalanceData();
+        balance->MakeGameMapData();
+        userData->MakeUserData();
+        userData->LanguageCode = "En";
+    }
+
+    // The shipped template GamePlayUI/<name>, built under the interface root; its component T.
+    template <typename T>
+    T* Make(const std::string& name) {
+        engine::Template shipped = engine::Template::Find("GamePlayUI/" + name);
+        EXPECT_TRUE(shipped) << name;
+        if (!shipped) return nullptr;
+        engine::GameObject* made = shipped.Instantiate(uiRoot);
+        T* component = made != nullptr ? made->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << name;
+        return component;
+    }
+
+    engine::GameObject* Find(engine::GameObject& root, const std::string& path) {
+        engine::GameObject* found = root.FindChild(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+
+    // A finger down and up in the middle of the object's touchable area (in screen pixels of
+    // `tapCamera` when the interface is shown through one).
+    bool Tap(engine::GameObject& object) {
+        auto* touchable = object.GetComponent<engine::UiTouchable>();
+        engine::UiRect area;
+        if (touchable == nullptr || !touchable->WorldArea(area)) return false;
+        engine::Vector2 at = area.Center();
+        if (tapCamera != nullptr) {
+            const engine::Vector3 screen = tapCamera->WorldToScreenPoint({at.x, at.y, 0.0f});
+            at = {screen.x, screen.y};
+        }
+        router->Touch(0, engine::UiTouchPhase::Began, at);
+        router->Touch(0, engine::UiTouchPhase::Ended, at);
+        return true;
+    }
+
+    // Collects the codes an event raises, in order.
+    template <typename Sender>
+    void Record(engine::Event<Sender*, int>& event, std::vector<int>& codes) {
+        event.Subscribe([&codes](Sender*, int code) { codes.push_back(code); });
+    }
+
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) host.RunFrame(FrameSeconds);
+    }
+
+    support::FakePlatform platform;
+    support::LogCapture log;
+    engine::Engine host;
+    engine::Renderer* renderer = nullptr;
+    engine::Camera* tapCamera = nullptr;
+    engine::UiRouter* router = nullptr;
+    engine::GameObject* uiRoot = nullptr;
+    DataStreamManager* dataStream = nullptr;
+    UserDataManager* userData = nullptr;
+    GameBalanceDataManager* balance = nullptr;
+};
+
+}  // namespace panel_test
