@@ -5,6 +5,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
+#include "stage/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/GameStageSet.h"
@@ -89,6 +90,7 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<GameStageSet>("GameStageSet").Field("_backgroundLayer", &GameStageSet::_backgroundLayer);
     registry.Register<KZBackgroundLayer>("KZBackgroundLayer").Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
     registry.Register<KZBackgroundPanel>("KZBackgroundPanel");
+    GameManager::Register(registry);
     registry.Register<GameParallaxManager>("GameParallaxManager")
         .Field("_parallaxStageLayer", &GameParallaxManager::_parallaxStageLayer);
     registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer").Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
