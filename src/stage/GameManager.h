@@ -208,10 +208,13 @@ private:
     void GainCoin(int coinValue);
     void GainBullet(int bulletValue);
     void GainKey(int keyIndexNumber, engine::Vector3 worldPosition);
-    void TakeEntrance(PatternObject* po, int code);
-    void ComeOut(int comeOutType);
-    // True when the entrance leads to a section this stage has; otherwise logs once per entrance.
-    bool EntranceCanBeTaken(const StageEntrance& entrance, const PatternObject& po);
+    // Each answers whether a section change began.
+    bool TakeEntrance(PatternObject* po, int code);
+    bool ComeOut(int comeOutType);
+    // Whether the entrance leads to a section this stage has.
+    bool EntranceCanBeTaken(const StageEntrance& entrance) const;
+    // An entrance that leads nowhere: the character stands again; logged once per entrance.
+    void RefuseEntrance(const PatternObject& po);
     void StartMainToUnderground(const StageEntrance& entrance, engine::Vector3 position, float speed);
     void ShowToast(const std::string& message, float displayTime, int displayPositionType);
     engine::Vector3 ScreenPositionOf(engine::Vector3 worldPosition) const;

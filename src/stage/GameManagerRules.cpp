@@ -20,16 +20,13 @@
 #include "enemies/StagePatternObjectEnemyMove.h"
 #include "enemies/StagePatternObjectEnemyThrow.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/kernel/Time.h"
 #include "engine/kernel/Transform.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
 #include "objects/DropObjectBulletWeapon.h"
 #include "objects/DropObjectCoin.h"
 #include "objects/DropObjectFood.h"
 #include "objects/DropObjectKeyCollection.h"
-#include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
 #include "objects/StagePatternObjectBulletWeapon.h"
 #include "objects/StagePatternObjectCoin.h"
 #include "objects/StagePatternObjectCollections.h"
@@ -39,7 +36,6 @@
 #include "objects/StagePatternObjectInformationObject.h"
 #include "objects/StagePatternObjectKeyCollections.h"
 #include "objects/StagePatternObjectPlatformSinken.h"
-#include "objects/StagePatternObjectSignsObjectEntrance.h"
 #include "objects/StagePatternObjectSpecialCollections.h"
 #include "stage/GameManager.h"
 #include "stage/GameParallaxManager.h"
@@ -107,22 +103,6 @@ std::string KeyMissingText(int keyIndexNumber, std::string_view language) {
     }
 }
 
-// The failure panel's toast requests.
-std::string FailurePanelToast(int code, std::string_view language) {
-    switch (code) {
-        case 3001: return Constant::ToastMessageNotEnoughReviveString(language);
-        case 3002: return Constant::ToastMessagePurchaseSuccessString(language);
-        case 3003:
-        case 3023: return Constant::ToastMessageNotEnoughRubyString(language);
-        case 3004: return Constant::ToastMessageNotEnoughCoinString(language);
-        case 3011: return Constant::ToastMessageGameMoneyPurchaseSuccessString(language);
-        case 3012: return Constant::ToastMessageGameMoneyPurchaseFailString(language);
-        case 3013: return Constant::ToastMessageConnectFailString(language);
-        case 3021: return Constant::ToastMessageGameCoinPurchaseSuccessString(language);
-        case 3022: return Constant::ToastMessageGameCoinPurchaseFailString(language);
-        default: return {};
-    }
-}
 
 // The food kind's own missions, raised after the food mission; 0 ends the list.
 struct FoodMissions {
@@ -146,18 +126,7 @@ FoodMissions FoodMissionsOf(FoodObjectType kind) {
     return {};
 }
 
-// The map-select hand-over of the result panels' leave codes; 0 for any other code.
-int MapSelectOfLeaveCode(int code) {
-    switch (code) {
-        case 101: return GameManager::MapSelectNextStage;
-        case 201: return GameManager::MapSelectMapOnly;
-        case 301: return GameManager::MapSelectSameStageItems;
-        default: return 0;
-    }
-}
 
-constexpr int IndicatorOn = 9001;
-constexpr int IndicatorOff = 9002;
 
 // Damage and the death type of a contact, when the object is of the class the code names.
 struct Hit {
@@ -472,7 +441,9 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::EntranceSwipe:
         case Codes::EntranceMoment:
         case Codes::ExitSwipe:
-        case Codes::ExitMoment: TakeEntrance(po, code); return;
+        case Codes::ExitMoment:
+            if (!TakeEntrance(po, code)) RefuseEntrance(*po);
+            return;
         case Codes::ExitCaveSpring: {
             GameParallaxManager* parallax = _parallaxManager.Get();
             GameStageManager* stage = _gameStageManager.Get();
@@ -485,106 +456,15 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         }
         case Codes::ComeOutEntranceSwipe:
         case Codes::ComeOutEntranceRight:
-        case Codes::ComeOutEntranceLeft: ComeOut(1); return;
+        case Codes::ComeOutEntranceLeft:
+            if (!ComeOut(1)) RefuseEntrance(*po);
+            return;
         case Codes::ComeOutExitSwipe:
         case Codes::ComeOutExitRight:
-        case Codes::ComeOutExitLeft: ComeOut(2); return;
+        case Codes::ComeOutExitLeft:
+            if (!ComeOut(2)) RefuseEntrance(*po);
+            return;
         default: return;
-    }
-}
-
-bool GameManager::EntranceCanBeTaken(const StageEntrance& entrance, const PatternObject& po) {
-    GameStageManager* stage = _gameStageManager.Get();
-    const int type = entrance.StageMapType();
-    bool found = false;
-    if (stage != nullptr) {
-        if (type == 0) found = stage->GetGameStageSetListUnderground(entrance.StageMapIndex()) != nullptr;
-        else if (type == 1) found = stage->GetGameStageSetListInner(entrance.StageMapIndex()) != nullptr;
-    }
-    if (!found && _loggedDeadEndEntrances.insert(&po).second) {
-        engine::Log::Error("GameManager: entrance \"" + po.GetGameObject().Name() + "\" leads to no section (map type " +
-                           std::to_string(type) + ", index " + std::to_string(entrance.StageMapIndex()) +
-                           "); the character stays where it is");
-    }
-    return found;
-}
-
-void GameManager::StartMainToUnderground(const StageEntrance& entrance, engine::Vector3 position, float speed) {
-    GameParallaxManager* parallax = _parallaxManager.Get();
-    GameStageManager* stage = _gameStageManager.Get();
-    if (parallax == nullptr || stage == nullptr) return;
-    const int index = entrance.StageMapIndex();
-    StartRoutine("ParallaxChangeStageActiveFromMainToUnderground",
-                 parallax->ChangeStageActiveFromMainToUnderground(speed, stage->GetGameStageUndergroundParallaxInfo(index)));
-    StartRoutine("StageChangeStageActiveFromMainToUnderground",
-                 stage->ChangeStageActiveFromMainToUnderground(position, speed, index));
-}
-
-void GameManager::TakeEntrance(PatternObject* po, int code) {
-    ShamanCommonCharacter* character = _currentCharacter.Get();
-    GameParallaxManager* parallax = _parallaxManager.Get();
-    GameStageManager* stage = _gameStageManager.Get();
-    if (character == nullptr || parallax == nullptr || stage == nullptr) return;
-    const engine::Vector3 characterPosition = character->GetTransform().Position();
-    auto* sign = dynamic_cast<StagePatternObjectSignsObjectEntrance*>(po);
-    if (code == Codes::EntranceDrop) {
-        if (auto* cave = dynamic_cast<StagePatternObjectBrokenTrapDropEntranceCave*>(po)) {
-            cave->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-            if (cave->StageMapType() != 0 || !EntranceCanBeTaken(*cave, *po)) return;
-            _stagePatternObjectBrokenTrapDropEntranceCave = cave;
-            StartMainToUnderground(*cave, cave->GetTransform().Position(), ModeChangeSpeed);
-        } else if (sign != nullptr) {
-            sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-            if (sign->StageMapType() != 0 || !EntranceCanBeTaken(*sign, *po)) return;
-            _stagePatternObjectSignsObjectEntranceObject = sign;
-            StartMainToUnderground(*sign, sign->GetTransform().Position(), ModeChangeSpeed);
-        }
-        return;
-    }
-    if (sign == nullptr) return;
-    const int entryType = (code == Codes::EntranceSwipe || code == Codes::EntranceMoment) ? 1 : 2;
-    if (entryType == 1) sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-    else sign->SetExitCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-    if (!EntranceCanBeTaken(*sign, *po)) return;
-    _stagePatternObjectSignsObjectEntranceObject = sign;
-    const int index = sign->StageMapIndex();
-    if (sign->StageMapType() == 0) {
-        StartRoutine("ParallaxChangeStageFromMainToUnderground",
-                     parallax->ChangeStageFromMainToUnderground(ModeChangeTime,
-                                                                stage->GetGameStageUndergroundParallaxInfo(index)));
-        StartRoutine("StageChangeStageFromMainToUnderground",
-                     stage->ChangeStageFromMainToUnderground(ModeChangeTime, index, entryType));
-    } else {
-        StartRoutine("ParallaxChangeStageFromMainToInner",
-                     parallax->ChangeStageFromMainToInner(ModeChangeTime, stage->GetGameStageInnerParallaxInfo(index)));
-        StartRoutine("StageChangeStageFromMainToInner", stage->ChangeStageFromMainToInner(ModeChangeTime, index, entryType));
-    }
-}
-
-void GameManager::ComeOut(int comeOutType) {
-    GameParallaxManager* parallax = _parallaxManager.Get();
-    GameStageManager* stage = _gameStageManager.Get();
-    if (parallax == nullptr || stage == nullptr) return;
-    StageEntrance* entrance = nullptr;
-    int mapType = -1;
-    if (StagePatternObjectSignsObjectEntrance* sign = _stagePatternObjectSignsObjectEntranceObject.Get()) {
-        entrance = sign;
-        mapType = sign->StageMapType();
-    } else if (StagePatternObjectBrokenTrapDropEntranceCave* cave = _stagePatternObjectBrokenTrapDropEntranceCave.Get();
-               cave != nullptr && cave->StageMapType() == 0) {
-        entrance = cave;
-        mapType = 0;
-    }
-    if (entrance == nullptr) return;
-    const engine::Vector3 position = comeOutType == 1 ? entrance->EntrancePosition() : entrance->ExitPosition();
-    if (mapType == 0) {
-        StartRoutine("ParallaxChangeStageFromUndergroundToMain", parallax->ChangeStageFromUndergroundToMain(ModeChangeTime));
-        StartRoutine("StageChangeStageFromUndergroundToMain",
-                     stage->ChangeStageFromUndergroundToMain(ModeChangeTime, comeOutType, position));
-    } else if (mapType == 1) {
-        StartRoutine("ParallaxChangeStageFromInnerToMain", parallax->ChangeStageFromInnerToMain(ModeChangeTime));
-        StartRoutine("StageChangeStageFromInnerToMain",
-                     stage->ChangeStageFromInnerToMain(ModeChangeTime, comeOutType, position));
     }
 }
 
@@ -699,160 +579,3 @@ void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternO
     if (state == GhostKilled || patternObject == nullptr) return;
     EnemyKilled(patternObject, state);
 }
-
-bool GameManager::InputAccepted() const {
-    return _gameState == GameState::GamePlayMode && _currentCharacter.Get() != nullptr;
-}
-
-void GameManager::NothingDirectionButtonInput() {
-    if (InputAccepted()) _currentCharacter->NoMoveAction(engine::Time::DeltaTime());
-}
-
-void GameManager::LeftDirectionButtonInput() {
-    if (InputAccepted()) _currentCharacter->LeftMoveAction(engine::Time::DeltaTime());
-}
-
-void GameManager::RightDirectionButtonInput() {
-    if (InputAccepted()) _currentCharacter->RightMoveAction(engine::Time::DeltaTime());
-}
-
-void GameManager::UpSwipeGesture() {
-    if (InputAccepted() && !_currentCharacter->CheckCharacterStateBubble()) _currentCharacter->UpSwipeAction();
-}
-
-void GameManager::DownSwipeGesture() {
-    if (InputAccepted() && !_currentCharacter->CheckCharacterStateBubble()) _currentCharacter->DownSwipeAction();
-}
-
-void GameManager::Attack1ButtonInput() {
-    if (InputAccepted() && !_currentCharacter->CheckCharacterStateBubble()) _currentCharacter->Attack1Action();
-}
-
-void GameManager::Attack2ButtonInput() {
-    if (!InputAccepted() || _currentCharacter->CheckCharacterStateBubble()) return;
-    UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || userData->GamePlayBulletItemCount <= 0) return;
-    // A bullet item is spent only for a throw the character made.
-    if (!_currentCharacter->Attack2Action()) return;
-    userData->GamePlayBulletItemCount = userData->GamePlayBulletItemCount - 1;
-    if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayBulletItemInfo(userData->GamePlayBulletItemCount, 2);
-}
-
-void GameManager::JumpButtonInput() {
-    if (InputAccepted()) _currentCharacter->JumpAction();
-}
-
-void GameManager::EnterButtonInput() {
-    if (InputAccepted() && !_currentCharacter->CheckCharacterStateBubble()) _currentCharacter->UpSwipeAction();
-}
-
-void GameManager::UIManagerKZControllerPanelEvent(KZControllerPanel* /*panel*/, int state) {
-    switch (state) {
-        case 10: NothingDirectionButtonInput(); break;
-        case 11: LeftDirectionButtonInput(); break;
-        case 12: RightDirectionButtonInput(); break;
-        case 23: UpSwipeGesture(); break;
-        case 24: DownSwipeGesture(); break;
-        case 51: Attack1ButtonInput(); break;
-        case 52: Attack2ButtonInput(); break;
-        case 61: JumpButtonInput(); break;
-        case 71: EnterButtonInput(); break;
-        default: break;
-    }
-}
-
-void GameManager::UIManagerGamePlayUIPanelEvent(GamePlayUIPanel* /*gamePlayUIPanel*/, int state) {
-    constexpr int PauseButton = 10;
-    if (state == PauseButton) EnterPause();
-}
-
-void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*/, int state) {
-    constexpr int StartCurtainOpens = 71;
-    constexpr int ReviveCurtainOpens = 41;
-    constexpr int ReviveCurtainClosed = 32;
-    switch (state) {
-        case StartCurtainOpens:
-            _selectBGMIndex = 1;
-            if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Stage1, true);
-            break;
-        case ReviveCurtainOpens:
-            _gameState = GameState::GamePlayMode;
-            if (ShamanCommonCharacter* character = _currentCharacter.Get()) character->SetCharacterStateWait();
-            break;
-        case ReviveCurtainClosed: {
-            _gameState = GameState::GamePlayerRevive;
-            GameParallaxManager* parallax = _parallaxManager.Get();
-            GameStageManager* stage = _gameStageManager.Get();
-            if (parallax == nullptr || stage == nullptr) break;
-            if (_currentGameStageSetMode == Mode::INNER) {
-                StartRoutine("ParallaxChangeStageFromInnerToMain", parallax->ChangeStageFromInnerToMain(0.0f));
-                StartRoutine("StageReviveChangeStageFromInnerToMain", stage->ReviveChangeStageFromInnerToMain(0.0f));
-            } else if (_currentGameStageSetMode == Mode::UNDERGROUND) {
-                StartRoutine("ParallaxChangeStageFromUndergroundToMain", parallax->ChangeStageFromUndergroundToMain(0.0f));
-                StartRoutine("StageReviveChangeStageFromUndergroundToMain",
-                             stage->ReviveChangeStageFromUndergroundToMain(0.0f));
-            }
-            break;
-        }
-        default: break;
-    }
-}
-
-void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPanel* /*panel*/, int state) {
-    constexpr int Revive = 1004;
-    GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    if (ui == nullptr) return;
-    if (const int handOver = MapSelectOfLeaveCode(state); handOver != 0) {
-        ui->GameResultFailureUIPanelDisappearAction();
-        LoadMapSelectScene(handOver);
-        return;
-    }
-    if (state == Revive) {
-        // Only a failed play can be revived; the panel has already spent the revive item.
-        if (_gameState != GameState::GameOver) return;
-        ui->GameResultFailureUIPanelDisappearAction();
-        engine::Time::SetTimeScale(1.0f);
-        ui->ChangeMapPanelReviveEntreeAction();
-        if (UserDataManager* userData = Managers::UserData()) userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
-        return;
-    }
-    if (state == IndicatorOn) ui->IndicatorIconUIPanelAppearAction();
-    else if (state == IndicatorOff) ui->IndicatorIconUIPanelDisappearAction();
-    else if (UserDataManager* userData = Managers::UserData()) ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
-}
-
-void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPanel* /*panel*/, int state) {
-    GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    if (ui == nullptr) return;
-    if (const int handOver = MapSelectOfLeaveCode(state); handOver != 0) {
-        ui->GameResultSuccessUIPanelDisappearAction();
-        LoadMapSelectScene(handOver);
-    } else if (state == IndicatorOn) {
-        ui->IndicatorIconUIPanelAppearAction();
-    } else if (state == IndicatorOff) {
-        ui->IndicatorIconUIPanelDisappearAction();
-    }
-}
-
-void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, int state) {
-    constexpr int Resume = 101;
-    GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    if (ui == nullptr) return;
-    if (state == Resume) {
-        if (_gameState != GameState::GamePause) return;
-        ui->GamePauseUIPanelDisappearAction();
-        _gameState = _pausePreviousGameState;
-    } else if (state == 201 || state == 301) {
-        if (Managers::UserData() == nullptr) return;
-        ui->GamePauseUIPanelDisappearAction();
-        LoadMapSelectScene(MapSelectOfLeaveCode(state));
-    } else if (state == IndicatorOn) {
-        ui->IndicatorIconUIPanelAppearAction();
-    } else if (state == IndicatorOff) {
-        ui->IndicatorIconUIPanelDisappearAction();
-    }
-}
-
-void GameManager::UIManagerIndicatorIconUIPanelEvent(IndicatorIconUIPanel* /*panel*/, int /*state*/) {}
-
-void GameManager::UIManagerToastUIPanelEvent(ToastUIPanel* /*panel*/, int /*state*/) {}

@@ -15,6 +15,7 @@
 #include "objects/StagePatternObjectCoin.h"
 #include "objects/StagePatternObjectDamagedTrap.h"
 #include "objects/StagePatternObjectFood.h"
+#include "objects/StagePatternObjectPlatformSinken.h"
 #include "objects/StagePatternObjectSignsObjectEntrance.h"
 #include "objects/StagePatternObjectSpecialCollections.h"
 
@@ -157,6 +158,30 @@ TEST_F(GameManagerRulesTest, ContactsHurtByTheObjectsDamageAndKillWithItsDeathTy
     EXPECT_EQ(_manager->PlayerDeadType(), GameManager::DeadTypeStone);
 }
 
+TEST_F(GameManagerRulesTest, SinkingGroundKillsAtOnceWithItsKindAndTheThirdDeathMotion) {
+    using Sinken = StagePatternObjectPlatformSinken::PlatformSinkenType;
+    struct Case {
+        Sinken kind;
+        int deadType;
+    };
+    for (Case c : {Case{Sinken::Cliff, 501}, Case{Sinken::DeepWater, 502}, Case{Sinken::Lava, 503}}) {
+        SCOPED_TRACE(c.deadType);
+        _manager = nullptr;
+        Play();
+        auto* ground = Make<StagePatternObjectPlatformSinken>("Sinking");
+        ground->_platformSinkenType = c.kind;
+        _character->Touch(ground, 201);
+        EXPECT_FLOAT_EQ(Health(), 0.0f);
+        EXPECT_EQ(_manager->PlayerDeadType(), c.deadType);
+        Frames(2);
+        EXPECT_EQ(_manager->CurrentGameState(), State::GamePlayerDead);
+        EXPECT_EQ(_character->CurrentCharacterState(), ShamanCommonCharacter::CharacterState::Dead3);
+        engine::Object::Destroy(&_manager->GetGameObject());
+        engine::Object::Destroy(&_character->GetGameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(GameManagerRulesTest, TheDefenceBuffScalesTheDamageTaken) {
     _userData->IsGamePlayDefenseUP = true;
     Play();
@@ -278,6 +303,8 @@ TEST_F(GameManagerRulesTest, AnEntranceToNoSectionLeavesTheCharacterAndLogsOnce)
     _character->Touch(sign, 9201);
     Frames(30);
     EXPECT_EQ(_character->GetTransform().Position(), before);
+    EXPECT_EQ(_character->CurrentCharacterState(), ShamanCommonCharacter::CharacterState::Wait)
+        << "standing again rather than gone into the sign post";
     EXPECT_EQ(_manager->RememberedSignsEntrance(), nullptr);
     EXPECT_EQ(_manager->CurrentGameStageSetMode(), GameStageSet::GameStageSetMode::MAIN);
     int logged = 0;
@@ -324,7 +351,7 @@ TEST_F(GameManagerRulesTest, ASignPostTakesTheCharacterUndergroundAndBackOutOnce
     _character->calls.clear();
     _character->Touch(sign, 9301);
     Frames(120);
-    EXPECT_TRUE(_character->calls.empty()) << "a second come-out without a new entrance does nothing";
+    EXPECT_TRUE(_character->calls.empty()) << "a second come-out without a new entrance changes no section";
     EXPECT_EQ(_manager->CurrentGameStageSetMode(), GameStageSet::GameStageSetMode::MAIN);
 }
 
