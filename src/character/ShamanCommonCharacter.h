@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Held.h"
+#include "enemies/EnemyBulletTarget.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
 #include "engine/kernel/FieldValue.h"
@@ -37,7 +38,7 @@ class KZPoolGameObject;
 class PatternObject;
 class ShamanCharacterBubbleMode;
 
-class ShamanCommonCharacter : public engine::Component {
+class ShamanCommonCharacter : public engine::Component, public EnemyBulletTarget {
 public:
     enum class CharacterState {
         Idle = 0,
@@ -206,6 +207,8 @@ public:
     virtual void GetInfoEntranceMode(PatternObject* po, int state);
     // A projectile of an enemy hit the character.
     virtual void CharacterCrashAction(KZPoolGameObject* bulletObjet);
+    // An enemy projectile's touch.
+    void CharacterCrashAction(KZPoolGameObject& bulletObject) override { CharacterCrashAction(&bulletObject); }
     // The bubble shell's contacts.
     void ShamanCharacterBubbleModeTriggerEvent(engine::BoxCollider* collider);
 

@@ -15,11 +15,12 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 class KZHealthGaugeObject;
 
-class EnemyWalkingFamily : public PatternObject {
+class EnemyWalkingFamily : public PatternObject, public ShamanContactTargets::Enemy {
 public:
     enum class StateMachine {
         Idle = 0,
@@ -55,6 +56,9 @@ public:
     float ObjectHealth() const { return _objectHealth; }
     void SetObjectHealth(float health) { _objectHealth = health; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    // What the character reads of an enemy it touches.
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
+    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
     float ObjectMoveSpeed() const { return _objectMoveSpeed; }
     void SetObjectMoveSpeed(float speed) {
         _objectMoveSpeed = speed;
@@ -71,7 +75,7 @@ public:
     void OnPatternObjectVisible() override;
     void CrashPatternObject(int crashType) override;
 
-    virtual void DamageToObject(float damage);
+    void DamageToObject(float damage) override;
     virtual void SetObjectOnVisible();
     virtual void SetObjectInit(float stageLevel);
     virtual void SetObjectIdleAnimation() {}

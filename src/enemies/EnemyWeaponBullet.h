@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "character/ShamanContactTargets.h"
 #include "enemies/EnemyStateRunner.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
@@ -17,7 +18,7 @@ class BoxCollider;
 class EnemyWeaponBulletObject;
 class PatternObject;
 
-class EnemyWeaponBullet : public KZPoolGameObject {
+class EnemyWeaponBullet : public KZPoolGameObject, public ShamanContactTargets::EnemyProjectile {
 public:
     enum class StateMachine { Idle = 0, Move = 1, Crash = 2, Gone = 3 };
 
@@ -36,6 +37,9 @@ public:
     PatternObject* BasePatternObject() const { return _basePatternObject.Get(); }
     float DamageValue() const { return _damageValue; }
     void SetDamageValue(float damage) { _damageValue = damage; }
+    // What the character reads of a projectile that hit it.
+    float ProjectileDamage() const override { return DamageValue(); }
+    PatternObject* Thrower() const override { return BasePatternObject(); }
     float MoveSpeed() const { return _moveSpeed; }
     // True when it flies toward -x.
     bool BulletDirection() const { return _bulletDirection; }

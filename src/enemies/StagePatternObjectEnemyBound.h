@@ -14,6 +14,7 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ struct SpriteClip;
 }  // namespace engine
 class KZHealthGaugeObject;
 
-class StagePatternObjectEnemyBound : public PatternObject {
+class StagePatternObjectEnemyBound : public PatternObject, public ShamanContactTargets::Enemy {
 public:
     enum class EnemyObjectType { None = 0, Piranha1 = 1, Fireball1 = 2 };
     enum class StateMachine {
@@ -66,6 +67,9 @@ public:
     float ObjectHealth() const { return _objectHealth; }
     void SetObjectHealth(float health) { _objectHealth = health; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    // What the character reads of an enemy it touches.
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
+    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
     float MinWaitTime() const { return _minWaitTime; }
     float MaxWaitTime() const { return _maxWaitTime; }
     float MinJumpSpeed() const { return _minJumpSpeed; }
@@ -81,7 +85,7 @@ public:
     void CrashPatternObject(int crashType) override;
     void ClashPatternObject(int clashType) override;
 
-    virtual void DamageToObject(float damage);
+    void DamageToObject(float damage) override;
     virtual void SetObjectOnVisible();
     virtual void SetObjectInit(float stageLevel);
     virtual void SetObjectIdleAnimation() {}

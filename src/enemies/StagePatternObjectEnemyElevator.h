@@ -13,11 +13,12 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 class KZHealthGaugeObject;
 
-class StagePatternObjectEnemyElevator : public PatternObject {
+class StagePatternObjectEnemyElevator : public PatternObject, public ShamanContactTargets::Enemy {
 public:
     enum class EnemyObjectType { None = 0, Spider1 = 1 };
     enum class StateMachine { Idle = 0, Wait = 1, Up = 2, Down = 3, DownWait = 4, Clash = 5, Dead = 6, Gone = 7 };
@@ -49,6 +50,9 @@ public:
     float ObjectHealth() const { return _objectHealth; }
     void SetObjectHealth(float health) { _objectHealth = health; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    // What the character reads of an enemy it touches.
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
+    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
     int ReviveCount() const { return _reviveCount; }
     void SetReviveCount(int count) { _reviveCount = count; }
     int ObjectScore() const { return _objectScore; }
@@ -58,7 +62,7 @@ public:
     void OnPatternObjectVisible() override;
     void ClashPatternObject(int clashType) override;
 
-    virtual void DamageToObject(float damage);
+    void DamageToObject(float damage) override;
     virtual void SetObjectOnVisible();
     // How far the spider hangs below its anchor.
     virtual float GapCurrentPositionY() const;

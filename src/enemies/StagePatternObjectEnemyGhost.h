@@ -13,11 +13,12 @@
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 class KZHealthGaugeObject;
 
-class StagePatternObjectEnemyGhost : public PatternObject {
+class StagePatternObjectEnemyGhost : public PatternObject, public ShamanContactTargets::Enemy {
 public:
     enum class EnemyObjectType { None = 0, MonkeyGhost1 = 1, MonkeyGhost2 = 2 };
     enum class StateMachine { Idle = 0, Run = 1, Crash1 = 2, Crash2 = 3, Dead = 4, Gone = 5 };
@@ -52,6 +53,11 @@ public:
     void SetDestinationPositionGap(float gap) { _destinationPositionGap = gap; }
     float ObjectHealth() const { return _objectHealth; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    // What the character reads of an enemy it touches.
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
+    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
+    // Never hit: the character's strikes pass through a ghost.
+    void DamageToObject(float damage) override { (void)damage; }
     float ObjectMoveSpeed() const { return _objectMoveSpeed; }
     void SetObjectMoveSpeed(float speed) { _objectMoveSpeed = speed; }
     engine::Vector3 BaseTransformPosition() const { return _baseTransformPosition; }

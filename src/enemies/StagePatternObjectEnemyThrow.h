@@ -14,6 +14,7 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ struct SpriteClip;
 }  // namespace engine
 class KZHealthGaugeObject;
 
-class StagePatternObjectEnemyThrow : public PatternObject {
+class StagePatternObjectEnemyThrow : public PatternObject, public ShamanContactTargets::Enemy {
 public:
     enum class EnemyObjectType { None = 0, MonkeyThrow1 = 1, MonkeyThrow2 = 2 };
     enum class StateMachine {
@@ -75,6 +76,9 @@ public:
     float ObjectHealth() const { return _objectHealth; }
     void SetObjectHealth(float health) { _objectHealth = health; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    // What the character reads of an enemy it touches.
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
+    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
     float ObjectBulletAttackDamage() const { return _objectBulletAttackDamage; }
     float ObjectMoveSpeed() const { return _objectMoveSpeed; }
     void SetObjectMoveSpeed(float speed) {
@@ -89,7 +93,7 @@ public:
     void CrashPatternObject(int crashType) override;
     void ClashPatternObject(int clashType) override;
 
-    virtual void DamageToObject(float damage);
+    void DamageToObject(float damage) override;
     virtual void SetObjectOnVisible();
     virtual void SetObjectInit(float stageLevel);
     virtual void SetObjectIdleAnimation() {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestFixture.h"
+#include "character/ShamanContactTargets.h"
 #include "enemies/EnemyContact.h"
 #include "enemies/StagePatternObjectEnemyBossMonkey1.h"
 #include "enemies/StagePatternObjectEnemyGhostMonkey1.h"
@@ -36,6 +37,28 @@ TEST_F(EnemyContactTest, AnswersForEachFamilyAndLeavesTheGhostUnharmed) {
     ASSERT_TRUE(EnemyContact::BossFacing(*boss).has_value());
     EXPECT_EQ(*EnemyContact::BossFacing(*boss), static_cast<int>(boss->EnemyDirection()));
     EXPECT_FALSE(EnemyContact::IsRevive(*walker));
+}
+
+}  // namespace
+
+namespace {
+
+// The character finds an enemy by the interface it touches, as it does in its contact handling.
+TEST_F(EnemyContactTest, EveryFamilyIsAnEnemyToTheCharacter) {
+    auto* walker = Place<StagePatternObjectEnemyMoveMonkey1>("Monkey1", {0.0f, 0.0f, 0.0f});
+    auto* boss = Place<StagePatternObjectEnemyBossMonkey1>("BossMonkey3", {2.0f, 0.0f, 0.0f});
+    auto* ghost = Place<StagePatternObjectEnemyGhostMonkey1>("MonkeyGhost1", {6.0f, 0.0f, 0.0f});
+    boss->ResetPatternObject(1.0f);
+    walker->SetObjectHealth(10.0f);
+    for (PatternObject* enemy : std::initializer_list<PatternObject*>{walker, boss, ghost}) {
+        auto* seen = enemy->GetGameObject().GetComponent<ShamanContactTargets::Enemy>();
+        ASSERT_NE(seen, nullptr) << enemy->GetGameObject().Name();
+        EXPECT_FLOAT_EQ(seen->ContactAttackDamage(), EnemyContact::ObjectAttackDamage(*enemy));
+    }
+    EXPECT_EQ(boss->GetGameObject().GetComponent<ShamanContactTargets::Enemy>()->FacingDirection(),
+              static_cast<int>(boss->EnemyDirection()));
+    walker->GetGameObject().GetComponent<ShamanContactTargets::Enemy>()->DamageToObject(4.0f);
+    EXPECT_FLOAT_EQ(walker->ObjectHealth(), 6.0f);
 }
 
 }  // namespace
