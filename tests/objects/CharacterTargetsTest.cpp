@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "ObjectsFixture.h"
+#include "character/ShamanContactTargets.h"
+#include "engine/kernel/GameObject.h"
+#include "stage/PatternObject.h"
+
+namespace {
+
+class CharacterTargetsTest : public objectstest::ObjectsFixture {
+protected:
+    template <typename Target>
+    Target* TargetOf(const std::string& templateName) {
+        auto* object = Placed<PatternObject>(templateName);
+        if (object == nullptr) return nullptr;
+        return object->GetGameObject().template GetComponent<Target>();
+    }
+};
+
+// The character finds what it touches by these interfaces; each object answers with its own kind.
+TEST_F(CharacterTargetsTest, StageObjectsAnswerTheCharactersQuestions) {
+    using Targets = ShamanContactTargets;
+    auto* spring = TargetOf<Targets::Spring>("Spring_Small");
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(spring->SpringKind(), Targets::Spring::SmallSpring);
+    auto* lid = TargetOf<Targets::Breakable>("Trap_EnterCave");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_EQ(lid->BreakableKind(), Targets::Breakable::DropEntranceCave);
+    EXPECT_FALSE(lid->IsBrokenNow());
+    auto* bonfire = TargetOf<Targets::DamagingTrap>("Trap_Bonfire1");
+    ASSERT_NE(bonfire, nullptr);
+    EXPECT_EQ(bonfire->DamagingTrapKind(), Targets::DamagingTrap::Bonfire1);
+    auto* sign = TargetOf<Targets::Sign>("SignEntrance_Entrance_Drop");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->SignKind(), Targets::Sign::EntranceDrop);
+    auto* end = TargetOf<Targets::PointMarker>("Point_EndPoint");
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->PointKind(), Targets::PointMarker::EndPoint);
+    auto* egg = TargetOf<Targets::UsefulObject>("Tamago1");
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->UsefulKind(), Targets::UsefulObject::Tamago);
+    EXPECT_NE(TargetOf<Targets::BubbleFlower>("BubbleFlower"), nullptr);
+    auto* platform = TargetOf<Targets::MovingPlatform>("Forest/PlatformMoveHorizontal");
+    ASSERT_NE(platform, nullptr);
+    EXPECT_TRUE(platform->IsMovingKind());
+}
+
+}  // namespace
