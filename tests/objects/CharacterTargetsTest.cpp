@@ -2,6 +2,10 @@
 
 #include "ObjectsFixture.h"
 #include "character/ShamanContactTargets.h"
+#include "enemies/EnemyServices.h"
+#include "engine/physics/BoxCollider.h"
+#include "stage/PoolManager.h"
+#include "stage/PoolObject.h"
 #include "engine/kernel/GameObject.h"
 #include "stage/PatternObject.h"
 
@@ -43,6 +47,29 @@ TEST_F(CharacterTargetsTest, StageObjectsAnswerTheCharactersQuestions) {
     auto* platform = TargetOf<Targets::MovingPlatform>("Forest/PlatformMoveHorizontal");
     ASSERT_NE(platform, nullptr);
     EXPECT_TRUE(platform->IsMovingKind());
+}
+
+// The enemies ask the same objects through their own services: numbers and bursts show, traps tell
+// their state, with no links installed by anyone.
+TEST_F(CharacterTargetsTest, EnemiesReachRealNumbersEffectsAndTraps) {
+    ASSERT_TRUE(EnemyServices::ShowNumber("FontEffectObjectDamagedType1_1", {1.0f, 1.0f, 0.0f}, "12"));
+    ASSERT_TRUE(EnemyServices::ShowEffect("EffectObjectDamagedType1", {1.0f, 1.0f, 0.0f}));
+    std::size_t spawned = 0;
+    for (const char* name : {"FontEffectObjectDamagedType1_1", "EffectObjectDamagedType1"}) {
+        for (const auto& [key, pool] : PoolManager::Pools()) {
+            if (key != name) continue;
+            spawned += 2 - pool.Pool.size();
+        }
+    }
+    EXPECT_EQ(spawned, 2u) << "both are out of their pools, playing";
+
+    auto* lid = Placed<PatternObject>("Trap_EnterCave");
+    ASSERT_NE(lid->ThisCollider(), nullptr);
+    EnemyServices::BrokenObjectState state = EnemyServices::BrokenObject(*lid->ThisCollider());
+    EXPECT_EQ(state.brokenTrapType, EnemyServices::BrokenTrapDropEntranceCave);
+    EXPECT_FALSE(state.isBroken);
+    auto* bonfire = Placed<PatternObject>("Trap_Bonfire1");
+    EXPECT_EQ(EnemyServices::DamagedTrapType(*bonfire->ThisCollider()), ShamanContactTargets::DamagingTrap::Bonfire1);
 }
 
 }  // namespace
