@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "character/ShamanContactTargets.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "stage/PoolManager.h"
 
 namespace {
@@ -21,11 +23,14 @@ bool EnemyServices::ShowNumber(const std::string& poolName, engine::Vector3 posi
     engine::GameObject* number = PoolManager::Spawn(poolName);
     if (number == nullptr) return false;
     Links* links = RunningLinks();
-    if (links == nullptr || !links->startNumber) {
+    if (links != nullptr && links->startNumber) {
+        links->startNumber(*number, position, text);
+    } else if (auto* shown = number->GetComponent<ShamanContactTargets::DamageNumber>()) {
+        shown->ResetFontEffectObject(position, text);
+        shown->StartAction();
+    } else {
         PoolManager::Despawn(number);
-        return true;
     }
-    links->startNumber(*number, position, text);
     return true;
 }
 
@@ -33,22 +38,31 @@ bool EnemyServices::ShowEffect(const std::string& poolName, engine::Vector3 posi
     engine::GameObject* effect = PoolManager::Spawn(poolName);
     if (effect == nullptr) return false;
     Links* links = RunningLinks();
-    if (links == nullptr || !links->startEffect) {
+    if (links != nullptr && links->startEffect) {
+        links->startEffect(*effect, position);
+    } else if (auto* burst = effect->GetComponent<ShamanContactTargets::HitBurst>()) {
+        burst->ResetEffectObject(position);
+        burst->StartAction();
+    } else {
         PoolManager::Despawn(effect);
-        return true;
     }
-    links->startEffect(*effect, position);
     return true;
 }
 
 EnemyServices::BrokenObjectState EnemyServices::BrokenObject(const engine::BoxCollider& brokenObject) {
     Links* links = RunningLinks();
-    if (links == nullptr || !links->brokenObject) return {};
-    return links->brokenObject(brokenObject);
+    if (links != nullptr && links->brokenObject) return links->brokenObject(brokenObject);
+    if (auto* breakable = brokenObject.GetGameObject().GetComponent<ShamanContactTargets::Breakable>()) {
+        return {breakable->IsBrokenNow(), breakable->BreakableKind()};
+    }
+    return {};
 }
 
 int EnemyServices::DamagedTrapType(const engine::BoxCollider& damagedObject) {
     Links* links = RunningLinks();
-    if (links == nullptr || !links->damagedTrapType) return DamagedTrapStone1;
-    return links->damagedTrapType(damagedObject);
+    if (links != nullptr && links->damagedTrapType) return links->damagedTrapType(damagedObject);
+    if (auto* trap = damagedObject.GetGameObject().GetComponent<ShamanContactTargets::DamagingTrap>()) {
+        return trap->DamagingTrapKind();
+    }
+    return DamagedTrapStone1;
 }

@@ -6,8 +6,9 @@
 //  - starting a pooled burst effect at a place;
 //  - the state of a breakable object (a collider tagged "BROKEN_OBJECT"): broken or not, and its kind;
 //  - the kind of a damaging trap (a collider tagged "DAMAGED_OBJECT").
-// Missing links: a spawned number or effect is given straight back to its pool (nothing shows), a
-// breakable object counts as intact and a damaging trap as a stone.
+// Without links (the game itself installs none) the stage objects are asked through the interfaces
+// they show the character (character/ShamanContactTargets.h); a number or effect that has none is
+// given straight back to its pool, a breakable object counts as intact and a damaging trap as a stone.
 
 #include <functional>
 #include <string>

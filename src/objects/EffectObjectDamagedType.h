@@ -1,6 +1,12 @@
 #pragma once
 
+#include "character/ShamanContactTargets.h"
 #include "objects/EffectObjectBurstType.h"
 
 // Pooled as "EffectObjectDamagedType1": the burst where a hit lands.
-class EffectObjectDamagedType : public EffectObjectBurstType {};
+class EffectObjectDamagedType : public EffectObjectBurstType, public ShamanContactTargets::HitBurst {
+public:
+    using EffectObjectBurstType::ResetEffectObject;
+    void ResetEffectObject(engine::Vector3 createPosition) override { EffectObjectBurstType::ResetEffectObject(createPosition); }
+    void StartAction() override { EffectObjectBurstType::StartAction(); }
+};

@@ -11,12 +11,13 @@
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/FsmStateRoutines.h"
 #include "stage/KZPoolGameObject.h"
 
 class SpriteNumberText;
 
-class FontEffectObject : public FsmStateRoutines<KZPoolGameObject> {
+class FontEffectObject : public FsmStateRoutines<KZPoolGameObject>, public ShamanContactTargets::DamageNumber {
 public:
     enum class TextColorType { White = 0, Yellow = 1, Blue = 2, Green = 3, Black = 4 };
 
@@ -31,8 +32,8 @@ public:
     virtual bool IsActiveSpriteObject() const;
     virtual void DestroySpriteObject(int destroyType);
     virtual void ResetFontEffectObject() {}
-    virtual void ResetFontEffectObject(engine::Vector3 createPosition, const std::string& textMessage);
-    virtual void StartAction();
+    void ResetFontEffectObject(engine::Vector3 createPosition, const std::string& textMessage) override;
+    void StartAction() override;
 
     SpriteNumberText* Text() const { return _text.Get(); }
 

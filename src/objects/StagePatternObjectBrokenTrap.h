@@ -6,9 +6,10 @@
 // The cave lid (StagePatternObjectBrokenTrapDropEntranceCave) is the kind DropEntranceCave.
 
 #include "engine/kernel/FieldValue.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
 
-class StagePatternObjectBrokenTrap : public StagePatternObjectBreakable {
+class StagePatternObjectBrokenTrap : public StagePatternObjectBreakable, public ShamanContactTargets::Breakable {
 public:
     enum class BrokenTrapType { None = 0, DropEntranceCave = 1, TopographyBlock1 = 2, TopographyBlock2 = 3 };
 
@@ -16,6 +17,10 @@ public:
     BrokenTrapType _brokenTrapType = BrokenTrapType::None;
 
     BrokenTrapType GetBrokenTrapType() const { return _brokenTrapType; }
+    // What the character reads of a breakable object it strikes or stands on.
+    bool IsBrokenNow() const override { return IsBroken(); }
+    int BreakableKind() const override { return static_cast<int>(_brokenTrapType); }
+    void DamageToObject(float damage) override { StagePatternObjectBreakable::DamageToObject(damage); }
     // A broken topography block shows its broken drawing ("<sprite>_B").
     void SetObjectBroken() override;
 

@@ -4,11 +4,13 @@
 // it (after CheckIdleState) takes a bubble, and the flower vanishes for 3 s, grows back in 2 s and
 // can be used again.
 
+#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectStates.h"
 
 enum class BubbleFlowerStateMachine { Idle = 0, Clash = 1, Recharge = 2 };
 
-class StagePatternObjectBubbleFlower : public StagePatternObjectStates<BubbleFlowerStateMachine> {
+class StagePatternObjectBubbleFlower : public StagePatternObjectStates<BubbleFlowerStateMachine>,
+                                       public ShamanContactTargets::BubbleFlower {
 public:
     using StateMachine = BubbleFlowerStateMachine;
 
@@ -22,6 +24,7 @@ public:
     virtual void SetObjectClash() {}
     virtual void SetObjectRecharge() {}
     virtual bool CheckIdleState() const { return _stateMachine == StateMachine::Idle; }
+    bool CheckIdleState() override { return static_cast<const StagePatternObjectBubbleFlower&>(*this).CheckIdleState(); }
 
     void SetIdleState();
     void SetRechargeState();

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "engine/kernel/FieldValue.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
 
-class StagePatternObjectDamagedTrap : public StagePatternObjectBreakable {
+class StagePatternObjectDamagedTrap : public StagePatternObjectBreakable, public ShamanContactTargets::DamagingTrap {
 public:
     enum class DamagedTrapType { None = 0, Stone1 = 1, Bonfire1 = 2 };
 
@@ -18,6 +19,8 @@ public:
     DamagedTrapType _damagedTrapType = DamagedTrapType::None;
 
     DamagedTrapType GetDamagedTrapType() const { return _damagedTrapType; }
+    int DamagingTrapKind() const override { return static_cast<int>(_damagedTrapType); }
+    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
     // "Stone1", "Bonfire1", "None".
     static std::string NameOf(DamagedTrapType type);
 

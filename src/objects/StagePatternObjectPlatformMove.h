@@ -10,12 +10,14 @@
 
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Vector3.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/StageObjectStates.h"
 #include "objects/StagePatternObjectPlatform.h"
 
 enum class PlatformMoveStateMachine { Idle = 0, Detect = 1, Move = 2, Drop = 3, Clash = 4, Gone = 5 };
 
-class StagePatternObjectPlatformMove : public StageObjectStates<StagePatternObjectPlatform, PlatformMoveStateMachine> {
+class StagePatternObjectPlatformMove : public StageObjectStates<StagePatternObjectPlatform, PlatformMoveStateMachine>,
+                                       public ShamanContactTargets::MovingPlatform {
 public:
     using StateMachine = PlatformMoveStateMachine;
     enum class PlatformMoveType {
@@ -46,12 +48,16 @@ public:
     float GapPositionX() const { return _gapPositionX; }
     float RiderMoveSpeed() const { return _riderMoveSpeed; }
     bool IsHorizontal() const;
+    // What the character reads of the platform it rides.
+    float RiderGapPositionX() const override { return GapPositionX(); }
+    float RiderSpeed() const override { return RiderMoveSpeed(); }
+    bool IsMovingKind() const override { return _platformMoveType != PlatformMoveType::None; }
 
     void OnPatternObjectVisible() override;
     void ResetPatternObject(float settingValue) override;
     void ClashPatternObject(int clashType) override;
 
-    virtual void SetGapPosition(float characterPositionX);
+    void SetGapPosition(float characterPositionX) override;
     virtual void SetObjectFirst();
     virtual void SetObjectIdle() {}
     virtual void SetObjectDetect() {}

@@ -5,11 +5,12 @@
 // point (the character reports 20001).
 
 #include "engine/kernel/FieldValue.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectStates.h"
 
 enum class PointStateMachine { Idle = 0, Clash = 1 };
 
-class StagePatternObjectPointObject : public StagePatternObjectStates<PointStateMachine> {
+class StagePatternObjectPointObject : public StagePatternObjectStates<PointStateMachine>, public ShamanContactTargets::PointMarker {
 public:
     using StateMachine = PointStateMachine;
     enum class PointObjectType { None = 0, SavePoint = 1, EndPoint = 2 };
@@ -18,6 +19,7 @@ public:
     PointObjectType _pointObjectType = PointObjectType::None;
 
     PointObjectType GetPointObjectType() const { return _pointObjectType; }
+    int PointKind() const override { return static_cast<int>(_pointObjectType); }
 
     void ResetPatternObject(float settingValue) override;
     void ClashPatternObject(int clashType) override;

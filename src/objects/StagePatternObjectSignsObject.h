@@ -5,9 +5,10 @@
 // balance and nothing damages it: it stays idle with its collider on.
 
 #include "engine/kernel/FieldValue.h"
+#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
 
-class StagePatternObjectSignsObject : public StagePatternObjectBreakable {
+class StagePatternObjectSignsObject : public StagePatternObjectBreakable, public ShamanContactTargets::Sign {
 public:
     enum class SignsObjectType {
         None = 0,
@@ -29,6 +30,7 @@ public:
     SignsObjectType _signsObjectType = SignsObjectType::None;
 
     SignsObjectType GetSignsObjectType() const { return _signsObjectType; }
+    int SignKind() const override { return static_cast<int>(_signsObjectType); }
 };
 
 template <>

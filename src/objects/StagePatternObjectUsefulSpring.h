@@ -7,13 +7,14 @@
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
+#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
 
 namespace engine {
 class Sprite;
 }
 
-class StagePatternObjectUsefulSpring : public PatternObject {
+class StagePatternObjectUsefulSpring : public PatternObject, public ShamanContactTargets::Spring {
 public:
     enum class SpringObjectType { None = 0, BigSpring = 1, SmallSpring = 2, ExitCaveSpring = 3 };
 
@@ -23,7 +24,8 @@ public:
 
     SpringObjectType GetSpringObjectType() const { return _springObjectType; }
 
-    virtual void StartSpringAction() {}
+    void StartSpringAction() override {}
+    int SpringKind() const override { return static_cast<int>(_springObjectType); }
 
 protected:
     virtual engine::Routine DoSpringAction();

@@ -5,13 +5,15 @@
 // the egg's DropItemDirection) and comes back with full health, `_tamagoObjectReviveCount` times;
 // after its last drop it raises 91001 and switches itself off. It twinkles every 2 s unless hidden.
 
+#include "character/ShamanContactTargets.h"
 #include "core/Held.h"
 #include "objects/StageObjectStates.h"
 #include "objects/StagePatternObjectUseful.h"
 
 enum class TamagoStateMachine { Idle = 0, Dead = 1, Gone = 2 };
 
-class StagePatternObjectUsefulTamago : public StageObjectStates<StagePatternObjectUseful, TamagoStateMachine> {
+class StagePatternObjectUsefulTamago : public StageObjectStates<StagePatternObjectUseful, TamagoStateMachine>,
+                                      public ShamanContactTargets::UsefulObject {
 public:
     using StateMachine = TamagoStateMachine;
 
@@ -48,7 +50,8 @@ public:
     void OnPatternObjectVisible() override;
     void ResetPatternObject(float settingValue) override;
 
-    virtual void DamageToObject(float damage);
+    void DamageToObject(float damage) override;
+    int UsefulKind() const override { return static_cast<int>(GetUsefulObjectType()); }
     virtual void SetObjectOnVisible() {}
     virtual void SetObjectInit(float stageLevel) { (void)stageLevel; }
     virtual void SetObjectIdle() {}
