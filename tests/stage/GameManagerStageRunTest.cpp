@@ -15,7 +15,6 @@
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "character/CharacterComponents.h"
 #include "character/ShamanCommonCharacter.h"
-#include "character/ShamanContactTargets.h"
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
@@ -36,7 +35,6 @@
 #include "engine/ui/UiComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
-#include "objects/StagePatternObjectPointObject.h"
 #include "stage/GameManager.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
@@ -50,13 +48,6 @@ fs::path ShippedAssets() {
     const char* dir = std::getenv("TV_ASSETS_DIR");
     return dir != nullptr ? dir : "assets";
 }
-
-// The end point as the character finds it: the shipped point object does not yet offer the
-// character's point-marker interface, so the run uses one that does.
-class RunEndPoint : public StagePatternObjectPointObject, public ShamanContactTargets::PointMarker {
-public:
-    int PointKind() const override { return EndPoint; }
-};
 
 // The stage: one set of flat ground 12 wide (24 tiles on one collider) with the start marker on
 // the left, a coin on the way and the end point on the right.
@@ -75,9 +66,7 @@ std::string RunSet() {
   {"name": "StartPoint", "position": [-4.5, -0.2, 0], "components": [{"type": "StartingInfoObject",
     "fields": {"_startOrEnd": 1, "_characterDirectionType": 1, "_stageMapEntryMotionType": 0}}]},
   {"template": "Objects/Coin_GoldCoin1", "position": [-2.0, -0.3, 0]},
-  {"name": "EndPoint", "tag": "POINT_OBJECT", "position": [3.0, -0.15, 0], "components": [
-    {"type": "RunEndPoint", "fields": {"patternObjectType": 19}},
-    {"type": "BoxCollider", "fields": {"size": [0.354, 0.708], "isTrigger": true}}]},
+  {"template": "Objects/Point_EndPoint", "position": [3.0, -0.15, 0]},
   {"name": "EndMarker", "position": [3.5, -0.2, 0], "components": [{"type": "StartingInfoObject",
     "fields": {"_startOrEnd": 2, "_characterDirectionType": 1, "_stageMapEntryMotionType": 0}}]},
   {"name": "EndTileLeft", "tag": "END_TILE", "position": [-6.25, 0, 0], "components": [
@@ -112,7 +101,6 @@ protected:
         EnemyComponents::Register(_engine.Registry());
         GamePlayUIComponents::Register(_engine.Registry());
         AudioManager::RegisterComponentTypes(_engine.Registry());
-        StageComponents::PatternObjectFields(_engine.Registry().Register<RunEndPoint>("RunEndPoint"));
         _engine.Systems().Add(std::make_unique<engine::AtlasCache>(_engine));
         _engine.Systems().Add(std::make_unique<engine::SpriteClipCache>(_engine));
         engine::PhysicsWorld::Of(_engine);
