@@ -6,7 +6,7 @@ BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 FRAMES ?= 600
 
-.PHONY: deps play build test bench clean headless standin art fuzz fuzz-build fuzz-bounded crash-campaign
+.PHONY: deps play build test bench clean headless standin art stages fuzz fuzz-build fuzz-bounded crash-campaign
 
 deps:
 	@bash scripts/deps.sh
@@ -67,6 +67,11 @@ standin: build
 # committed. A contact sheet of every frame goes to build/art/contact-sheet.png.
 art: deps
 	/usr/bin/python3 tools/art/make_art.py
+
+# Regenerates the pattern sets of the 20 stages from the chunks under art/stages; no build runs it,
+# its output under assets/templates/StagePatternSet is committed.
+stages:
+	/usr/bin/python3 tools/stagegen/stagegen.py
 
 clean:
 	rm -rf build
