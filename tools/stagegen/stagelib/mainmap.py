@@ -15,6 +15,7 @@ SIGN_KIND = {1: 'SignEntrance_Entrance_Swipe', 2: 'SignEntrance_Exit_Swipe'}
 HINTS = {'gap': 26, 'water': 15, 'lava': 55, 'step': 3, 'enemy': 5, 'thrower': 51, 'spider': 34, 'ghost': 54,
          'piranha': 33, 'trap': 3, 'fire': 27, 'moving': 32, 'lift': 31, 'spring': 8, 'bubble': 61, 'save': 25,
          'gate': 13, 'sign': 11, 'lid': 53, 'star': 9, 'food': 4}
+PRIORITY = {'enemy': 0, 'gap': 0, 'trap': 1, 'moving': 1, 'step': 2}
 CHUNK_HINT = {'gap_half_water': 'water', 'gap_wide_lava': 'lava', 'thrower': 'thrower', 'sniper': 'thrower',
               'spider': 'spider', 'ghost': 'ghost', 'piranha_pool': 'piranha', 'fireball_pool': 'lava',
               'bonfire_bridge': 'fire', 'lift_star': 'lift', 'spring_star': 'spring', 'bubble_trail': 'bubble',
@@ -26,7 +27,7 @@ class Feature:
     kind: str  # start, end, sign, lid, exit, gate, key, save
     x: float  # in the main map's coordinates (the first set's own)
     height: float = 0.0
-    half: float = 0.75  # half the width of flat ground it needs
+    half: float = 0.6  # half the width of flat ground it needs
     data: dict = field(default_factory=dict)
 
 
@@ -81,8 +82,11 @@ class MainMap:
         self.names = stage.main_names()
         self.rng = Rng('main%d' % self.level)
         self.context = StageContext(self.level, difficulty)
-        self.features = [[] for _ in range(self.count)]
+        self.features = [[] for _ in range(self.count)]  # at the places the stage table gives
+        self.loose = [[] for _ in range(self.count)]  # anywhere in their set, laid with the chunks
+        self.carried_loose = []
         self.stars = {}  # set index -> star template
+        self.carried = []  # wishes a crowded set had no room for, tried again in the next
 
     # --- where things go ---------------------------------------------------------------------
     def set_of(self, x):
@@ -117,19 +121,18 @@ class MainMap:
             else:
                 free.append(Feature('sign', 0.0, data={'id': e.entrance_id, 'n': e.running_number}))
         self.separate_signs()
-        # Free signs and lids go to the middle sets in turn.
+        # Free signs and lids go to the middle sets in turn; they are laid with the chunks.
         middle = list(range(1, n - 1)) or [0]
         for i, feature in enumerate(free):
-            self.place_free(middle[(i * 2 + self.level) % len(middle)], feature)
+            self.loose[middle[(i * 2 + self.level) % len(middle)]].append(feature)
         gate_count = next(g for lo, hi, g in self.difficulty['gates'] if lo <= self.level <= hi)
         for j in range(gate_count):
-            gate_set = min(n - 1, round(1 + (j + 1) * (n - 2) / (gate_count + 1)))
-            gate_set = max(gate_set, 1)
+            gate_set = max(1, min(n - 1, round(1 + (j + 1) * (n - 2) / (gate_count + 1))))
             colour = COLOURS[(self.level + j) % len(COLOURS)]
-            self.place_free(gate_set, Feature('gate', 0.0, half=0.9, data={'colour': colour}), right=True)
-            self.place_free(gate_set - 1, Feature('key', 0.0, half=0.4, data={'colour': colour}), right=False)
+            self.loose[gate_set - 1].append(Feature('key', 0.0, half=0.4, data={'colour': colour}))
+            self.loose[gate_set].append(Feature('gate', 0.0, half=0.9, data={'colour': colour}))
         for k in range(2, n - 1, 3):
-            self.place_free(k, Feature('save', 0.0, half=0.6))
+            self.loose[k].append(Feature('save', 0.0, half=0.6))
         s0 = max(1, n // 3)
         s1 = min(n - 2, max(s0 + 1, (2 * n) // 3))
         self.stars = {s0: 'Objects/Collection_Star1_0', s1: 'Objects/Collection_Star1_1'}
@@ -146,39 +149,6 @@ class MainMap:
                     if abs(other.x - s.x) < 0.6 and 0.05 < abs(other.height - s.height) < 1.0:
                         s.x += 0.7 if s.x < 3.0 else -0.7
 
-    def place_free(self, k, feature, right=None):
-        """Puts a feature on a stretch of set k that no other feature needs, or of the nearest set
-        with room: later sets for a gate, earlier ones for a key, so that keys stay before gates."""
-        n = self.count
-        if right is True:
-            order = list(range(k, n))
-        elif right is False:
-            order = list(range(k, -1, -1))
-        else:
-            order = sorted(range(n), key=lambda j: (abs(j - k), j < k))
-        for j in order:
-            if self.try_place(j, feature, right):
-                return feature
-        raise SystemExit('stage %d has no room for a %s' % (self.level, feature.kind))
-
-    def try_place(self, k, feature, right):
-        lo, hi = -self.width / 2 + 1.2, self.width / 2 - 1.2
-        candidates = [lo + 0.25 * i for i in range(int((hi - lo) / 0.25) + 1)]
-        if right is True:
-            order = sorted(candidates, key=lambda x: -x + self.rng.below(3))
-        elif right is False:
-            order = sorted(candidates, key=lambda x: x + self.rng.below(3))
-        else:
-            order = sorted(candidates, key=lambda x: (self.rng.below(1000), x))
-        for x in order:
-            if x - feature.half < lo - 1.0 or x + feature.half > hi + 1.0:
-                continue
-            if all(abs(x - f.x) >= feature.half + f.half + 0.3 for f in self.features[k]):
-                feature.x = x
-                self.features[k].append(feature)
-                return True
-        return False
-
     # --- laying one set ------------------------------------------------------------------------
     def build(self):
         sets = []
@@ -194,7 +164,7 @@ class MainMap:
         for f in features:
             half = f.half
             if f.height > FLAT:
-                half = max(half, 1.4)
+                half = max(half, 1.2)
             x0 = max(builder.left, f.x - half)
             x1 = min(builder.right, f.x + half)
             if f.kind == 'start':
@@ -315,21 +285,42 @@ class MainMap:
         rng = Rng('%s/wish' % self.names[k])
         for family, (lo, hi) in sorted(band['main'].items()):
             wish += [family] * (lo + rng.below(hi - lo + 1))
-        order = sorted(range(len(wish)), key=lambda i: rng.below(1000))
-        return [wish[i] for i in order]
+        # Hazards first, one family after another, so that a crowded set still gets a mix; what
+        # the last set could not take comes first.
+        by_family = {}
+        for family in wish:
+            by_family.setdefault(family, []).append(family)
+        families = sorted(by_family, key=lambda f: (PRIORITY.get(f, 9), rng.below(1000)))
+        mixed = []
+        while any(by_family.values()):
+            for family in families:
+                if by_family[family]:
+                    mixed.append(by_family[family].pop())
+        carried = [f for f in self.carried if f not in mixed[:len(families)]]
+        return carried + mixed
 
     def fill(self, builder, free, k):
-        wishes = self.wishes(k)
+        loose = self.carried_loose + self.loose[k]
+        wishes = loose + self.wishes(k)
         if self.context.star:
-            wishes.insert(0, 'star')
+            wishes.insert(len(loose), 'star')
         if k == 0:
             wishes = [w for w in wishes if w not in ('enemy', 'trap')]
         wishes += ['pickup', 'route', 'pickup', 'pickup', 'route', 'pickup']
+        self.carried = []
         food_laid = False
         for interval in free:
             cursor, end = interval
             for wish in list(wishes):
                 room = end - cursor
+                if isinstance(wish, Feature):
+                    if 2 * wish.half <= room + 1e-6:
+                        wishes.remove(wish)
+                        wish.x = cursor + wish.half
+                        builder.ground(cursor, cursor + 2 * wish.half)
+                        self.lay_features(builder, [wish], k)
+                        cursor += 2 * wish.half
+                    continue
                 if wish == 'star':
                     choices = (self.library.choices('route', self.level, builder.look, room, star=True) +
                                self.library.choices('moving', self.level, builder.look, room, star=True))
@@ -351,6 +342,11 @@ class MainMap:
                     food_laid = True
                 builder.ground(cursor, end)
                 self.sprinkle(builder, cursor, end)
+        hazards = [w for w in wishes if isinstance(w, str) and w in PRIORITY]
+        self.carried = sorted(set(hazards), key=lambda f: PRIORITY[f]) if k + 2 < self.count else []
+        self.carried_loose = [w for w in wishes if isinstance(w, Feature)]
+        if self.carried_loose and k + 1 >= self.count:
+            raise SystemExit('stage %d has no room for its %s' % (self.level, self.carried_loose[0].kind))
         if not food_laid:
             # Any set without a food stop still feeds the character on its flattest stretch.
             spot = self.flat_spot(builder, free)

@@ -10,9 +10,9 @@ WALL = 0.5
 CAVE_CEILING = 1.7  # underside, above the base top: out of reach of a jump from a ledge
 SHAPES = {
     # kind: (width, ceiling, top floor height of a climbing room)
-    'cave': (10.0, CAVE_CEILING, None),
-    'drop': (10.0, CAVE_CEILING, None),
-    'under_mini': (5.0, CAVE_CEILING, None),
+    'cave': (14.0, CAVE_CEILING, None),
+    'drop': (14.0, CAVE_CEILING, None),
+    'under_mini': (6.0, CAVE_CEILING, None),
     'inner_mini': (4.5, None, 1.5),
     'inner': (None, None, 2.5),
     'boss': (None, CAVE_CEILING + 0.5, None),
@@ -138,6 +138,7 @@ class SectionBuilder:
         span = outer - inner
         h = 0.5
         i = 0
+        last_x = None
         while h < top - 1e-6:
             t = (i % 4) / 3.0
             x = inner + 1.0 + (span - 3.0) * (t if (i // 4) % 2 == 0 else 1 - t)
@@ -146,15 +147,18 @@ class SectionBuilder:
                 lay_object(b, 0.0, {'t': 'coins', 'x': x - 0.3, 'y': h + 0.12, 'n': 2, 'dx': 0.6}, self.context)
             h += 0.5
             i += 1
-        # A last step right under the ledge's left end.
-        b.platform('{look}/Platform3', outer - 2.5, top - 0.5)
+            last_x = x
+        # A last step right under the ledge's left end, unless the stairs end there already.
+        if last_x is None or abs(last_x - (outer - 2.5)) > 1.0:
+            b.platform('{look}/Platform3', outer - 2.5, top - 0.5)
         mid = (inner + outer) / 2
         b.place(self.context.next_food(), mid, 0.08)
         lay_object(b, 0.0, {'t': 'coins', 'x': mid + 0.4, 'y': 0.12, 'n': 3, 'dx': 0.35}, self.context)
         if self.section.kind == 'inner' and self.level >= 3:
             b.place('Enemies/Monkey1', mid + 1.6 if span > 6 else mid, 0.0)
         if self.level >= 9 and span > 6:
-            b.place_centre('Enemies/Spider1', inner + span * 0.7, top - 0.2)
+            # Hanging from the ceiling over the floor, away from the stairs' foot.
+            b.place_centre('Enemies/Spider1', inner + span * 0.55, b.ceiling - 0.35)
         b.sprite('Cave', 'Cave_Deco_Crystal1', inner + 2.0, 0.0)
         b.sprite('Cave', 'Cave_Deco_Stalagmite1', outer - 0.9, 0.0)
 
@@ -173,10 +177,10 @@ class SectionBuilder:
         b.platform('{look}/Platform1', inner + 3.4, 1.2)
         b.place('Objects/Spring_Small', outer - 2.4, 0.0)
         b.platform('{look}/Platform1', outer - 3.4, 1.2)
-        for x in (inner + 1.8, outer - 1.8):
+        for x in (inner + 1.6, outer - 1.8):
             b.place(self.context.next_food(), x, 0.08)
         lay_object(b, 0.0, {'t': 'coins', 'x': inner + 3.1, 'y': 1.32, 'n': 3, 'dx': 0.3}, self.context)
-        self.place_hint(b, inner + 1.8, 101)
+        self.place_hint(b, inner + 1.0, 101)
 
     def place_hint(self, b, x, number):
         if self.level <= 10:

@@ -90,11 +90,15 @@ class SetBuilder:
             right_h = runs[i + 1][2] if i + 1 < len(runs) and abs(runs[i + 1][0] - x1) < 1e-6 else None
             centres = tiles_over(x0, x1)
             # Rows from the top down to the bottom of the set.
-            rows = []
-            y = top - TILE / 2
-            while y + TILE / 2 > BOTTOM + 1e-6:
-                rows.append(y)
-                y -= TILE
+            # The top tile, then fill rows up from the bottom of the set; the highest fill row tucks
+            # under the top tile when the height is not a whole number of tiles.
+            rows = [top - TILE / 2]
+            y = BOTTOM + TILE / 2
+            fills = []
+            while y < top - TILE / 2 - 1e-6:
+                fills.append(y)
+                y += TILE
+            rows += reversed(fills)
             for ci, cx in enumerate(centres):
                 at_left = ci == 0
                 at_right = ci == len(centres) - 1
