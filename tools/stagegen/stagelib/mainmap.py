@@ -252,15 +252,16 @@ class MainMap:
         """Platforms under every raised point, in stairs of STEP so that each can be climbed."""
         platforms = []  # (x, top, width)
 
-        def near(x, top):
-            return any(abs(px - x) < 0.9 and abs(pt - top) < 0.3 for px, pt, _ in platforms)
+        def near(x, top, reach=0.9):
+            return any(abs(px - x) < reach and abs(pt - top) < 0.3 for px, pt, _ in platforms)
 
         def inside(x):
             # Platforms stay within the set's ground, which alone gives the set its edges.
             return min(max(x, builder.left + 0.5), builder.right - 0.5)
 
         for p in sorted(points, key=lambda p: -p.height):
-            if not near(p.x, p.height):
+            # The point itself needs a platform right under it; the stairs below may share.
+            if not near(p.x, p.height, 0.35):
                 platforms.append((inside(p.x), p.height, 1.0))
             h = p.height - STEP
             side = 1
