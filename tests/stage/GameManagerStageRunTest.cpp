@@ -87,6 +87,8 @@ protected:
         }
         fs::create_directories(root / "templates");
         for (const auto& entry : fs::directory_iterator(shipped / "templates")) {
+            // The stage's own sets are written below: a link to the shipped sets would write them there.
+            if (entry.path().filename() == "StagePatternSet") continue;
             fs::create_directory_symlink(entry.path(), root / "templates" / entry.path().filename());
         }
         _assets.Template("StagePatternSet/1/Main/Run", RunSet());
