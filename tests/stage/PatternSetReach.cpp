@@ -293,11 +293,14 @@ bool Links(const Node& from, const Node& to, const Arc& jump, const Arc& spring,
     for (const float top : tops) {
         const float rise = top - launch;
         if (rise + SafetyMargin > arc.apex) continue;
-        const float far = std::max(0.0f, arc.Descent(rise + SafetyMargin) - SafetyMargin);
         const std::optional<float> climb = arc.Ascent(rise + SafetyMargin);
         if (!climb) continue;
-        const float near = rise > Tolerance ? *climb + SafetyMargin : 0.0f;
+        // Over a face the feet clear its top by the margin between the path's two crossings of
+        // that height; onto open ground the landing also keeps the margin from the far edge.
         const bool face = to.blocking && rise > Tolerance;
+        const float descent = arc.Descent(rise + SafetyMargin);
+        const float far = face ? descent : std::max(0.0f, descent - SafetyMargin);
+        const float near = face ? *climb : 0.0f;
         auto wallBetween = [&](float a, float b) {
             return std::any_of(walls.begin(), walls.end(), [&](const Box& w) {
                 return w.right > a + Tolerance && w.left < b - Tolerance && w.top > std::min(launch, top) + Tolerance;
@@ -409,10 +412,14 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
         auto report = [&](std::size_t set, const std::string& message) { found.push_back(map.sets[set]->file + ": " + message); };
         const std::vector<Vector2> offsets = Offsets(map.sets, map.createMode, screen.width, screen.height);
         const Ground ground = GroundOf(map.sets, offsets);
+        // The first set whose x range holds x, else the one nearest to it.
         auto setAt = [&](float x) {
             std::size_t best = 0;
+            float nearest = Infinity;
             for (std::size_t s = 0; s < map.sets.size(); ++s) {
-                if (x >= map.sets[s]->extent->left + offsets[s].x - Tolerance) best = s;
+                const float left = map.sets[s]->extent->left + offsets[s].x, right = map.sets[s]->extent->right + offsets[s].x;
+                const float distance = std::max({0.0f, left - x - Tolerance, x - right - Tolerance});
+                if (distance < nearest) best = s, nearest = distance;
             }
             return best;
         };
