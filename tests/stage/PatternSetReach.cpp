@@ -504,7 +504,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
             for (const auto& [from, to] : Uncovered(a, b, ends)) {
                 const std::size_t set = setAt(from);
                 report(set, "a pit from x " + Number(from - offsets[set].x) + " to " + Number(to - offsets[set].x) + " of " +
-                                which + " has no deadly ground under it");
+                                which + " has no deadly ground under it (a \"PLATFORM_SINKEN\" collider on a "
+                                        "StagePatternObjectPlatformSinken, as Objects/Forest/SinkenCliff)");
             }
         }
 
