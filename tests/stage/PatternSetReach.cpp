@@ -110,32 +110,36 @@ std::vector<Vector2> PathOf(float launchSpeed, float runSpeed, float gravity) {
     return path;
 }
 
-float Apex(const std::vector<Vector2>& path) {
-    float apex = 0;
-    for (const Vector2& p : path) apex = std::max(apex, p.y);
-    return apex;
-}
-
-// How far the run has carried the feet when they first reach `height` on the way up.
-std::optional<float> Ascent(const std::vector<Vector2>& path, float height) {
-    if (height <= 0) return 0.0f;
-    for (const Vector2& p : path) {
-        if (p.y >= height) return p.x;
-    }
-    return std::nullopt;
-}
-
-// How far the run has carried the feet when they come down to `height`.
-float Descent(const std::vector<Vector2>& path, float height) {
+// A path with its highest point found.
+struct Arc {
+    const std::vector<Vector2>* path = nullptr;
     std::size_t top = 0;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (path[i].y > path[top].y) top = i;
+    float apex = 0;
+
+    explicit Arc(const std::vector<Vector2>& p) : path(&p) {
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (p[i].y > p[top].y) top = i;
+        }
+        apex = p.empty() ? 0.0f : std::max(0.0f, p[top].y);
     }
-    for (std::size_t i = top; i < path.size(); ++i) {
-        if (path[i].y <= height) return path[i].x;
+
+    // How far the run has carried the feet when they first reach `height` on the way up.
+    std::optional<float> Ascent(float height) const {
+        if (height <= 0) return 0.0f;
+        for (std::size_t i = 0; i <= top && i < path->size(); ++i) {
+            if ((*path)[i].y >= height) return (*path)[i].x;
+        }
+        return std::nullopt;
     }
-    return path.empty() ? 0.0f : path.back().x;
-}
+
+    // How far the run has carried the feet when they come down to `height`.
+    float Descent(float height) const {
+        for (std::size_t i = top; i < path->size(); ++i) {
+            if ((*path)[i].y <= height) return (*path)[i].x;
+        }
+        return path->empty() ? 0.0f : path->back().x;
+    }
+};
 
 // A place the character stands on, or a small spring it lands on.
 struct Node {
@@ -281,20 +285,22 @@ Ground GroundOf(const std::vector<const Summary*>& sets, const std::vector<Vecto
 }
 
 // Whether a jump (or a spring's bounce) from `from` comes down on `to`.
-bool Links(const Node& from, const Node& to, const Reach& reach, const std::vector<Box>& walls) {
-    const std::vector<Vector2>& path = from.spring ? reach.springPath : reach.jumpPath;
-    const float apex = Apex(path);
+bool Links(const Node& from, const Node& to, const Arc& jump, const Arc& spring, const std::vector<Box>& walls) {
+    const Arc& arc = from.spring ? spring : jump;
     const float launch = from.hi;
     std::vector<float> tops = {std::clamp(launch, to.lo, to.hi)};
     if (to.hi > to.lo) tops.insert(tops.end(), {to.lo, to.hi});
     for (const float top : tops) {
         const float rise = top - launch;
-        if (rise + SafetyMargin > apex) continue;
-        const float far = std::max(0.0f, Descent(path, rise + SafetyMargin) - SafetyMargin);
-        const std::optional<float> climb = Ascent(path, rise + SafetyMargin);
+        if (rise + SafetyMargin > arc.apex) continue;
+        const std::optional<float> climb = arc.Ascent(rise + SafetyMargin);
         if (!climb) continue;
-        const float near = rise > Tolerance ? *climb + SafetyMargin : 0.0f;
+        // Over a face the feet clear its top by the margin between the path's two crossings of
+        // that height; onto open ground the landing also keeps the margin from the far edge.
         const bool face = to.blocking && rise > Tolerance;
+        const float descent = arc.Descent(rise + SafetyMargin);
+        const float far = face ? descent : std::max(0.0f, descent - SafetyMargin);
+        const float near = face ? *climb : 0.0f;
         auto wallBetween = [&](float a, float b) {
             return std::any_of(walls.begin(), walls.end(), [&](const Box& w) {
                 return w.right > a + Tolerance && w.left < b - Tolerance && w.top > std::min(launch, top) + Tolerance;
@@ -314,6 +320,7 @@ bool Links(const Node& from, const Node& to, const Reach& reach, const std::vect
 
 std::vector<bool> Reachable(const std::vector<Node>& nodes, const std::vector<std::size_t>& starts, const Reach& reach,
                             const std::vector<Box>& walls) {
+    const Arc jump(reach.jumpPath), spring(reach.springPath);
     std::vector<bool> reached(nodes.size(), false);
     std::vector<std::size_t> open = starts;
     for (std::size_t s : starts) reached[s] = true;
@@ -321,7 +328,7 @@ std::vector<bool> Reachable(const std::vector<Node>& nodes, const std::vector<st
         const std::size_t at = open.back();
         open.pop_back();
         for (std::size_t n = 0; n < nodes.size(); ++n) {
-            if (reached[n] || !Links(nodes[at], nodes[n], reach, walls)) continue;
+            if (reached[n] || !Links(nodes[at], nodes[n], jump, spring, walls)) continue;
             reached[n] = true;
             open.push_back(n);
         }
@@ -388,10 +395,11 @@ PatternSetValidator::Reach PatternSetValidator::ReachFrom(const GameBalanceDataM
     reach.safetyMargin = SafetyMargin;
     reach.jumpPath = PathOf(jump, run, gravity);
     reach.springPath = PathOf(high, run, gravity);
-    reach.maxStepHeight = Apex(reach.jumpPath) - SafetyMargin;
-    reach.maxGap = Descent(reach.jumpPath, SafetyMargin) - SafetyMargin;
-    reach.maxSpringStepHeight = Apex(reach.springPath) - SafetyMargin;
-    reach.maxSpringGap = Descent(reach.springPath, SafetyMargin) - SafetyMargin;
+    const Arc jumpArc(reach.jumpPath), springArc(reach.springPath);
+    reach.maxStepHeight = jumpArc.apex - SafetyMargin;
+    reach.maxGap = jumpArc.Descent(SafetyMargin) - SafetyMargin;
+    reach.maxSpringStepHeight = springArc.apex - SafetyMargin;
+    reach.maxSpringGap = springArc.Descent(SafetyMargin) - SafetyMargin;
     return reach;
 }
 
@@ -404,10 +412,14 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
         auto report = [&](std::size_t set, const std::string& message) { found.push_back(map.sets[set]->file + ": " + message); };
         const std::vector<Vector2> offsets = Offsets(map.sets, map.createMode, screen.width, screen.height);
         const Ground ground = GroundOf(map.sets, offsets);
+        // The first set whose x range holds x, else the one nearest to it.
         auto setAt = [&](float x) {
             std::size_t best = 0;
+            float nearest = Infinity;
             for (std::size_t s = 0; s < map.sets.size(); ++s) {
-                if (x >= map.sets[s]->extent->left + offsets[s].x - Tolerance) best = s;
+                const float left = map.sets[s]->extent->left + offsets[s].x, right = map.sets[s]->extent->right + offsets[s].x;
+                const float distance = std::max({0.0f, left - x - Tolerance, x - right - Tolerance});
+                if (distance < nearest) best = s, nearest = distance;
             }
             return best;
         };
@@ -430,9 +442,13 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
         if (map.main && stage.EntranceInfoDataList) {
             for (const EntranceInfoData& entrance : *stage.EntranceInfoDataList) {
                 if (entrance.IsSameEntrancePositoin) continue;
-                const Vector2 at{entrance.ExitPositionX, entrance.ExitPositionY};
+                // The rules add the x correction (the camera's x plus the first set's world x) to the
+                // recorded x, and the main map stands at the camera's y: in the first set's own
+                // coordinates the point is the recorded one moved by the camera's x and back by its y.
+                const Vector2 recorded{entrance.ExitPositionX, entrance.ExitPositionY};
+                const Vector2 at{recorded.x + _cameraPosition.x, recorded.y - _cameraPosition.y};
                 const std::string what = "entrance " + std::to_string(static_cast<int>(entrance.EntranceID)) + " comes out at (" +
-                                         Number(at.x) + ", " + Number(at.y) + ")";
+                                         Number(recorded.x) + ", " + Number(recorded.y) + ")";
                 if (at.x < ground.left + _body.colliderHalf.x || at.x > ground.right - _body.colliderHalf.x) {
                     report(setAt(at.x), what + ", outside the main map");
                     continue;
@@ -488,14 +504,15 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
             for (const auto& [from, to] : Uncovered(a, b, ends)) {
                 const std::size_t set = setAt(from);
                 report(set, "a pit from x " + Number(from - offsets[set].x) + " to " + Number(to - offsets[set].x) + " of " +
-                                which + " has no deadly ground under it");
+                                which + " has no deadly ground under it (a \"PLATFORM_SINKEN\" collider on a "
+                                        "StagePatternObjectPlatformSinken, as Objects/Forest/SinkenCliff)");
             }
         }
 
         // Every place the character must get to, from where it comes in.
         if (!starts.empty()) {
             const std::vector<bool> reached = Reachable(ground.nodes, starts, _reach, ground.walls);
-            const float jumpApex = Apex(_reach.jumpPath);
+            const float jumpApex = _reach.maxStepHeight + _reach.safetyMargin;
             auto touches = [&](const Node& node, const Box& box) {
                 const float low = node.lo + _body.standHeight + _body.colliderCentre.y - _body.colliderHalf.y;
                 const float high = node.hi + _body.standHeight + _body.colliderCentre.y + _body.colliderHalf.y + jumpApex;

@@ -84,20 +84,26 @@ const engine::Json* FieldsOf(const engine::Json& entry, std::string_view type) {
     return nullptr;
 }
 
-// The main camera's orthographic size in the game scene, which every screen shape but 4:3 and 3:2 keeps.
-std::optional<float> SceneCameraSize(const engine::Json& node) {
+// The game scene's main camera: its orthographic size, which every screen shape but 4:3 and 3:2
+// keeps, and its position, where the stage builds the main map.
+struct SceneCamera {
+    float size = 0;
+    engine::Vector3 position;
+};
+
+std::optional<SceneCamera> MainCameraOf(const engine::Json& node) {
     if (node.is_object()) {
         if (TextOf(node, "tag") == engine::Camera::MainCameraTag) {
             if (const engine::Json* camera = FieldsOf(node, "Camera")) {
                 auto size = camera->find("orthographicSize");
-                if (size != camera->end() && size->is_number()) return size->get<float>();
+                if (size != camera->end() && size->is_number()) return SceneCamera{size->get<float>(), VectorOf(node, "position", {})};
             }
         }
         for (const char* key : {"objects", "children"}) {
             auto list = node.find(key);
             if (list == node.end() || !list->is_array()) continue;
             for (const engine::Json& child : *list) {
-                if (std::optional<float> size = SceneCameraSize(child)) return size;
+                if (std::optional<SceneCamera> camera = MainCameraOf(child)) return camera;
             }
         }
     }
@@ -186,12 +192,14 @@ void PatternSetValidator::ReadCharacterAndScreens(engine::Engine& engine, const 
     if (first) _setupProblems.push_back("the balance table names no character to measure");
 
     std::optional<engine::Json> scene = ReadJson(root / GameScene);
-    std::optional<float> wide = scene ? SceneCameraSize(*scene) : std::nullopt;
-    if (!wide) {
+    std::optional<SceneCamera> camera = scene ? MainCameraOf(*scene) : std::nullopt;
+    if (!camera) {
         _setupProblems.push_back(std::string(GameScene) + ": no main camera with an orthographic size");
-        wide = 1.0f;
+        camera = SceneCamera{1.0f, {}};
     }
-    _screens = {{2 * *wide * 16 / 9, 2 * *wide, "16:9"},
+    _cameraPosition = camera->position.XY();
+    const float wide = camera->size;
+    _screens = {{2 * wide * 16 / 9, 2 * wide, "16:9"},
                 {2 * KZRatioCamera::FourByThreeSize * 4 / 3, 2 * KZRatioCamera::FourByThreeSize, "4:3"},
                 {2 * KZRatioCamera::ThreeByTwoSize * 3 / 2, 2 * KZRatioCamera::ThreeByTwoSize, "3:2"}};
 }

@@ -188,6 +188,7 @@ private:
     Reach _reach;
     Body _body;
     std::vector<Screen> _screens;
+    engine::Vector2 _cameraPosition;  // of the game scene's main camera
     std::map<int, float> _foodEnergy;  // by "_foodObjectType"
     float _healthDrainPerSecond = 0;
     std::vector<std::string> _setupProblems;
