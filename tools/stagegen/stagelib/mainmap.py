@@ -15,6 +15,10 @@ SIGN_KIND = {1: 'SignEntrance_Entrance_Swipe', 2: 'SignEntrance_Exit_Swipe'}
 HINTS = {'gap': 26, 'water': 15, 'lava': 55, 'step': 3, 'enemy': 5, 'thrower': 51, 'spider': 34, 'ghost': 54,
          'piranha': 33, 'trap': 3, 'fire': 27, 'moving': 32, 'lift': 31, 'spring': 8, 'bubble': 61, 'save': 25,
          'gate': 13, 'sign': 11, 'lid': 53, 'star': 9, 'food': 4}
+# The start: flat ground, then a low step the character runs into: a first jump to learn, and a wall
+# that every run meets in the same place.
+START_WIDTH = 3.0
+START_STEP = (2.2, 2.8, 0.25)
 PRIORITY = {'enemy': 0, 'gap': 0, 'trap': 1, 'moving': 1, 'step': 2}
 CHUNK_HINT = {'gap_half_water': 'water', 'gap_wide_lava': 'lava', 'thrower': 'thrower', 'sniper': 'thrower',
               'spider': 'spider', 'ghost': 'ghost', 'piranha_pool': 'piranha', 'fireball_pool': 'lava',
@@ -102,7 +106,7 @@ class MainMap:
 
     def plan(self, section_kinds):
         n = self.count
-        self.add(Feature('start', -self.width / 2 + 1.0, half=1.0))
+        self.add(Feature('start', -self.width / 2 + START_WIDTH / 2, half=START_WIDTH / 2))
         self.add(Feature('end', self.width * (n - 0.5) - 1.6, half=1.6))
         entrances = {e.entrance_id: e for e in self.stage.entrances}
         free = []
@@ -176,7 +180,13 @@ class MainMap:
             else:
                 fixed.append([x0, x1])
         for x0, x1 in fixed:
-            builder.ground(x0, x1)
+            if k == 0 and x0 == builder.left:
+                a, b, h = (builder.left + START_STEP[0], builder.left + START_STEP[1], START_STEP[2])
+                builder.ground(x0, a)
+                builder.ground(a, b, h)
+                builder.ground(b, x1)
+            else:
+                builder.ground(x0, x1)
         self.lay_features(builder, features, k)
         # Chunks on the free ground between.
         free = []
@@ -200,9 +210,10 @@ class MainMap:
             top = f.height if f.height > FLAT else 0.0
             if f.kind == 'start':
                 builder.end_tile(True)
-                builder.marker(f.x - 0.25, True, 1, 0)
+                builder.marker(builder.left + 0.75, True, 1, 0)
+                builder.sprite('Forest', 'Forest_Deco_Flower1', builder.left + 1.6, 0.0)
                 if self.level == 1:
-                    self.hint_marker(builder, f.x + 0.6, 1)
+                    self.hint_marker(builder, builder.left + 1.3, 1)
             elif f.kind == 'end':
                 builder.place('Objects/Point_EndPoint', f.x - 0.2, 0.0)
                 builder.marker(f.x + 0.5, False, 1, 0)
