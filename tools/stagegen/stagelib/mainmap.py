@@ -19,6 +19,10 @@ HINTS = {'gap': 26, 'water': 15, 'lava': 55, 'step': 3, 'enemy': 5, 'thrower': 5
 # that every run meets in the same place.
 START_WIDTH = 3.0
 START_STEP = (2.2, 2.8, 0.25)
+# A gate, and a low step after it: the gate trembles as it sinks, and the step evens that out.
+GATE_WIDTH = 2.8
+GATE_AT = 0.9
+GATE_STEP = (1.9, 2.5, 0.25)
 PRIORITY = {'enemy': 0, 'gap': 0, 'trap': 1, 'moving': 1, 'step': 2}
 CHUNK_HINT = {'gap_half_water': 'water', 'gap_wide_lava': 'lava', 'thrower': 'thrower', 'sniper': 'thrower',
               'spider': 'spider', 'ghost': 'ghost', 'piranha_pool': 'piranha', 'fireball_pool': 'lava',
@@ -134,7 +138,7 @@ class MainMap:
             gate_set = max(1, min(n - 1, round(1 + (j + 1) * (n - 2) / (gate_count + 1))))
             colour = COLOURS[(self.level + j) % len(COLOURS)]
             self.loose[gate_set - 1].append(Feature('key', 0.0, half=0.4, data={'colour': colour}))
-            self.loose[gate_set].append(Feature('gate', 0.0, half=0.9, data={'colour': colour}))
+            self.loose[gate_set].append(Feature('gate', 0.0, half=GATE_WIDTH / 2, data={'colour': colour}))
         for k in range(2, n - 1, 3):
             self.loose[k].append(Feature('save', 0.0, half=0.6))
         s0 = max(1, n // 3)
@@ -328,8 +332,15 @@ class MainMap:
                 if isinstance(wish, Feature):
                     if 2 * wish.half <= room + 1e-6:
                         wishes.remove(wish)
-                        wish.x = cursor + wish.half
-                        builder.ground(cursor, cursor + 2 * wish.half)
+                        if wish.kind == 'gate':
+                            a, b, h = GATE_STEP
+                            wish.x = cursor + GATE_AT
+                            builder.ground(cursor, cursor + a)
+                            builder.ground(cursor + a, cursor + b, h)
+                            builder.ground(cursor + b, cursor + GATE_WIDTH)
+                        else:
+                            wish.x = cursor + wish.half
+                            builder.ground(cursor, cursor + 2 * wish.half)
                         self.lay_features(builder, [wish], k)
                         cursor += 2 * wish.half
                     continue

@@ -12,6 +12,8 @@ DEPTH = 1.0  # ground reaches this far below the base top: past the bottom of a 
 BOTTOM = BASE_TOP - DEPTH
 DECO_Z = 0.05
 TOP_FRAMES = (('_Ground_Top', 50), ('_Ground_Top2', 30), ('_Ground_Top3', 20))
+# Things the character walks past stand behind it.
+BEHIND = ('Objects/Sign', 'Objects/SavePoint', 'Objects/Point_EndPoint', 'Objects/Marker_Hint')
 SINKEN = {'cliff': 'SinkenCliff', 'water': 'SinkenDeepWater', 'lava': 'SinkenLava'}
 
 
@@ -20,12 +22,20 @@ def r4(value):
     return 0.0 if value == 0 else value
 
 
-def tiles_over(x0, x1):
-    """Centres of tiles covering [x0, x1]; the last one is pulled back so that none sticks out."""
+def tiles_over(x0, x1, lo=None, hi=None):
+    """Centres of tiles covering [x0, x1]; the last one is pulled back so that none sticks out. A
+    run narrower than a tile gets one tile over its middle, kept within [lo, hi]."""
+    if x1 - x0 < TILE - 1e-6:
+        centre = (x0 + x1) / 2
+        if lo is not None:
+            centre = max(centre, lo + TILE / 2)
+        if hi is not None:
+            centre = min(centre, hi - TILE / 2)
+        return [centre]
     count = max(1, int(round((x1 - x0) / TILE + 0.4999)))
     centres = [x0 + TILE / 2 + TILE * i for i in range(count)]
     centres[-1] = min(centres[-1], x1 - TILE / 2)
-    return [c for c in centres if c >= x0 + TILE / 2 - 1e-6] or [x0 + TILE / 2]
+    return centres
 
 
 class SetBuilder:
@@ -88,7 +98,7 @@ class SetBuilder:
             top = BASE_TOP + h
             left_h = runs[i - 1][2] if i > 0 and abs(runs[i - 1][1] - x0) < 1e-6 else None
             right_h = runs[i + 1][2] if i + 1 < len(runs) and abs(runs[i + 1][0] - x1) < 1e-6 else None
-            centres = tiles_over(x0, x1)
+            centres = tiles_over(x0, x1, self.left, self.right)
             # Rows from the top down to the bottom of the set.
             # The top tile, then fill rows up from the bottom of the set; the highest fill row tucks
             # under the top tile when the height is not a whole number of tiles.
@@ -137,7 +147,7 @@ class SetBuilder:
                 continue
             kind = self.pit_kinds.get(round(gap0, 3), 'cliff')
             template = 'Objects/%s/%s' % (self.look, SINKEN[kind])
-            for cx in tiles_over(gap0, gap1):
+            for cx in tiles_over(gap0, gap1, self.left, self.right):
                 if kind == 'cliff':
                     cy = BOTTOM + TILE / 2
                 else:
@@ -192,7 +202,8 @@ class SetBuilder:
         return self.place_at(template, x, y, overrides, name)
 
     def place_at(self, template, x, y, overrides=None, name=None, z=None):
-        z = self.template_z(template) if z is None else z
+        if z is None:
+            z = DECO_Z if template.startswith(BEHIND) else self.template_z(template)
         stem = name or template.split('/')[-1]
         if overrides:
             entry = self.assets.template_copy(template)
