@@ -3,6 +3,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/kernel/ResourceName.h"
 #include "engine/platform/DiskFileStore.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
             return options;
         }
         bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir" ||
-                          argument == "--input" || argument == "--screenshot" || argument == "--size";
+                          argument == "--input" || argument == "--screenshot" || argument == "--size" ||
+                          argument == "--scene" || argument == "--assets" || argument == "--trace";
         if (argument != "--headless" && !takesValue) {
             error = "unknown argument \"" + argument + "\"; " + Usage;
             return std::nullopt;
@@ -84,6 +86,24 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 error = "--size needs a width and height in pixels such as 1280x720, not \"" + value + "\"";
                 return std::nullopt;
             }
+        } else if (argument == "--scene") {
+            if (!engine::ResourceName::IsValid(value)) {
+                error = "--scene needs a scene name such as MainGameScene, not \"" + value + "\"";
+                return std::nullopt;
+            }
+            options.scene = value;
+        } else if (argument == "--assets") {
+            if (value.empty()) {
+                error = "--assets needs a folder";
+                return std::nullopt;
+            }
+            options.assetsOverlay = value;
+        } else if (argument == "--trace") {
+            if (value.empty()) {
+                error = "--trace needs a file name";
+                return std::nullopt;
+            }
+            options.trace = value;
         } else {
             if (value.empty()) {
                 error = "--data-dir needs a folder";

@@ -8,7 +8,8 @@
 
 // What the game was asked to do on its command line:
 //     tollvale --headless --frames N [--seed S] [--data-dir DIR] [--input FILE] [--screenshot PATH] [--size WxH]
-//     tollvale [--frames N] [--seed S] [--data-dir DIR] [--screenshot PATH] [--size WxH]   (a window)
+//              [--scene NAME] [--assets DIR] [--trace FILE]
+//     tollvale [--frames N] [the same options]   (a window)
 struct RunOptions {
     static constexpr int DefaultWidth = 1280;
     static constexpr int DefaultHeight = 720;
@@ -27,13 +28,19 @@ struct RunOptions {
     // The screen (headless) or the window's first size, in pixels.
     int width = DefaultWidth;
     int height = DefaultHeight;
+    // The scene to start in instead of the logo; empty for the logo.
+    std::string scene;
+    // A folder of other content searched before the game's assets; empty for none.
+    std::filesystem::path assetsOverlay;
+    // Where the game's event codes go, one a line with their frame; empty for none.
+    std::filesystem::path trace;
 };
 
 class CommandLine {
 public:
     static constexpr const char* Usage =
         "usage: tollvale [--headless --frames N | --frames N] [--seed S] [--data-dir DIR] [--input FILE] "
-        "[--screenshot PATH] [--size WxH]";
+        "[--screenshot PATH] [--size WxH] [--scene NAME] [--assets DIR] [--trace FILE]";
 
     // The options, or one line saying what is wrong in `error`. Without --data-dir the data folder
     // is the platform's default one (engine::DiskFileStore::DefaultFolder).

@@ -1,14 +1,17 @@
 #include "GameSession.h"
 
+#include <fstream>
 #include <memory>
 #include <system_error>
 
+#include "DirectSceneStart.h"
 #include "GameComponents.h"
 #include "core/AppConfig.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/EventTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DiskFileStore.h"
@@ -75,11 +78,27 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     // The engine goes first, so that the last steps of its components still find the services.
     engine::Engine host;
     host.SetAssetsRoot(assetsRoot);
+    if (!options.assetsOverlay.empty()) {
+        if (!std::filesystem::is_directory(options.assetsOverlay, ignored)) {
+            engine::Log::Error("--assets: no folder " + options.assetsOverlay.string());
+            return 1;
+        }
+        host.SetAssetsOverlay(options.assetsOverlay);
+    }
+    if (!options.trace.empty()) {
+        auto out = std::make_unique<std::ofstream>(options.trace, std::ios::out | std::ios::trunc);
+        if (!*out) {
+            engine::Log::Error("--trace: cannot write " + options.trace.string());
+            return 1;
+        }
+        host.Systems().Add(std::make_unique<engine::EventTrace>(host, std::move(out)));
+    }
     GameComponents::Register(host.Registry());
 
     std::string error;
     std::unique_ptr<engine::Renderer> made = frontend.MakeRenderer(host, error);
-    engine::Renderer* renderer = made != nullptr ? engine::RenderComponents::Install(host, std::move(made), error) : nullptr;
+    engine::Renderer* renderer =
+        made != nullptr ? engine::RenderComponents::Install(host, std::move(made), error) : nullptr;
     if (renderer == nullptr) {
         engine::Log::Error(error);
         return 1;
@@ -88,10 +107,18 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     engine::PhysicsWorld::Of(host);
     engine::Input& input = engine::Input::Of(host);
     input.SetScreenSize(renderer->ScreenWidth(), renderer->ScreenHeight());
-    if (script) input.SetScript(std::move(*script));
     engine::UiComponents::Install(host);
 
-    if (std::optional<engine::DataError> loadError = host.LoadSceneNow(FirstScene)) {
+    // A run that starts past the title does the title's data steps first; the script counts its
+    // frames from the named scene's start.
+    const std::string scene = options.scene.empty() ? std::string(FirstScene) : options.scene;
+    if (scene != FirstScene && !DirectSceneStart::Prepare(host, SetUpFrameSeconds, error)) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    if (script) input.SetScript(std::move(*script));
+    if (auto* trace = host.Systems().Find<engine::EventTrace>()) trace->CountFrom(host.FrameCount());
+    if (std::optional<engine::DataError> loadError = host.LoadSceneNow(scene)) {
         engine::Log::Error(loadError->Text());
         return 1;
     }

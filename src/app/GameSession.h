@@ -27,11 +27,14 @@ public:
 
 // One run of the game, the same for a window and headless: loads the configuration, installs the
 // host's services over the data folder, seeds the random source when asked, makes the engine with
-// its presentation, loads the first scene, lets the frontend run the frames, then writes the
+// its presentation, loads the first scene (the logo, or the one asked for after the title's data
+// steps), lets the frontend run the frames, then writes the
 // screenshot when asked. A broken configuration, data folder, font or scene logs one error and gives 1.
 class GameSession {
 public:
     static constexpr const char* FirstScene = "LogoScene";
+    // The frame time of the data steps a run that starts in another scene goes through first.
+    static constexpr double SetUpFrameSeconds = 1.0 / 60.0;
 
     static int Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend);
 };

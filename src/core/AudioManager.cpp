@@ -61,8 +61,7 @@ bool ReadClipList(const engine::Json& value, std::vector<AudioManager::Clip>& cl
         }
         if (!value[i].is_string()) return context.Fail("expected a sound name");
         std::string error;
-        clips.push_back(
-            engine::AudioClip::Load(context.AssetsRoot(), value[i].get<std::string>(), &error));
+        clips.push_back(engine::AudioClip::Load(context.Assets(), value[i].get<std::string>(), &error));
         if (!clips.back()) return context.Fail(error);
     }
     return true;
@@ -110,12 +109,12 @@ float AudioManager::VolumeFactor(FX_SOUND soundType) {
     return entry ? entry->factor : 1.0f;
 }
 
-bool AudioManager::LoadClipLists(const std::filesystem::path& assetsRoot) {
+bool AudioManager::LoadClipLists(const engine::AssetFolders& assets) {
     bool all = true;
     auto load = [&](const auto& table, std::vector<Clip>& clips) {
         clips.clear();
         for (const auto& entry : table) {
-            clips.push_back(engine::AudioClip::Load(assetsRoot, entry.name));
+            clips.push_back(engine::AudioClip::Load(assets, entry.name));
             all = all && clips.back();
         }
     };

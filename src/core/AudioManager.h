@@ -10,10 +10,10 @@
 
 #include "core/GameAudioObject.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Handle.h"
-#include "engine/audio/SoundSource.h"
 #include "engine/kernel/Template.h"
 
 namespace engine {
@@ -94,9 +94,9 @@ public:
     void SetNumberOfGameAudioObject(int count) { _numberOfGameAudioObject = count; }
     void SetBGMClipList(std::vector<Clip> clips) { _bgmClipList = std::move(clips); }
     void SetFXClipList(std::vector<Clip> clips) { _fxClipList = std::move(clips); }
-    // Fills both clip lists from "<assetsRoot>/sounds/<member name>.wav". A clip that cannot be loaded
+    // Fills both clip lists from "sounds/<member name>.wav" of the asset folders. A clip that cannot be loaded
     // logs one error and stays empty; gives whether every clip loaded.
-    bool LoadClipLists(const std::filesystem::path& assetsRoot);
+    bool LoadClipLists(const engine::AssetFolders& assets);
     // Where the music and effects volumes come from; an empty reader stands for no user-data service.
     void SetVolumeReaders(VolumeReader bgmSoundVolume, VolumeReader fxSoundVolume);
 

@@ -13,11 +13,11 @@
 #include "core/LoadingPanel.h"
 #include "core/Managers.h"
 #include "engine/kernel/Engine.h"
-#include "engine/platform/FileStore.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/ResourceName.h"
+#include "engine/platform/FileStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/kernel/ResourceName.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -77,8 +77,7 @@ bool FinishPendingSave() {
 std::optional<std::string> ReadTextResource(std::string_view name) {
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr) return std::nullopt;
-    std::optional<std::filesystem::path> path =
-        engine::ResourceName::PathUnder(engine->AssetsRoot(), "texts", name, ".txt");
+    std::optional<std::filesystem::path> path = engine->Assets().PathOf("texts", name, ".txt");
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/kernel/EventTrace.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Template.h"
@@ -42,14 +43,22 @@ void GameManager::Register(engine::ComponentRegistry& registry) {
 
 std::string_view GameManager::StateName(GameState state) {
     switch (state) {
-        case GameState::GameInitialize: return "GameInitialize";
-        case GameState::GameReady: return "GameReady";
-        case GameState::GamePlayMode: return "GamePlayMode";
-        case GameState::GamePlayerDead: return "GamePlayerDead";
-        case GameState::GameOver: return "GameOver";
-        case GameState::GamePlayerRevive: return "GamePlayerRevive";
-        case GameState::GameSuccess: return "GameSuccess";
-        case GameState::GamePause: return "GamePause";
+        case GameState::GameInitialize:
+            return "GameInitialize";
+        case GameState::GameReady:
+            return "GameReady";
+        case GameState::GamePlayMode:
+            return "GamePlayMode";
+        case GameState::GamePlayerDead:
+            return "GamePlayerDead";
+        case GameState::GameOver:
+            return "GameOver";
+        case GameState::GamePlayerRevive:
+            return "GamePlayerRevive";
+        case GameState::GameSuccess:
+            return "GameSuccess";
+        case GameState::GamePause:
+            return "GamePause";
     }
     return "GameInitialize";
 }
@@ -73,10 +82,14 @@ StagePatternObjectBrokenTrapDropEntranceCave* GameManager::RememberedCaveEntranc
 
 engine::Vector2 GameManager::CameraLimitsX(Mode mode) const {
     switch (mode) {
-        case Mode::MAIN: return {_mainStageStartCameraPositionX, _mainStageEndCameraPositionX};
-        case Mode::UNDERGROUND: return {_undergroundStageStartCameraPositionX, _undergroundStageEndCameraPositionX};
-        case Mode::INNER: return {_innerStageStartCameraPositionX, _innerStageEndCameraPositionX};
-        case Mode::NONE: break;
+        case Mode::MAIN:
+            return {_mainStageStartCameraPositionX, _mainStageEndCameraPositionX};
+        case Mode::UNDERGROUND:
+            return {_undergroundStageStartCameraPositionX, _undergroundStageEndCameraPositionX};
+        case Mode::INNER:
+            return {_innerStageStartCameraPositionX, _innerStageEndCameraPositionX};
+        case Mode::NONE:
+            break;
     }
     return {0.0f, 0.0f};
 }
@@ -181,8 +194,7 @@ void GameManager::FollowCamera(float deltaTime) {
     ShamanCommonCharacter* character = _currentCharacter.Get();
     if (camera == nullptr || character == nullptr || _currentGameStageSetMode == Mode::NONE) return;
     const GameManagerCamera view = CameraOf(_currentGameStageSetMode, _currentStageSetCreateMode,
-                                            CameraLimitsX(_currentGameStageSetMode), _baseOffsetTransform,
-                                            _screenSize);
+                                            CameraLimitsX(_currentGameStageSetMode), _baseOffsetTransform, _screenSize);
     camera->SetPosition(view.Follow(camera->Position(), character->GetTransform().Position(),
                                     character->CurrentCharacterDirection(), character->CheckCharacterStateBubble(),
                                     _characterMoveSpeed, deltaTime));
@@ -202,8 +214,7 @@ void GameManager::ResetMainCameraPosition(ShamanCommonCharacter* shamanCommonCha
     engine::Transform* camera = MainCameraTransform();
     if (camera == nullptr || shamanCommonCharacter == nullptr) return;
     const GameManagerCamera view = CameraOf(_currentGameStageSetMode, _currentStageSetCreateMode,
-                                            CameraLimitsX(_currentGameStageSetMode), _baseOffsetTransform,
-                                            _screenSize);
+                                            CameraLimitsX(_currentGameStageSetMode), _baseOffsetTransform, _screenSize);
     camera->SetPosition(view.Snap(camera->Position(), shamanCommonCharacter->GetTransform().Position(),
                                   shamanCommonCharacter->CurrentCharacterDirection()));
 }
@@ -222,13 +233,14 @@ void GameManager::SetCameraLimits(Mode mode, float start, float end) {
             _innerStageStartCameraPositionX = start;
             _innerStageEndCameraPositionX = end;
             break;
-        case Mode::NONE: break;
+        case Mode::NONE:
+            break;
     }
 }
 
 void GameManager::GameStageManagerFirstLastPatternObjectSetEvent(GameStageSet* gameStageSet,
-                                                               PatternObjectSet* firstPatternObjectSet,
-                                                               PatternObjectSet* lastPatternObjectSet) {
+                                                                 PatternObjectSet* firstPatternObjectSet,
+                                                                 PatternObjectSet* lastPatternObjectSet) {
     if (gameStageSet == nullptr) return;
     _currentGameStageSetMode = gameStageSet->StageSetMode();
     _currentStageSetCreateMode = gameStageSet->CurrentStageSetCreateMode();
@@ -249,7 +261,8 @@ void GameManager::GameStageManagerFirstLastPatternObjectSetEvent(GameStageSet* g
     SetCameraLimits(_currentGameStageSetMode, firstPatternObjectSet->PatternSetOriginalPosition().x,
                     right - _screenSize.x * 0.5f);
     const float left = firstPatternObjectSet->PatternSetOriginalPosition().x - _screenSize.x * 0.5f;
-    if (ShamanCommonCharacter* character = _currentCharacter.Get()) character->CharacterMoveLimitedPositionX(right, left);
+    if (ShamanCommonCharacter* character = _currentCharacter.Get())
+        character->CharacterMoveLimitedPositionX(right, left);
     if (ui != nullptr && _screenSize.x > right - left) ui->MatchScreenSizeWidth(true, right - left);
 }
 
@@ -286,6 +299,7 @@ void GameManager::ComeOutAt(bool entranceSide, bool caveToo) {
 }
 
 void GameManager::GameStageManagerModeChangeEvent(int state) {
+    Trace("section", state);
     GameStageManager* stage = _gameStageManager.Get();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
@@ -330,11 +344,20 @@ void GameManager::GameStageManagerModeChangeEvent(int state) {
             ModeChangeShamanCharacter(2);
             if (ui != nullptr) ui->ChangeMapPanelExitAction();
             break;
-        case GameStageManager::ComeBackDoneCode + 1: ComeOutAt(true, true); break;
-        case GameStageManager::ComeBackDoneCode + 2: ComeOutAt(false, true); break;
-        case GameStageManager::InnerComeBackDoneCode + 1: ComeOutAt(true, false); break;
-        case GameStageManager::InnerComeBackDoneCode + 2: ComeOutAt(false, false); break;
-        default: break;
+        case GameStageManager::ComeBackDoneCode + 1:
+            ComeOutAt(true, true);
+            break;
+        case GameStageManager::ComeBackDoneCode + 2:
+            ComeOutAt(false, true);
+            break;
+        case GameStageManager::InnerComeBackDoneCode + 1:
+            ComeOutAt(true, false);
+            break;
+        case GameStageManager::InnerComeBackDoneCode + 2:
+            ComeOutAt(false, false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -343,11 +366,17 @@ void GameManager::ModeChangeShamanCharacter(int entryType) {
     ShamanCommonCharacter* character = _currentCharacter.Get();
     if (stage == nullptr || character == nullptr) return;
     StartingInfoObject* marker = nullptr;
-    if (entryType == 1) marker = stage->GetStartingInfoObjectGameStartPoint();
-    else if (entryType == 2) marker = stage->GetStartingInfoObjectGameEndPoint();
+    if (entryType == 1)
+        marker = stage->GetStartingInfoObjectGameStartPoint();
+    else if (entryType == 2)
+        marker = stage->GetStartingInfoObjectGameEndPoint();
     if (marker == nullptr) return;
     character->AfterModeChangeCharacterSetting(false, marker->StageMapEntryMotionType(),
                                                marker->CharacterDirectionType(), marker->GetTransform().Position());
+}
+
+void GameManager::Trace(std::string_view source, int code, std::string_view name) const {
+    if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, source, code, name);
 }
 
 void GameManager::EnterPause() {

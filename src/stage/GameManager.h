@@ -85,6 +85,8 @@ public:
     static constexpr float ModeChangeTime = 1.0f;
 
     GameState CurrentGameState() const { return _gameState; }
+    // The end point was reached: nothing that happens later in the frame undoes the success.
+    bool StageCleared() const { return _gameState == GameState::GameSuccess; }
     GameState PausePreviousGameState() const { return _pausePreviousGameState; }
     int PlayerDeadType() const { return _playerDeadType; }
     int SelectBGMIndex() const { return _selectBGMIndex; }
@@ -185,6 +187,8 @@ private:
     void EnterGamePause();
     engine::Routine HealthGaugeConsumptionModule(float healthGaugeConsumptionPerSecond);
     engine::Routine PauseAfterAction();
+    // Notes an event code in the engine's trace, when a run keeps one.
+    void Trace(std::string_view source, int code, std::string_view name = {}) const;
     void EnterPause();
     // The play's health measured on the raised (stamina) scale back on the saved one.
     void SaveStaminaHealth();
@@ -223,6 +227,7 @@ private:
     bool InputAccepted() const;
 
     GameState _gameState = GameState::GameInitialize;
+    bool _reviveUnderway = false;  // a revive was accepted in this game over
     GameState _pausePreviousGameState = GameState::GameInitialize;
     engine::Handle<engine::Camera> _mainCamera;
     engine::Vector2 _screenSize;

@@ -20,27 +20,41 @@ namespace {
 // The failure panel's toast requests.
 std::string FailurePanelToast(int code, std::string_view language) {
     switch (code) {
-        case 3001: return Constant::ToastMessageNotEnoughReviveString(language);
-        case 3002: return Constant::ToastMessagePurchaseSuccessString(language);
+        case 3001:
+            return Constant::ToastMessageNotEnoughReviveString(language);
+        case 3002:
+            return Constant::ToastMessagePurchaseSuccessString(language);
         case 3003:
-        case 3023: return Constant::ToastMessageNotEnoughRubyString(language);
-        case 3004: return Constant::ToastMessageNotEnoughCoinString(language);
-        case 3011: return Constant::ToastMessageGameMoneyPurchaseSuccessString(language);
-        case 3012: return Constant::ToastMessageGameMoneyPurchaseFailString(language);
-        case 3013: return Constant::ToastMessageConnectFailString(language);
-        case 3021: return Constant::ToastMessageGameCoinPurchaseSuccessString(language);
-        case 3022: return Constant::ToastMessageGameCoinPurchaseFailString(language);
-        default: return {};
+        case 3023:
+            return Constant::ToastMessageNotEnoughRubyString(language);
+        case 3004:
+            return Constant::ToastMessageNotEnoughCoinString(language);
+        case 3011:
+            return Constant::ToastMessageGameMoneyPurchaseSuccessString(language);
+        case 3012:
+            return Constant::ToastMessageGameMoneyPurchaseFailString(language);
+        case 3013:
+            return Constant::ToastMessageConnectFailString(language);
+        case 3021:
+            return Constant::ToastMessageGameCoinPurchaseSuccessString(language);
+        case 3022:
+            return Constant::ToastMessageGameCoinPurchaseFailString(language);
+        default:
+            return {};
     }
 }
 
 // The map-select hand-over of the result panels' leave codes; 0 for any other code.
 int MapSelectOfLeaveCode(int code) {
     switch (code) {
-        case 101: return GameManager::MapSelectNextStage;
-        case 201: return GameManager::MapSelectMapOnly;
-        case 301: return GameManager::MapSelectSameStageItems;
-        default: return 0;
+        case 101:
+            return GameManager::MapSelectNextStage;
+        case 201:
+            return GameManager::MapSelectMapOnly;
+        case 301:
+            return GameManager::MapSelectSameStageItems;
+        default:
+            return 0;
     }
 }
 
@@ -84,7 +98,8 @@ void GameManager::Attack2ButtonInput() {
     // A bullet item is spent only for a throw the character made.
     if (!_currentCharacter->Attack2Action()) return;
     userData->GamePlayBulletItemCount = userData->GamePlayBulletItemCount - 1;
-    if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayBulletItemInfo(userData->GamePlayBulletItemCount, 2);
+    if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
+        ui->DisplayBulletItemInfo(userData->GamePlayBulletItemCount, 2);
 }
 
 void GameManager::JumpButtonInput() {
@@ -96,26 +111,49 @@ void GameManager::EnterButtonInput() {
 }
 
 void GameManager::UIManagerKZControllerPanelEvent(KZControllerPanel* /*panel*/, int state) {
+    // Directions come every frame; only the presses go into the trace.
+    if (state > 12) Trace("input", state);
     switch (state) {
-        case 10: NothingDirectionButtonInput(); break;
-        case 11: LeftDirectionButtonInput(); break;
-        case 12: RightDirectionButtonInput(); break;
-        case 23: UpSwipeGesture(); break;
-        case 24: DownSwipeGesture(); break;
-        case 51: Attack1ButtonInput(); break;
-        case 52: Attack2ButtonInput(); break;
-        case 61: JumpButtonInput(); break;
-        case 71: EnterButtonInput(); break;
-        default: break;
+        case 10:
+            NothingDirectionButtonInput();
+            break;
+        case 11:
+            LeftDirectionButtonInput();
+            break;
+        case 12:
+            RightDirectionButtonInput();
+            break;
+        case 23:
+            UpSwipeGesture();
+            break;
+        case 24:
+            DownSwipeGesture();
+            break;
+        case 51:
+            Attack1ButtonInput();
+            break;
+        case 52:
+            Attack2ButtonInput();
+            break;
+        case 61:
+            JumpButtonInput();
+            break;
+        case 71:
+            EnterButtonInput();
+            break;
+        default:
+            break;
     }
 }
 
 void GameManager::UIManagerGamePlayUIPanelEvent(GamePlayUIPanel* /*gamePlayUIPanel*/, int state) {
+    Trace("panel", state);
     constexpr int PauseButton = 10;
     if (state == PauseButton) EnterPause();
 }
 
 void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*/, int state) {
+    Trace("curtain", state);
     constexpr int StartCurtainOpens = 71;
     constexpr int ReviveCurtainOpens = 41;
     constexpr int ReviveCurtainClosed = 32;
@@ -137,17 +175,20 @@ void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*
                 StartRoutine("ParallaxChangeStageFromInnerToMain", parallax->ChangeStageFromInnerToMain(0.0f));
                 StartRoutine("StageReviveChangeStageFromInnerToMain", stage->ReviveChangeStageFromInnerToMain(0.0f));
             } else if (_currentGameStageSetMode == Mode::UNDERGROUND) {
-                StartRoutine("ParallaxChangeStageFromUndergroundToMain", parallax->ChangeStageFromUndergroundToMain(0.0f));
+                StartRoutine("ParallaxChangeStageFromUndergroundToMain",
+                             parallax->ChangeStageFromUndergroundToMain(0.0f));
                 StartRoutine("StageReviveChangeStageFromUndergroundToMain",
                              stage->ReviveChangeStageFromUndergroundToMain(0.0f));
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPanel* /*panel*/, int state) {
+    Trace("failure", state);
     constexpr int Revive = 1004;
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;
@@ -157,20 +198,26 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
         return;
     }
     if (state == Revive) {
-        // Only a failed play can be revived; the panel has already spent the revive item.
-        if (_gameState != GameState::GameOver) return;
+        // Only a failed play can be revived, once: the panel has already spent the revive item.
+        if (_gameState != GameState::GameOver || _reviveUnderway) return;
+        _reviveUnderway = true;
         ui->GameResultFailureUIPanelDisappearAction();
         engine::Time::SetTimeScale(1.0f);
         ui->ChangeMapPanelReviveEntreeAction();
-        if (UserDataManager* userData = Managers::UserData()) userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
+        if (UserDataManager* userData = Managers::UserData())
+            userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
         return;
     }
-    if (state == IndicatorOn) ui->IndicatorIconUIPanelAppearAction();
-    else if (state == IndicatorOff) ui->IndicatorIconUIPanelDisappearAction();
-    else if (UserDataManager* userData = Managers::UserData()) ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
+    if (state == IndicatorOn)
+        ui->IndicatorIconUIPanelAppearAction();
+    else if (state == IndicatorOff)
+        ui->IndicatorIconUIPanelDisappearAction();
+    else if (UserDataManager* userData = Managers::UserData())
+        ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
 }
 
 void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPanel* /*panel*/, int state) {
+    Trace("success", state);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;
     if (const int handOver = MapSelectOfLeaveCode(state); handOver != 0) {
@@ -184,6 +231,7 @@ void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPane
 }
 
 void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, int state) {
+    Trace("pause", state);
     constexpr int Resume = 101;
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;

@@ -95,14 +95,18 @@ std::string InformationText(int number, std::string_view language) {
 
 std::string KeyMissingText(int keyIndexNumber, std::string_view language) {
     switch (keyIndexNumber) {
-        case 1001: return Constant::ToastMessageNeedYellowKeyString(language);
-        case 1002: return Constant::ToastMessageNeedBlueKeyString(language);
-        case 1003: return Constant::ToastMessageNeedRedKeyString(language);
-        case 1004: return Constant::ToastMessageNeedGreenKeyString(language);
-        default: return {};
+        case 1001:
+            return Constant::ToastMessageNeedYellowKeyString(language);
+        case 1002:
+            return Constant::ToastMessageNeedBlueKeyString(language);
+        case 1003:
+            return Constant::ToastMessageNeedRedKeyString(language);
+        case 1004:
+            return Constant::ToastMessageNeedGreenKeyString(language);
+        default:
+            return {};
     }
 }
-
 
 // The food kind's own missions, raised after the food mission; 0 ends the list.
 struct FoodMissions {
@@ -112,21 +116,29 @@ struct FoodMissions {
 
 FoodMissions FoodMissionsOf(FoodObjectType kind) {
     switch (kind) {
-        case FoodObjectType::Banana1: return {311, 351};
-        case FoodObjectType::Banana3: return {312, 351};
-        case FoodObjectType::Grapes1: return {313, 0};
-        case FoodObjectType::Melon1: return {314, 0};
-        case FoodObjectType::Pineapple1: return {315, 0};
-        case FoodObjectType::Strawberry1: return {316, 0};
-        case FoodObjectType::GreenApple1: return {317, 352};
-        case FoodObjectType::RedApple1: return {318, 352};
-        case FoodObjectType::GoldEgg1: return {319, 0};
-        case FoodObjectType::None: break;
+        case FoodObjectType::Banana1:
+            return {311, 351};
+        case FoodObjectType::Banana3:
+            return {312, 351};
+        case FoodObjectType::Grapes1:
+            return {313, 0};
+        case FoodObjectType::Melon1:
+            return {314, 0};
+        case FoodObjectType::Pineapple1:
+            return {315, 0};
+        case FoodObjectType::Strawberry1:
+            return {316, 0};
+        case FoodObjectType::GreenApple1:
+            return {317, 352};
+        case FoodObjectType::RedApple1:
+            return {318, 352};
+        case FoodObjectType::GoldEgg1:
+            return {319, 0};
+        case FoodObjectType::None:
+            break;
     }
     return {};
 }
-
-
 
 // Damage and the death type of a contact, when the object is of the class the code names.
 struct Hit {
@@ -161,16 +173,22 @@ Hit HitOf(PatternObject* po, int code) {
             }
             return hit;
         }
-        case Codes::EnemyMove: return EnemyHit<StagePatternObjectEnemyMove>(po, GameManager::DeadTypeMonkey, {1, 2});
-        case Codes::EnemyBound: return EnemyHit<StagePatternObjectEnemyBound>(po, GameManager::DeadTypeBiter, {1, 2});
+        case Codes::EnemyMove:
+            return EnemyHit<StagePatternObjectEnemyMove>(po, GameManager::DeadTypeMonkey, {1, 2});
+        case Codes::EnemyBound:
+            return EnemyHit<StagePatternObjectEnemyBound>(po, GameManager::DeadTypeBiter, {1, 2});
         case Codes::EnemyElevator:
             return EnemyHit<StagePatternObjectEnemyElevator>(po, GameManager::DeadTypeBiter, {1});
-        case Codes::EnemyThrow: return EnemyHit<StagePatternObjectEnemyThrow>(po, GameManager::DeadTypeMonkey, {1, 2});
+        case Codes::EnemyThrow:
+            return EnemyHit<StagePatternObjectEnemyThrow>(po, GameManager::DeadTypeMonkey, {1, 2});
         case Codes::EnemyProjectile:
             return EnemyHit<StagePatternObjectEnemyThrow>(po, GameManager::DeadTypeMonkey, {1, 2}, true);
-        case Codes::EnemyGhost: return EnemyHit<StagePatternObjectEnemyGhost>(po, GameManager::DeadTypeMonkey, {1, 2});
-        case Codes::EnemyBoss: return EnemyHit<StagePatternObjectEnemyBoss>(po, GameManager::DeadTypeMonkey, {1, 2});
-        default: return {};
+        case Codes::EnemyGhost:
+            return EnemyHit<StagePatternObjectEnemyGhost>(po, GameManager::DeadTypeMonkey, {1, 2});
+        case Codes::EnemyBoss:
+            return EnemyHit<StagePatternObjectEnemyBoss>(po, GameManager::DeadTypeMonkey, {1, 2});
+        default:
+            return {};
     }
 }
 
@@ -182,8 +200,9 @@ double GameManager::AchievementRate() const {
     const int total = userData->GameStageTotalAchievementElementCount;
     // A stage without elements has nothing to achieve; its rate is 0, not a division by zero.
     if (total <= 0) return 0.0;
-    return static_cast<double>(static_cast<int>(userData->GameStageAchievementElementCount)) /
-           static_cast<double>(total) * 100.0;
+    // Elements counted twice (a revived play, a pick-up taken again) never make more than all.
+    return std::min(100.0, static_cast<double>(static_cast<int>(userData->GameStageAchievementElementCount)) /
+                               static_cast<double>(total) * 100.0);
 }
 
 void GameManager::PlayFX(int fxSound) const {
@@ -192,7 +211,8 @@ void GameManager::PlayFX(int fxSound) const {
 
 void GameManager::ShowToast(const std::string& message, float displayTime, int displayPositionType) {
     if (message.empty()) return;
-    if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->ToastUIPanelAppearAction(message, displayTime, displayPositionType);
+    if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
+        ui->ToastUIPanelAppearAction(message, displayTime, displayPositionType);
 }
 
 engine::Vector3 GameManager::ScreenPositionOf(engine::Vector3 worldPosition) const {
@@ -214,9 +234,12 @@ void GameManager::ProcessingMissionData(int missionType, int workingValue) {
 }
 
 void GameManager::ShamanCharacterStateEvent(ShamanCommonCharacter* shamanCommonCharacter, int state) {
+    Trace("character", state);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     switch (state) {
-        case Codes::Placed: ResetMainCameraPosition(shamanCommonCharacter); break;
+        case Codes::Placed:
+            ResetMainCameraPosition(shamanCommonCharacter);
+            break;
         case Codes::HighFallLanded:
             if (KZCameraShake* shake = _cameraShakeScript.Get()) shake->DoCameraShake(0.05f, 0.02f);
             break;
@@ -231,9 +254,14 @@ void GameManager::ShamanCharacterStateEvent(ShamanCommonCharacter* shamanCommonC
         case Codes::HideEnterButton:
             if (ui != nullptr) ui->DisplayEnterButton(state == Codes::ShowEnterButton);
             break;
-        case Codes::DeathMotionDone: _gameState = GameState::GameOver; break;
-        case Codes::EndPointReached: _gameState = GameState::GameSuccess; break;
-        default: break;
+        case Codes::DeathMotionDone:
+            if (!StageCleared()) _gameState = GameState::GameOver;
+            break;
+        case Codes::EndPointReached:
+            _gameState = GameState::GameSuccess;
+            break;
+        default:
+            break;
     }
 }
 
@@ -255,8 +283,10 @@ void GameManager::DamageCharacter(float damage, int deadType) {
     float health = userData->GamePlayCharacterHealthGauge - damage;
     if (health <= 0.0f) {
         health = 0.0f;
-        if (deadType != NoDeadType) _playerDeadType = deadType;
-        _gameState = GameState::GamePlayerDead;
+        if (!StageCleared()) {
+            if (deadType != NoDeadType) _playerDeadType = deadType;
+            _gameState = GameState::GamePlayerDead;
+        }
     }
     userData->GamePlayCharacterHealthGauge = health;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(health);
@@ -298,7 +328,8 @@ void GameManager::GainCoin(int coinValue) {
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr) return;
     userData->GamePlayCoinItemCount = userData->GamePlayCoinItemCount + coinValue;
-    if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 1);
+    if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
+        ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 1);
 }
 
 void GameManager::GainBullet(int bulletValue) {
@@ -364,7 +395,8 @@ void GameManager::GetPlacedPickUp(PatternObject* po, int code) {
             PlayFX(static_cast<int>(FX::FX_GainCollection1));
             if (userData != nullptr && !special->IsAlreadyCollected()) {
                 userData->SetGamePlaySpecialCollections(special->IndexNumber());
-                if (ui != nullptr) ui->DisplayStageSpecialCollectionsInfo(special->IndexNumber(), ScreenPositionOf(where));
+                if (ui != nullptr)
+                    ui->DisplayStageSpecialCollectionsInfo(special->IndexNumber(), ScreenPositionOf(where));
             }
             break;
         }
@@ -374,7 +406,8 @@ void GameManager::GetPlacedPickUp(PatternObject* po, int code) {
             GainKey(key->IndexNumber(), where);
             break;
         }
-        default: return;
+        default:
+            return;
     }
     AddScore(pickUp->ObjectScore());
     AddAchievement();
@@ -383,19 +416,27 @@ void GameManager::GetPlacedPickUp(PatternObject* po, int code) {
 void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendValue) {
     if (po == nullptr) return;
     const int code = static_cast<int>(std::lround(sendValue));
+    Trace("object", code);
     UserDataManager* userData = Managers::UserData();
     switch (code) {
         case Codes::SinkingPlatform: {
             auto* sinking = po->GetGameObject().GetComponent<StagePatternObjectPlatformSinken>();
-            if (sinking == nullptr) return;
+            if (sinking == nullptr || StageCleared()) return;
             if (userData != nullptr) userData->GamePlayCharacterHealthGauge = 0.0f;
             if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(0.0f);
             using Sinken = StagePatternObjectPlatformSinken::PlatformSinkenType;
             switch (sinking->GetPlatformSinkenType()) {
-                case Sinken::Lava: _playerDeadType = DeadTypeLava; break;
-                case Sinken::DeepWater: _playerDeadType = DeadTypeDeepWater; break;
-                case Sinken::Cliff: _playerDeadType = DeadTypeCliff; break;
-                case Sinken::None: break;
+                case Sinken::Lava:
+                    _playerDeadType = DeadTypeLava;
+                    break;
+                case Sinken::DeepWater:
+                    _playerDeadType = DeadTypeDeepWater;
+                    break;
+                case Sinken::Cliff:
+                    _playerDeadType = DeadTypeCliff;
+                    break;
+                case Sinken::None:
+                    break;
             }
             _gameState = GameState::GamePlayerDead;
             return;
@@ -406,7 +447,8 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
             const int answer = gate->CheckKeyIndexNumber();
             if (answer == StagePatternObjectGateTrap::KeyIsMissing) {
                 PlayFX(static_cast<int>(FX::FX_Alarm1));
-                if (userData != nullptr) ShowToast(KeyMissingText(gate->KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
+                if (userData != nullptr)
+                    ShowToast(KeyMissingText(gate->KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
             } else if (answer == StagePatternObjectGateTrap::Opening && userData != nullptr) {
                 userData->RemoveGamePlayKeyCollections(gate->KeyIndexNumber());
                 if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageKeyCollectionsRemove();
@@ -436,7 +478,9 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::BulletWeapon:
         case Codes::Collections:
         case Codes::SpecialCollections:
-        case Codes::KeyCollections: GetPlacedPickUp(po, code); return;
+        case Codes::KeyCollections:
+            GetPlacedPickUp(po, code);
+            return;
         case Codes::EntranceDrop:
         case Codes::EntranceSwipe:
         case Codes::EntranceMoment:
@@ -464,7 +508,8 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::ComeOutExitLeft:
             if (!ComeOut(2)) RefuseEntrance(*po);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -501,16 +546,19 @@ void GameManager::GetDropPickUp(KZDropObject* dropObject, int code) {
             AddAchievement();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
 void GameManager::ShamanCharacterGetDropObjectEvent(KZDropObject* dropObject, float sendValue) {
     if (dropObject == nullptr) return;
+    Trace("drop", static_cast<int>(std::lround(sendValue)));
     GetDropPickUp(dropObject, static_cast<int>(std::lround(sendValue)));
 }
 
 void GameManager::EnemyKilled(PatternObject* po, int code) {
+    Trace("enemy", code);
     auto kill = [this](std::initializer_list<int> missions) {
         ProcessingMissionData(MissionEnemyKill, 1);
         for (int mission : missions) ProcessingMissionData(mission, 1);
@@ -520,9 +568,12 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyMove*>(po);
             if (enemy == nullptr) return;
             const int kind = static_cast<int>(enemy->_enemyObjectType);
-            if (kind == 1) kill({MissionMonkeyKill, 111});
-            else if (kind == 2) kill({MissionMonkeyKill, 112});
-            else kill({});
+            if (kind == 1)
+                kill({MissionMonkeyKill, 111});
+            else if (kind == 2)
+                kill({MissionMonkeyKill, 112});
+            else
+                kill({});
             AddScore(enemy->ObjectScore());
             if (!enemy->IsRevive()) AddAchievement();
             return;
@@ -530,16 +581,20 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
         case StagePatternObjectEnemyBound::DeathCode: {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyBound*>(po);
             if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1) kill({120, 121});
-            else kill({});
+            if (static_cast<int>(enemy->_enemyObjectType) == 1)
+                kill({120, 121});
+            else
+                kill({});
             AddScore(enemy->ObjectScore());
             return;
         }
         case StagePatternObjectEnemyElevator::DeathCode: {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyElevator*>(po);
             if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1) kill({130, 131});
-            else kill({});
+            if (static_cast<int>(enemy->_enemyObjectType) == 1)
+                kill({130, 131});
+            else
+                kill({});
             AddScore(enemy->ObjectScore());
             return;
         }
@@ -547,9 +602,12 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyThrow*>(po);
             if (enemy == nullptr) return;
             const int kind = static_cast<int>(enemy->_enemyObjectType);
-            if (kind == 1) kill({MissionMonkeyKill, 140, 141});
-            else if (kind == 2) kill({MissionMonkeyKill, 140, 142});
-            else kill({});
+            if (kind == 1)
+                kill({MissionMonkeyKill, 140, 141});
+            else if (kind == 2)
+                kill({MissionMonkeyKill, 140, 142});
+            else
+                kill({});
             AddScore(enemy->ObjectScore());
             if (!enemy->IsRevive()) AddAchievement();
             return;
@@ -557,13 +615,16 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
         case StagePatternObjectEnemyBoss::DeathCode: {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyBoss*>(po);
             if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1) kill({MissionMonkeyKill});
-            else kill({});
+            if (static_cast<int>(enemy->_enemyObjectType) == 1)
+                kill({MissionMonkeyKill});
+            else
+                kill({});
             AddScore(enemy->ObjectScore());
             if (!enemy->IsRevive()) AddAchievement();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -16,15 +16,32 @@ void GameManager::StartStateRoutine(GameState state) {
 }
 
 void GameManager::EnterState(GameState state) {
+    Trace("state", static_cast<int>(state), StateName(state));
     switch (state) {
-        case GameState::GameInitialize: EnterGameInitialize(); break;
-        case GameState::GameReady: EnterGameReady(); break;
-        case GameState::GamePlayMode: EnterGamePlayMode(); break;
-        case GameState::GamePlayerDead: EnterGamePlayerDead(); break;
-        case GameState::GameOver: EnterGameOver(); break;
-        case GameState::GamePlayerRevive: EnterGamePlayerRevive(); break;
-        case GameState::GameSuccess: EnterGameSuccess(); break;
-        case GameState::GamePause: EnterGamePause(); break;
+        case GameState::GameInitialize:
+            EnterGameInitialize();
+            break;
+        case GameState::GameReady:
+            EnterGameReady();
+            break;
+        case GameState::GamePlayMode:
+            EnterGamePlayMode();
+            break;
+        case GameState::GamePlayerDead:
+            EnterGamePlayerDead();
+            break;
+        case GameState::GameOver:
+            EnterGameOver();
+            break;
+        case GameState::GamePlayerRevive:
+            EnterGamePlayerRevive();
+            break;
+        case GameState::GameSuccess:
+            EnterGameSuccess();
+            break;
+        case GameState::GamePause:
+            EnterGamePause();
+            break;
     }
 }
 
@@ -115,7 +132,8 @@ void GameManager::EnterGameInitialize() {
     }
     if (ui != nullptr) {
         if (balance != nullptr && character != nullptr) {
-            ui->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount, character->HealthGaugeMaxAmount);
+            ui->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount,
+                                                character->HealthGaugeMaxAmount);
         }
         ui->InitMissionInfoData();
         ui->InitStageCollectionsInfo();
@@ -153,13 +171,17 @@ void GameManager::EnterGamePlayMode() {
 
 void GameManager::EnterGamePlayerDead() {
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) {
-        if (_playerDeadType >= 101 && _playerDeadType <= 199) character->SetCharacterStateDead1();
-        else if (_playerDeadType >= 501 && _playerDeadType <= 599) character->SetCharacterStateDead3();
-        else character->SetCharacterStateDead2();
+        if (_playerDeadType >= 101 && _playerDeadType <= 199)
+            character->SetCharacterStateDead1();
+        else if (_playerDeadType >= 501 && _playerDeadType <= 599)
+            character->SetCharacterStateDead3();
+        else
+            character->SetCharacterStateDead2();
     }
 }
 
 void GameManager::EnterGameOver() {
+    _reviveUnderway = false;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) character->SetCharacterStateGameOver();
     if (UserDataManager* userData = Managers::UserData()) {
         userData->GameOverSaveData();
@@ -241,7 +263,7 @@ engine::Routine GameManager::HealthGaugeConsumptionModule(float healthGaugeConsu
         }
         if (character != nullptr && character->CheckCharacterStateBubble()) {
             character->DownAction();
-        } else if (character != nullptr && character->CheckCharacterStateWaitOrRun()) {
+        } else if (character != nullptr && character->CheckCharacterStateWaitOrRun() && !StageCleared()) {
             _playerDeadType = DeadTypeStarvation;
             _gameState = GameState::GamePlayerDead;
         }
@@ -253,6 +275,8 @@ engine::Routine GameManager::PauseAfterAction() {
     co_await engine::WaitSeconds(engine::Time::TimeScale());
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) co_return;
-    if (_gameState == GameState::GameSuccess) ui->SetPauseGameResultSuccessUIMissionResultContainerWidget();
-    else if (_gameState == GameState::GameOver) ui->SetPauseGameResultFailureUIReviveWidget();
+    if (_gameState == GameState::GameSuccess)
+        ui->SetPauseGameResultSuccessUIMissionResultContainerWidget();
+    else if (_gameState == GameState::GameOver)
+        ui->SetPauseGameResultFailureUIReviveWidget();
 }

@@ -22,7 +22,9 @@ void KZParallaxPanel::CreatePanel(CurrentPanelMode panelMoveMode, std::string ba
     const auto names = StageMapStrings::ParallaxResourceNames(backgroundSpriteListString);
     for (std::size_t i = 0; i < names.size(); ++i) {
         BackgroundPiece made = BackgroundPiece::Make(names[i], {w, _baseOffsetTransform.y}, GetGameObject());
-        if (made.object == nullptr || !made.spriteBounds) continue;
+        if (made.object == nullptr) continue;
+        made.object->SetLayer(ParallaxLayer);
+        if (!made.spriteBounds) continue;
         const float ex = made.spriteBounds->extents.x, ey = made.spriteBounds->extents.y;
         const float cx = made.spriteBounds->center.x, cy = made.spriteBounds->center.y;
         const float depth = static_cast<float>(i) * 0.001f;

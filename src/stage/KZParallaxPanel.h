@@ -14,6 +14,9 @@ class KZParallaxPanel : public engine::Component {
 public:
     enum class CurrentPanelMode { HORIZONTAL = 0, VERTICAL = 1 };
 
+    // The layer only the parallax camera draws: it stands where the stage is, at the origin.
+    static constexpr int ParallaxLayer = 9;
+
     // The visible panel has left the screen to the right (front end) or to the left (back end).
     engine::Event<KZParallaxPanel*> ParallaxPanelMoveScreenFrontEnd;
     engine::Event<KZParallaxPanel*> ParallaxPanelMoveScreenBackEnd;

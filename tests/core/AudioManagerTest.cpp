@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "engine/audio/SilentOutput.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/audio/SilentOutput.h"
 #include "engine/kernel/Template.h"
 #include "support/LogCapture.h"
 
@@ -314,7 +314,7 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
     AudioManager& audio = *holder->AddComponent<AudioManager>();
     audio.SetGameAudioObjectTemplate(player);
     holder->SetActive(true);
-    EXPECT_TRUE(audio.LoadClipLists(assets));
+    EXPECT_TRUE(audio.LoadClipLists(std::filesystem::path(assets)));
     EXPECT_TRUE(errors.Errors().empty());
 
     for (int i = 0; i < AudioManager::FXSoundCount; ++i) {

@@ -16,62 +16,16 @@
 #include <string>
 #include <utility>
 
-#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/DataStreamManager.h"
-#include "core/Managers.h"
-#include "core/UserDataManager.h"
-#include "engine/kernel/Engine.h"
-#include "engine/kernel/GameObject.h"
-#include "engine/platform/DiskFileStore.h"
-#include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/SystemClock.h"
-#include "engine/platform/SystemDevice.h"
+#include "support/core/SaveFolderGame.h"
 
 namespace {
 
 constexpr int CoinItem = 2;
 
-// The holder finds the balance store the way the game builds it.
-const GameBalanceDataManagerAccess& BalanceAccess() {
-    static const GameBalanceDataManagerAccess access;
-    return access;
-}
-
-class Caller : public engine::Component {};
-
-class Game {
-public:
-    Game() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&BalanceAccess());
-        _dataStream = holder->AddComponent<DataStreamManager>();
-        _userData = holder->AddComponent<UserDataManager>();
-        holder->SetActive(true);
-        _caller = engine::GameObject::Create("Title")->AddComponent<Caller>();
-    }
-
-    UserDataManager& UserData() { return *_userData; }
-
-    int Run(engine::Routine routine) {
-        int result = -1;
-        _dataStream->DataStreamManagerEvent.Subscribe([&result](const std::string&, int state) { result = state; });
-        _caller->StartRoutine("Storage", std::move(routine));
-        for (int frame = 0; frame < 8 && result < 0; ++frame) _engine.RunFrame(1.0 / 60.0);
-        return result;
-    }
-    int Load() { return Run(_dataStream->LoadUserData()); }
-    int Save() { return Run(_dataStream->SaveUserData(_userData->GetUserDataStruct())); }
-
-private:
-    engine::Engine _engine;
-    DataStreamManager* _dataStream = nullptr;
-    UserDataManager* _userData = nullptr;
-    Caller* _caller = nullptr;
-};
+using Game = SaveFolderGame;
 
 void ArmShim() {
     if (auto arm = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "tv_crash_arm"))) arm();
@@ -111,14 +65,9 @@ int main(int argc, char** argv) {
         engine::Log::Error(error);
         return 1;
     }
-    engine::DiskFileStore files(argv[1]);
-    engine::FileSettingsStore settings(files);
-    engine::SystemClock clock;
-    engine::SystemDevice device(files);
-    engine::Platform::Install(&settings, &files, &clock, &device);
     int status = 0;
     {
-        Game game;
+        Game game(argv[1]);
         // A load writes too when it finishes a save that stopped before its rename.
         if (command == "recover") ArmShim();
         const int loaded = LoadForPlay(game);
@@ -134,6 +83,5 @@ int main(int argc, char** argv) {
             status = 4;
         }
     }
-    engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
     return status;
 }

@@ -279,4 +279,18 @@ TEST(InputFrames, AScriptFollowsTheFramesOfItsOwnEngine) {
     EXPECT_TRUE(input.KeyReleased(Key::A));
 }
 
+// A script set after some frames have run (a run that starts in a later scene) counts from there.
+TEST(InputFrames, AScriptCountsFromTheFrameItIsSetIn) {
+    engine::Engine game;
+    Input& input = Input::Of(game);
+    for (int i = 0; i < 3; ++i) game.RunFrame(FrameSeconds);
+    std::string error;
+    auto script = engine::InputScript::Parse("1 key A down\n", "script", error);
+    ASSERT_TRUE(script) << error;
+    input.SetScript(std::move(*script));
+    game.RunFrame(FrameSeconds);
+    EXPECT_EQ(input.Frame(), 4);
+    EXPECT_TRUE(input.KeyPressed(Key::A));
+}
+
 }  // namespace

@@ -136,6 +136,21 @@ TEST_F(TemplateTest, UnknownOrUncheckedNamesGiveNothingQuietly) {
     EXPECT_EQ(Template().Prototype(), nullptr);
 }
 
+TEST_F(TemplateTest, AnOverlayFolderIsSearchedBeforeTheAssets) {
+    _assets.Template("Shared", R"({"name": "FromAssets"})");
+    _assets.Template("OnlyAssets", R"({"name": "OnlyAssets"})");
+    enginetest::TempAssets overlay;
+    overlay.Template("Shared", R"({"name": "FromOverlay"})");
+    overlay.Write("secret.json", R"({"name": "Secret"})");
+    _engine.SetAssetsOverlay(overlay.Root());
+    EXPECT_EQ(Template::Find("Shared").Prototype()->Name(), "FromOverlay");
+    EXPECT_EQ(Template::Find("OnlyAssets").Prototype()->Name(), "OnlyAssets");
+    EXPECT_FALSE(Template::Find("../secret")) << "the overlay takes the same name check";
+    _engine.SetAssetsOverlay(std::nullopt);
+    EXPECT_EQ(Template::Find("Shared").Prototype()->Name(), "FromAssets") << "templates read before are forgotten";
+    EXPECT_TRUE(_errors.empty());
+}
+
 TEST_F(TemplateTest, BrokenTemplatesLogOneErrorNamingTheFileAndField) {
     struct Case {
         const char* text;
@@ -158,8 +173,8 @@ TEST_F(TemplateTest, BrokenTemplatesLogOneErrorNamingTheFileAndField) {
          "components[0].fields.count", "out of range"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"count": -2147483649}}]})",
          "components[0].fields.count", "out of range"},
-        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"kind": 1}}]})",
-         "components[0].fields.kind", "not a member"},
+        {R"({"name": "X", "components": [{"type": "Settings", "fields": {"kind": 1}}]})", "components[0].fields.kind",
+         "not a member"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"speed": 1e300}}]})",
          "components[0].fields.speed", "out of range"},
         {R"({"name": "X", "components": [{"type": "Settings", "fields": {"target": [0, -1e39, 0]}}]})",

@@ -182,6 +182,18 @@ TEST_F(GameManagerRulesTest, SinkingGroundKillsAtOnceWithItsKindAndTheThirdDeath
     }
 }
 
+TEST_F(GameManagerRulesTest, ADeathInTheFrameTheEndPointIsReachedDoesNotUndoTheClear) {
+    Play();
+    _character->Report(20001);
+    auto* ground = Make<StagePatternObjectPlatformSinken>("Sinking");
+    ground->_platformSinkenType = StagePatternObjectPlatformSinken::PlatformSinkenType::Cliff;
+    _character->Touch(ground, 201);
+    _character->Report(10001);
+    Frames(2);
+    EXPECT_EQ(_manager->CurrentGameState(), State::GameSuccess);
+    EXPECT_EQ(_manager->PlayerDeadType(), 0);
+}
+
 TEST_F(GameManagerRulesTest, TheDefenceBuffScalesTheDamageTaken) {
     _userData->IsGamePlayDefenseUP = true;
     Play();
@@ -308,7 +320,8 @@ TEST_F(GameManagerRulesTest, AnEntranceToNoSectionLeavesTheCharacterAndLogsOnce)
     EXPECT_EQ(_manager->RememberedSignsEntrance(), nullptr);
     EXPECT_EQ(_manager->CurrentGameStageSetMode(), GameStageSet::GameStageSetMode::MAIN);
     int logged = 0;
-    for (const std::string& error : _errors) logged += error.rfind("GameManager: entrance \"SignPost\"", 0) == 0 ? 1 : 0;
+    for (const std::string& error : _errors)
+        logged += error.rfind("GameManager: entrance \"SignPost\"", 0) == 0 ? 1 : 0;
     EXPECT_EQ(logged, 1) << ::testing::PrintToString(_errors);
     // Coming out with no entrance remembered does nothing either.
     _character->Touch(sign, 9301);
@@ -320,14 +333,13 @@ TEST_F(GameManagerRulesTest, ASignPostTakesTheCharacterUndergroundAndBackOutOnce
     // Section 10001 underground; the sign post's record 100011 sends the character back at x 20.
     const auto entrances = std::make_shared<std::vector<EntranceInfoData>>();
     entrances->push_back(EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2));
-    _balance->SetStageMapData(_stageLevel, 0, 0, std::make_shared<std::vector<int>>(),
-                              MapDataStruct::SetMapData(1, 1, "A", "", 0),
-                              std::make_shared<std::vector<MapDataStruct>>(
-                                  std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
-                              std::make_shared<std::vector<MapDataStruct>>(),
-                              std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
-                              std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-                              std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
+    _balance->SetStageMapData(
+        _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "A", "", 0),
+        std::make_shared<std::vector<MapDataStruct>>(
+            std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
+        std::make_shared<std::vector<MapDataStruct>>(), std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
+        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
     Build();
     RunUntil(State::GameReady, 200);
     _character->Report(501);

@@ -53,8 +53,8 @@ TEST_F(GameManagerTest, TheStageSetsTheCameraLimitsAndTheCharactersMoveLimits) {
     Frames(1);
     PatternObjectSet* first = _stage->CurrentStageSet()->FirstPatternObjectSet();
     ASSERT_NE(first, nullptr);
-    const float right = first->GetTransform().Position().x - first->PatternSetCenterPosition().x +
-                        first->PatternSetSize().x * 0.5f;
+    const float right =
+        first->GetTransform().Position().x - first->PatternSetCenterPosition().x + first->PatternSetSize().x * 0.5f;
     const engine::Vector2 limits = _manager->CameraLimitsX(GameStageSet::GameStageSetMode::MAIN);
     EXPECT_FLOAT_EQ(limits.x, first->PatternSetOriginalPosition().x);
     EXPECT_FLOAT_EQ(limits.y, right - ScreenWidth * 0.5f);
@@ -192,6 +192,28 @@ TEST_F(GameManagerTest, GameOverAddsThePlaysCoinsAndAReviveBringsThePlayBack) {
     EXPECT_EQ(_character->CurrentCharacterState(), ShamanCommonCharacter::CharacterState::Wait);
 }
 
+TEST_F(GameManagerTest, ASecondRevivePressInTheSameGameOverDoesNothing) {
+    Play();
+    _character->Report(10001);
+    Frames(2);
+    ASSERT_EQ(_manager->CurrentGameState(), State::GameOver);
+    _manager->UIManagerGameResultFailureUIPanelEvent(nullptr, 1004);
+    _manager->UIManagerGameResultFailureUIPanelEvent(nullptr, 1004);
+    Frames(1);
+    EXPECT_EQ(_userData->GamePlayReviveCount, 1);
+
+    // The next game over can be revived again.
+    _manager->UIManagerChangeMapPanelEvent(nullptr, 32);
+    Frames(2);
+    _manager->UIManagerChangeMapPanelEvent(nullptr, 41);
+    Frames(1);
+    _character->Report(10001);
+    Frames(2);
+    ASSERT_EQ(_manager->CurrentGameState(), State::GameOver);
+    _manager->UIManagerGameResultFailureUIPanelEvent(nullptr, 1004);
+    EXPECT_EQ(_userData->GamePlayReviveCount, 2);
+}
+
 TEST_F(GameManagerTest, AReviveAskedOutsideAFailedPlayDoesNothing) {
     Play();
     _manager->UIManagerGameResultFailureUIPanelEvent(nullptr, 1004);
@@ -221,6 +243,8 @@ TEST_F(GameManagerTest, TheAchievementRateIsTakenAgainstTheStagesElements) {
     _userData->GameStageTotalAchievementElementCount = 8;
     _userData->GameStageAchievementElementCount = 6;
     EXPECT_DOUBLE_EQ(_manager->AchievementRate(), 75.0);
+    _userData->GameStageAchievementElementCount = 11;
+    EXPECT_DOUBLE_EQ(_manager->AchievementRate(), 100.0) << "never more than all";
     _userData->GameStageTotalAchievementElementCount = 0;
     EXPECT_DOUBLE_EQ(_manager->AchievementRate(), 0.0) << "no elements: nothing achieved, no division by zero";
 }

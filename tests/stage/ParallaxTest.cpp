@@ -63,6 +63,10 @@ TEST_F(ParallaxTest, EachLayerMovesAtItsRatioOfTheCommonSpeed) {
     KZParallaxLayer* nearLayer = stage->ParallaxLayers()[0].Get();
     KZParallaxLayer* farLayer = stage->ParallaxLayers()[1].Get();
     EXPECT_NEAR(farLayer->GetTransform().LocalPosition().z - nearLayer->GetTransform().LocalPosition().z, 0.001f, 1e-6f);
+    // The backdrop stands where the stage is; only the parallax camera's layer keeps it apart.
+    const engine::GameObject& panel = nearLayer->CurrentParallaxPanel()->GetGameObject();
+    ASSERT_GT(panel.ChildCount(), 0u);
+    for (std::size_t i = 0; i < panel.ChildCount(); ++i) EXPECT_EQ(panel.Child(i)->Layer(), KZParallaxPanel::ParallaxLayer);
     stage->FrameUpdate(1.0f);
     EXPECT_FLOAT_EQ(X(nearLayer->CurrentParallaxPanel()), 0.0f) << "nothing moves before the start";
 

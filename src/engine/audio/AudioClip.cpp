@@ -103,9 +103,9 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, int sa
     return FromWav(std::move(name), std::move(wav));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& assetsRoot, std::string_view name,
+std::shared_ptr<const AudioClip> AudioClip::Load(const AssetFolders& assets, std::string_view name,
                                                  std::string* error) {
-    const auto file = ResourceName::PathUnder(assetsRoot, "sounds", name, ".wav");
+    const auto file = assets.PathOf("sounds", name, ".wav");
     if (!file) return Fail("sound clip \"" + std::string(name) + "\": not a resource name", error);
     // One sized read: start-up loads every clip, and a character-at-a-time copy was most of its cost.
     std::ifstream in(*file, std::ios::binary | std::ios::ate);

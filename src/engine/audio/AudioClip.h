@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kernel/AssetFolders.h"
+
 namespace engine {
 
 // A sound held in memory as a PCM WAV file (8 or 16 bit, mono or stereo). Clips are shared and never
@@ -21,9 +23,9 @@ public:
     // Mono 16-bit samples, wrapped as a WAV file.
     static std::shared_ptr<const AudioClip> FromSamples(std::string name, int sampleRate,
                                                         std::span<const int16_t> samples);
-    // Loads the sound resource `name` ("FX_Jump1") from "<assetsRoot>/sounds/<name>.wav". A name
+    // Loads the sound resource `name` ("FX_Jump1") from "sounds/<name>.wav" of the asset folders. A name
     // that fails the resource-name check, or a file that cannot be read, fails as FromWav does.
-    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& assetsRoot, std::string_view name,
+    static std::shared_ptr<const AudioClip> Load(const AssetFolders& assets, std::string_view name,
                                                  std::string* error = nullptr);
 
     const std::string& Name() const { return _name; }

@@ -16,6 +16,11 @@ Input& Input::Of(Engine& engine) {
     return engine.Systems().Add(std::make_unique<Input>(engine));
 }
 
+void Input::SetScript(InputScript script) {
+    _script = std::move(script);
+    _scriptStart = _engine->FrameCount();
+}
+
 void Input::SetScreenSize(int width, int height) {
     _screenWidth = std::max(width, 1);
     _screenHeight = std::max(height, 1);
@@ -39,7 +44,7 @@ void Input::Step() {
     std::fill(_pressed.begin(), _pressed.end(), false);
     std::fill(_released.begin(), _released.end(), false);
     if (_script) {
-        for (const InputEvent& event : _script->EventsOf(_frame)) _queue.push_back(event);
+        for (const InputEvent& event : _script->EventsOf(_frame - _scriptStart)) _queue.push_back(event);
     }
 
     // A finger or key that changed this step keeps its later events for the next one, so that no

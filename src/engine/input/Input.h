@@ -70,8 +70,9 @@ public:
     // event is not input.
     bool HandleSdlEvent(const SDL_Event& event);
 
-    // Events of a script, fed at the frames they name; replaces an earlier script.
-    void SetScript(InputScript script) { _script = std::move(script); }
+    // Events of a script, fed at the frames they name, counted from the frame this is called in
+    // (frame 1 is the next one); replaces an earlier script.
+    void SetScript(InputScript script);
 
     // The frame's input step; the engine runs it through the Input seam.
     void Step();
@@ -93,6 +94,7 @@ private:
     std::vector<bool> _released = std::vector<bool>(KeyCount, false);
     std::vector<InputEvent> _queue;
     std::optional<InputScript> _script;
+    std::int64_t _scriptStart = 0;
     Engine* _engine;
     std::int64_t _frame = 0;
     int _screenWidth = DefaultScreenWidth;

@@ -4,9 +4,9 @@
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/kernel/SceneLoader.h"
 #include "engine/kernel/Time.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ Engine* Engine::Instance() {
 }
 
 Engine::Engine()
-    : _templates(std::make_unique<TemplateLibrary>(*this, _assetsRoot, _registry)),
+    : _templates(std::make_unique<TemplateLibrary>(*this, _assets, _registry)),
       _routines(_time),
       _activeScene(std::make_unique<Scene>(*this, "Untitled")),
       _survivorScene(std::make_unique<Scene>(*this, "Survivors")) {
@@ -146,7 +146,12 @@ void Engine::SendApplicationQuit() {
 }
 
 void Engine::SetAssetsRoot(std::filesystem::path root) {
-    _assetsRoot = std::move(root);
+    _assets.SetMain(std::move(root));
+    _templates->Clear();
+}
+
+void Engine::SetAssetsOverlay(std::optional<std::filesystem::path> overlay) {
+    _assets.SetOverlay(std::move(overlay));
     _templates->Clear();
 }
 
@@ -165,7 +170,7 @@ void Engine::RequestSceneLoad(std::string name) {
 // The new scene is read and built before the running one goes, so broken data changes nothing.
 std::optional<DataError> Engine::LoadScene(std::string_view name) {
     std::vector<std::unique_ptr<GameObject>> roots;
-    if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assetsRoot, name, roots)) return error;
+    if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assets, name, roots)) return error;
     UnloadScene(*_activeScene);
     _activeScene = std::make_unique<Scene>(*this, std::string(name));
     AttachTrees(std::move(roots), *_activeScene, nullptr);

@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/Handle.h"
@@ -91,10 +92,13 @@ public:
 
     // The component types that scene and template data may name.
     ComponentRegistry& Registry() { return _registry; }
-    // The folder holding scenes/ and templates/ ("assets" unless set). Changing it forgets the
+    // The folder holding scenes/ and templates/ ("assets" unless set), and a folder of other
+    // content searched before it (engine/kernel/AssetFolders.h). Changing either forgets the
     // templates read so far.
     void SetAssetsRoot(std::filesystem::path root);
-    const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
+    void SetAssetsOverlay(std::optional<std::filesystem::path> overlay);
+    const std::filesystem::path& AssetsRoot() const { return _assets.Main(); }
+    const AssetFolders& Assets() const { return _assets; }
     TemplateLibrary& Templates() { return *_templates; }
 
     // Replaces the running scene by the named one at once; only between frames (the first scene).
@@ -174,7 +178,7 @@ private:
     ComponentRegistry _registry;
     SystemSet _systems;
     std::vector<ClassStateEntry> _classState;
-    std::filesystem::path _assetsRoot = "assets";
+    AssetFolders _assets;
     std::unique_ptr<TemplateLibrary> _templates;
     RoutineRunner _routines;
     std::vector<Component*> _components;

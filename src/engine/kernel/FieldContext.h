@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/Template.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ public:
     Template FindTemplate(const std::string& name);
     // The registered component type of that name; null, with the field failed, when unknown.
     const ComponentType* FindComponentType(const std::string& name);
-    // The assets folder the file is read from.
-    const std::filesystem::path& AssetsRoot() const;
+    // The asset folders the file is read from.
+    const AssetFolders& Assets() const;
 
     // Narrows the path for a part of the field (an array element, "[3]") while it lives.
     class Part {

@@ -72,8 +72,8 @@ const ComponentType* FieldContext::FindComponentType(const std::string& name) {
     return type;
 }
 
-const std::filesystem::path& FieldContext::AssetsRoot() const {
-    return _builder->_templates.AssetsRoot();
+const AssetFolders& FieldContext::Assets() const {
+    return _builder->_templates.Assets();
 }
 
 ObjectBuilder::ObjectBuilder(TemplateLibrary& templates, std::string file)

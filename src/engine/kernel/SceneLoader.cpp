@@ -10,9 +10,9 @@
 
 namespace engine {
 
-std::optional<DataError> SceneLoader::Build(TemplateLibrary& templates, const std::filesystem::path& assetsRoot,
+std::optional<DataError> SceneLoader::Build(TemplateLibrary& templates, const AssetFolders& assets,
                                             std::string_view name, std::vector<std::unique_ptr<GameObject>>& roots) {
-    std::optional<std::filesystem::path> path = ResourceName::PathUnder(assetsRoot, "scenes", name, ".json");
+    std::optional<std::filesystem::path> path = assets.PathOf("scenes", name, ".json");
     if (!path) return DataError{std::string(name), "", "not a valid scene name"};
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(*path, ignored)) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/DataError.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class TemplateLibrary;
 // with object entries as in engine/Template.h. Nothing is built when the data is broken.
 class SceneLoader {
 public:
-    static std::optional<DataError> Build(TemplateLibrary& templates, const std::filesystem::path& assetsRoot,
-                                          std::string_view name, std::vector<std::unique_ptr<GameObject>>& roots);
+    static std::optional<DataError> Build(TemplateLibrary& templates, const AssetFolders& assets, std::string_view name,
+                                          std::vector<std::unique_ptr<GameObject>>& roots);
 };
 
 }  // namespace engine

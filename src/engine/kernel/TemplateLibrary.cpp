@@ -12,9 +12,8 @@ namespace engine {
 
 TemplateData::~TemplateData() = default;
 
-TemplateLibrary::TemplateLibrary(Engine& engine, const std::filesystem::path& assetsRoot,
-                                 const ComponentRegistry& registry)
-    : _engine(engine), _assetsRoot(assetsRoot), _registry(registry) {}
+TemplateLibrary::TemplateLibrary(Engine& engine, const AssetFolders& assets, const ComponentRegistry& registry)
+    : _engine(engine), _assets(assets), _registry(registry) {}
 
 TemplateLibrary::~TemplateLibrary() = default;
 
@@ -26,7 +25,7 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
     auto cached = _templates.find(name);
     if (cached != _templates.end()) return Template(cached->second);
 
-    std::optional<std::filesystem::path> path = ResourceName::PathUnder(_assetsRoot, "templates", name, ".json");
+    std::optional<std::filesystem::path> path = _assets.PathOf("templates", name, ".json");
     if (!path) return Template();
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(*path, ignored)) return Template();

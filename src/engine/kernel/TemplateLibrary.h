@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/Json.h"
 #include "engine/kernel/Template.h"
@@ -34,7 +35,7 @@ struct TemplateData {
 // <assets>/templates/<name>.json.
 class TemplateLibrary {
 public:
-    TemplateLibrary(Engine& engine, const std::filesystem::path& assetsRoot, const ComponentRegistry& registry);
+    TemplateLibrary(Engine& engine, const AssetFolders& assets, const ComponentRegistry& registry);
     ~TemplateLibrary();
 
     // The template of that name. An invalid name or a missing file gives an empty template and no
@@ -46,14 +47,14 @@ public:
 
     const ComponentRegistry& Registry() const { return _registry; }
     Engine& GetEngine() const { return _engine; }
-    const std::filesystem::path& AssetsRoot() const { return _assetsRoot; }
+    const AssetFolders& Assets() const { return _assets; }
     void Clear();
 
 private:
     friend class ObjectBuilder;
 
     Engine& _engine;
-    const std::filesystem::path& _assetsRoot;
+    const AssetFolders& _assets;
     const ComponentRegistry& _registry;
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> _templates;
     std::set<std::string, std::less<>> _building;

@@ -62,12 +62,15 @@ public:
         }
         frame.sourceW = frame.w;
         frame.sourceH = frame.h;
-        if (!Int(entry, path, "sourceW", frame.sourceW, 1, false) || !Int(entry, path, "sourceH", frame.sourceH, 1, false) ||
-            !Int(entry, path, "offsetX", frame.offsetX, 0, false) || !Int(entry, path, "offsetY", frame.offsetY, 0, false) ||
-            !Fraction(entry, path, "pivotX", frame.pivotX) || !Fraction(entry, path, "pivotY", frame.pivotY)) {
+        if (!Int(entry, path, "sourceW", frame.sourceW, 1, false) ||
+            !Int(entry, path, "sourceH", frame.sourceH, 1, false) ||
+            !Int(entry, path, "offsetX", frame.offsetX, 0, false) ||
+            !Int(entry, path, "offsetY", frame.offsetY, 0, false) || !Fraction(entry, path, "pivotX", frame.pivotX) ||
+            !Fraction(entry, path, "pivotY", frame.pivotY)) {
             return false;
         }
-        if (static_cast<long long>(frame.x) + frame.w > pictureW || static_cast<long long>(frame.y) + frame.h > pictureH) {
+        if (static_cast<long long>(frame.x) + frame.w > pictureW ||
+            static_cast<long long>(frame.y) + frame.h > pictureH) {
             return Fail(path, "rectangle reaches outside the picture");
         }
         if (static_cast<long long>(frame.offsetX) + frame.w > frame.sourceW ||
@@ -128,9 +131,8 @@ const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
     return found != _frames.end() ? &found->second : nullptr;
 }
 
-std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& assetsRoot, std::string_view name,
-                                         DataError& error) {
-    std::optional<std::filesystem::path> path = ResourceName::PathUnder(assetsRoot, "atlases", name, ".json");
+std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error) {
+    std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".json");
     if (!path) {
         error = {std::string(name), "", "not a valid atlas name"};
         return nullptr;
@@ -148,9 +150,11 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::filesystem::path& assetsRoot
         imageName = image->get<std::string>();
     }
     // The picture sits beside the description; its name passes the same check as resource names.
-    std::string stem = imageName.size() > 4 && imageName.ends_with(".png") ? imageName.substr(0, imageName.size() - 4) : "";
+    std::string stem =
+        imageName.size() > 4 && imageName.ends_with(".png") ? imageName.substr(0, imageName.size() - 4) : "";
     std::optional<std::filesystem::path> picturePath =
-        stem.find('/') == std::string::npos ? ResourceName::PathUnder(path->parent_path(), "", stem, ".png") : std::nullopt;
+        stem.find('/') == std::string::npos ? ResourceName::PathUnder(path->parent_path(), "", stem, ".png")
+                                            : std::nullopt;
     if (!picturePath) {
         error = {file, "image", "expected a \".png\" file name beside the atlas"};
         return nullptr;

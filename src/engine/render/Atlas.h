@@ -32,8 +32,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/kernel/DataError.h"
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/Bounds.h"
+#include "engine/kernel/DataError.h"
 
 struct SDL_Surface;
 
@@ -70,8 +71,7 @@ public:
 
     // Reads <root>/atlases/<name>.json and its picture. Broken data gives nothing and `error`
     // names the file and the field.
-    static std::shared_ptr<const Atlas> Load(const std::filesystem::path& assetsRoot, std::string_view name,
-                                             DataError& error);
+    static std::shared_ptr<const Atlas> Load(const AssetFolders& assets, std::string_view name, DataError& error);
     // Builds an atlas from a description already read and a picture in memory (tests).
     static std::shared_ptr<const Atlas> FromJson(std::string name, const std::string& file, const std::string& text,
                                                  SurfacePtr picture, DataError& error);

@@ -5,10 +5,11 @@
 namespace engine {
 
 AtlasCache::AtlasCache(Engine& engine)
-    : _atlases([&engine](std::string_view name, DataError& error) {
-          return Atlas::Load(engine.AssetsRoot(), name, error);
-      }) {}
+    : _atlases(
+          [&engine](std::string_view name, DataError& error) { return Atlas::Load(engine.Assets(), name, error); }) {}
 
-AtlasCache* AtlasCache::Of(const Component& component) { return FindSystem<AtlasCache>(component); }
+AtlasCache* AtlasCache::Of(const Component& component) {
+    return FindSystem<AtlasCache>(component);
+}
 
 }  // namespace engine

@@ -20,10 +20,9 @@ const SpriteClip* SpriteClipLibrary::FindClip(std::string_view clip) const {
     return found != _clips.end() ? &found->second : nullptr;
 }
 
-std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Load(const std::filesystem::path& assetsRoot,
-                                                                 std::string_view name, AtlasCache* atlases,
-                                                                 DataError& error) {
-    std::optional<std::filesystem::path> path = ResourceName::PathUnder(assetsRoot, "atlases", name, ".clips.json");
+std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Load(const AssetFolders& assets, std::string_view name,
+                                                                 AtlasCache* atlases, DataError& error) {
+    std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".clips.json");
     if (!path) {
         error = {std::string(name), "", "not a valid clip library name"};
         return nullptr;
@@ -78,8 +77,8 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string na
             clip.frames.push_back(frame.get<std::string>());
         }
         auto fps = entry.find("fps");
-        if (fps == entry.end() || !fps->is_number() || !std::isfinite(fps->get<double>()) || fps->get<double>() <= 0.0 ||
-            fps->get<double>() > 1000.0) {
+        if (fps == entry.end() || !fps->is_number() || !std::isfinite(fps->get<double>()) ||
+            fps->get<double>() <= 0.0 || fps->get<double>() > 1000.0) {
             return fail(path + ".fps", "expected frames per second above 0, at most 1000");
         }
         clip.fps = fps->get<float>();
@@ -96,7 +95,8 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string na
                 std::string at = path + ".events[" + std::to_string(i) + "]";
                 auto frame = event.is_object() ? event.find("frame") : event.end();
                 if (!event.is_object() || frame == event.end() || !frame->is_number_integer() ||
-                    frame->get<long long>() < 0 || frame->get<long long>() >= static_cast<long long>(clip.frames.size())) {
+                    frame->get<long long>() < 0 ||
+                    frame->get<long long>() >= static_cast<long long>(clip.frames.size())) {
                     return fail(at + ".frame", "expected the index of one of the clip's frames");
                 }
                 SpriteClip::Event read{frame->get<int>(), ""};
@@ -115,9 +115,11 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string na
 
 SpriteClipCache::SpriteClipCache(Engine& engine)
     : _libraries([&engine](std::string_view name, DataError& error) {
-          return SpriteClipLibrary::Load(engine.AssetsRoot(), name, engine.Systems().Find<AtlasCache>(), error);
+          return SpriteClipLibrary::Load(engine.Assets(), name, engine.Systems().Find<AtlasCache>(), error);
       }) {}
 
-SpriteClipCache* SpriteClipCache::Of(const Component& component) { return FindSystem<SpriteClipCache>(component); }
+SpriteClipCache* SpriteClipCache::Of(const Component& component) {
+    return FindSystem<SpriteClipCache>(component);
+}
 
 }  // namespace engine

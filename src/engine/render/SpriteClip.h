@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/SystemSet.h"
 #include "engine/render/NamedCache.h"
@@ -56,8 +57,8 @@ public:
     static std::shared_ptr<const SpriteClipLibrary> Parse(std::string name, const std::string& file,
                                                           const std::string& text, AtlasCache* atlases,
                                                           DataError& error);
-    static std::shared_ptr<const SpriteClipLibrary> Load(const std::filesystem::path& assetsRoot,
-                                                         std::string_view name, AtlasCache* atlases, DataError& error);
+    static std::shared_ptr<const SpriteClipLibrary> Load(const AssetFolders& assets, std::string_view name,
+                                                         AtlasCache* atlases, DataError& error);
 
     const std::string& Name() const { return _name; }
     const std::string& AtlasName() const { return _atlas; }
