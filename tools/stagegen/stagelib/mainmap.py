@@ -9,6 +9,7 @@ from .rng import Rng
 from .setbuilder import SetBuilder, BASE_TOP, CHARACTER_HALF_HEIGHT
 
 COLOURS = ['Yellow', 'Blue', 'Red', 'Green']
+SCREEN_BELOW_BASE = 0.45  # the screen's bottom edge lies 0.41 under the base top when the camera is lowest
 FLAT = 0.05  # a come-out point this close to the base top stands on the ground itself
 STEP = 0.5  # height between the platforms of a stair up to a raised point
 SIGN_KIND = {1: 'SignEntrance_Entrance_Swipe', 2: 'SignEntrance_Exit_Swipe'}
@@ -167,6 +168,8 @@ class MainMap:
     def build_set(self, k):
         name = self.names[k]
         builder = SetBuilder(name, 'Forest', -self.width / 2, self.width / 2, self.assets, Rng(name))
+        # The main map's camera never looks lower than a screen half below the base top's height.
+        builder.hidden_below = BASE_TOP - SCREEN_BELOW_BASE
         features = sorted(self.features[k], key=lambda f: f.x)
         fixed = []  # [x0, x1] of ground the features need flat
         for f in features:

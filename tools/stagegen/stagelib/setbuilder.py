@@ -53,7 +53,7 @@ class SetBuilder:
         self.ceiling = None  # height of the ceiling's underside
         self.ceiling_from = None  # no ceiling left of this x (where a drop falls in)
         self.counter = {}
-        self.notes = []  # what the input planner needs to know, in set coordinates
+        self.hidden_below = None  # fill rows whose tops lie below this are never on screen: left out
 
     # --- names -----------------------------------------------------------------------------
     def next_name(self, stem):
@@ -114,6 +114,8 @@ class SetBuilder:
                 at_right = ci == len(centres) - 1
                 for ri, cy in enumerate(rows):
                     row_top = cy + TILE / 2
+                    if ri > 0 and self.hidden_below is not None and row_top <= self.hidden_below + 1e-6:
+                        continue
                     open_left = at_left and (left_h is None or BASE_TOP + left_h < row_top - 1e-6)
                     open_right = at_right and (right_h is None or BASE_TOP + right_h < row_top - 1e-6)
                     if ri == 0:
@@ -243,9 +245,6 @@ class SetBuilder:
         return self.raw({'name': 'EndTileLeft' if at_left else 'EndTileRight', 'tag': 'END_TILE',
                          'position': [r4(x), r4(BASE_TOP + 2.0), 0],
                          'components': [{'type': 'BoxCollider', 'fields': {'size': [TILE, 6.0]}}]})
-
-    def note(self, **what):
-        self.notes.append(what)
 
     # --- output ----------------------------------------------------------------------------
     def emit(self):
