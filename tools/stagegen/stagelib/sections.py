@@ -7,7 +7,7 @@ from .rng import Rng
 from .setbuilder import SetBuilder
 
 WALL = 0.5
-CAVE_CEILING = 1.7  # underside, above the base top: out of reach of a jump from a ledge
+CAVE_CEILING = 1.45  # underside, above the base top: just under the top of the screen
 SHAPES = {
     # kind: (width, ceiling, top floor height of a climbing room)
     'cave': (14.0, CAVE_CEILING, None),
