@@ -158,7 +158,7 @@ void ShamanCommonCharacter::Initialize() {
         DefenseUPValue = balance->BuffItemDefenseUPValue;
     }
     _characterMoveSpeed = 0.0f;
-    _gravity = 9.0f;
+    _gravity = InitialGravity;
     _jumpMoveDirection = {0.0f, 0.0f};
     if (!_runningStateRoutine.empty()) StopRoutine(_runningStateRoutine);
     _characterState = CharacterState::Idle;

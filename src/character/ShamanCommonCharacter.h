@@ -87,6 +87,8 @@ public:
     // logged error. Null only when that one is missing too.
     static engine::Template FindCharacterTemplate(int characterIndexNumber);
     static constexpr int DefaultCharacterIndexNumber = 1001;
+    // The character's own gravity from Initialize on, in units per second squared.
+    static constexpr float InitialGravity = 9.0f;
     static std::string_view StateName(CharacterState state);
 
     // The four reports to the game manager; each holds one handler.
