@@ -51,7 +51,7 @@ int RunGame(const std::string& arguments) {
 class StagePlayTest : public ::testing::Test {
 protected:
     static fs::path Source() { return fs::current_path() / "tests" / "e2e"; }
-    fs::path Data() const { return _folder.Path() / "data"; }
+    fs::path Data() const { return _folder.Path() / _dataName; }
     fs::path Trace() const { return _folder.Path() / "trace.txt"; }
     fs::path Overlay() const { return _folder.Path() / "assets"; }
 
@@ -75,9 +75,8 @@ protected:
         ASSERT_EQ(game.Save(), DataStreamManager::SaveDone);
     }
 
-    // Plays the script in "MainGameScene" over the overlay; reads the trace. The run lasts the
-    // script and ten seconds more.
-    void Play(const fs::path& script, const fs::path& shot) {
+    // The last frame a script names.
+    static long LastFrame(const fs::path& script) {
         long frames = 0;
         std::ifstream in(script);
         std::string line;
@@ -85,7 +84,13 @@ protected:
             long frame = 0;
             if (std::istringstream(line) >> frame) frames = std::max(frames, frame);
         }
-        ASSERT_EQ(RunGame("--headless --seed 1 --frames " + std::to_string(frames + 600) +
+        return frames;
+    }
+
+    // Plays the script in "MainGameScene" over the overlay; reads the trace. The run lasts the
+    // script and `moreFrames` after it.
+    void Play(const fs::path& script, const fs::path& shot, long moreFrames = 600) {
+        ASSERT_EQ(RunGame("--headless --seed 1 --frames " + std::to_string(LastFrame(script) + moreFrames) +
                           " --scene MainGameScene --assets '" + Overlay().string() + "' --data-dir '" +
                           Data().string() + "' --input '" + script.string() + "' --trace '" + Trace().string() +
                           "' --screenshot '" + shot.string() + "'"),
@@ -107,6 +112,7 @@ protected:
     }
 
     support::TempFolder _folder;
+    std::string _dataName = "data";
     std::vector<TraceLine> _trace;
     int _coinsBefore = 0;
 };
@@ -154,7 +160,9 @@ TEST_F(StagePlayTest, StageOneIsPlayedFromTheStartMarkerThroughTheUndergroundToT
 }
 
 // Every stage has a recorded play, tests/e2e/stages/stageNN.txt, over the shipped stages: it must
-// reach the end point and, through the clear panel, leave the stage complete in the save.
+// reach the end point without a death. The same run again, from the same save and seed, then
+// presses through the clear panel (its mission card, then the world map), which must leave the
+// stage complete in the save.
 class RecordedStagePlay : public StagePlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RecordedStagePlay, ReachesTheEndPointAndTheSaveRecordsTheClear) {
@@ -163,15 +171,28 @@ TEST_P(RecordedStagePlay, ReachesTheEndPointAndTheSaveRecordsTheClear) {
     std::snprintf(name, sizeof name, "stage%02d.txt", stage);
     const fs::path script = Source() / "stages" / name;
     if (!fs::exists(script)) GTEST_SKIP() << "no recorded play " << script;
-    WriteSave(stage);
     MakeOverlay({Source() / "worldmap"});
-    Play(script, _folder.Path() / "last.png");
+    WriteSave(stage);
+    Play(script, _folder.Path() / "cleared.png", 1500);
     if (HasFatalFailure()) return;
     const long cleared = Find("state", 6);
-    EXPECT_GE(cleared, 0) << "the stage was not cleared";
+    ASSERT_GE(cleared, 0) << "the stage was not cleared";
     EXPECT_EQ(Find("state", 3), -1) << "the character died";
-    EXPECT_GE(Find("success", 201, cleared), 0) << "the clear panel's world-map button was not pressed";
 
+    // The cards' buttons take their presses once the count-ups are done.
+    const fs::path pressing = _folder.Path() / "pressing.txt";
+    fs::copy_file(script, pressing);
+    std::ofstream(pressing, std::ios::app) << "\n"
+                                           << cleared + 300 << " touch 1 began 640 180\n"
+                                           << cleared + 303 << " touch 1 ended 640 180\n"
+                                           << cleared + 700 << " touch 1 began 805 130\n"
+                                           << cleared + 703 << " touch 1 ended 805 130\n";
+    _dataName = "data-pressing";
+    WriteSave(stage);
+    Play(pressing, _folder.Path() / "map.png", 300);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Find("state", 6), cleared) << "the second run went as the first";
+    EXPECT_GE(Find("success", 201, cleared), 0) << "the clear panel's world-map button was not taken";
     SaveFolderGame game(Data());
     ASSERT_EQ(game.Load(), DataStreamManager::LoadDone);
     EXPECT_TRUE(game.UserData().CheckCompleteStage(stage));
