@@ -24,6 +24,25 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return width >= 1 && height >= 1 && width <= 8192 && height <= 8192;
 }
 
+// The options whose value is a file or folder, which may be anything but empty.
+struct PathOption {
+    const char* name;
+    const char* what;
+    std::filesystem::path* target;
+};
+
+std::optional<PathOption> FindPathOption(const std::string& argument, RunOptions& options) {
+    const PathOption all[] = {{"--input", "a file", &options.inputScript},
+                              {"--screenshot", "a file name", &options.screenshot},
+                              {"--data-dir", "a folder", &options.dataDir},
+                              {"--assets", "a folder", &options.assetsOverlay},
+                              {"--trace", "a file name", &options.trace}};
+    for (const PathOption& option : all) {
+        if (argument == option.name) return option;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -36,9 +55,8 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
             options.help = true;
             return options;
         }
-        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--data-dir" ||
-                          argument == "--input" || argument == "--screenshot" || argument == "--size" ||
-                          argument == "--scene" || argument == "--assets" || argument == "--trace";
+        bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--size" ||
+                          argument == "--scene" || FindPathOption(argument, options).has_value();
         if (argument != "--headless" && !takesValue) {
             error = "unknown argument \"" + argument + "\"; " + Usage;
             return std::nullopt;
@@ -69,18 +87,6 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             options.seed = seed;
-        } else if (argument == "--input") {
-            if (value.empty()) {
-                error = "--input needs a file";
-                return std::nullopt;
-            }
-            options.inputScript = value;
-        } else if (argument == "--screenshot") {
-            if (value.empty()) {
-                error = "--screenshot needs a file name";
-                return std::nullopt;
-            }
-            options.screenshot = value;
         } else if (argument == "--size") {
             if (!ParseSize(value, options.width, options.height)) {
                 error = "--size needs a width and height in pixels such as 1280x720, not \"" + value + "\"";
@@ -92,24 +98,12 @@ std::optional<RunOptions> CommandLine::Parse(const std::vector<std::string>& arg
                 return std::nullopt;
             }
             options.scene = value;
-        } else if (argument == "--assets") {
+        } else if (std::optional<PathOption> path = FindPathOption(argument, options)) {
             if (value.empty()) {
-                error = "--assets needs a folder";
+                error = argument + " needs " + path->what;
                 return std::nullopt;
             }
-            options.assetsOverlay = value;
-        } else if (argument == "--trace") {
-            if (value.empty()) {
-                error = "--trace needs a file name";
-                return std::nullopt;
-            }
-            options.trace = value;
-        } else {
-            if (value.empty()) {
-                error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-            options.dataDir = value;
+            *path->target = value;
         }
     }
     if (!options.headless) {

@@ -143,6 +143,7 @@ void Renderer::Remove(Drawable& drawable) {
 
 void Renderer::RenderFrame() {
     UpdateScreenSize();
+    if (!_drawing) return;
     _quadsDrawn = 0;
     std::vector<Camera*> cameras = _cameras;
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {

@@ -79,6 +79,8 @@ public:
     std::int64_t FramesDrawn() const { return _framesDrawn; }
 
     void RenderFrame();
+    // Off: frames pass without drawing (a headless run draws only the frame it keeps).
+    void SetDrawing(bool drawing) { _drawing = drawing; }
     // From the next frame on, every frame is kept for SaveScreenshot (a window's back buffer is gone
     // once shown; a headless surface is always kept).
     void KeepFrames() { _keepFrames = true; }
@@ -131,6 +133,7 @@ private:
     bool _software = false;
     bool _vsync = false;
     bool _keepFrames = false;
+    bool _drawing = true;
     int _width = 0;
     int _height = 0;
     std::int64_t _framesDrawn = 0;
