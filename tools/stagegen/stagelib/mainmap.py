@@ -46,16 +46,13 @@ class StageContext:
     def __init__(self, level, difficulty):
         self.level = level
         self.food_cycle = difficulty['foodCycle']
-        self.energy_of = difficulty['foodEnergy']
         self.food_index = level * 5
-        self.energy = 0
         self.star = None
         self.hints_shown = set()
 
     def next_food(self):
         name = self.food_cycle[self.food_index % len(self.food_cycle)]
         self.food_index += 1
-        self.energy += self.energy_of[name]
         return name
 
     def take_star(self):

@@ -6,7 +6,6 @@ import json
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from .setbuilder import BASE_TOP, CHARACTER_HALF_HEIGHT
 
 STANDS = {'GROUND', 'PLATFORM1', 'PLATFORM2', 'PLATFORM3', 'STATIC_OBJECT', 'BROKEN_OBJECT', 'GATE_OBJECT'}
 RIDES = {'GROUND_MOVE_H', 'PLATFORM_MOVE_H', 'GROUND_MOVE_V', 'PLATFORM_MOVE_V'}
@@ -166,11 +165,3 @@ def _sprite_height(entry, templates):
             frame = atlas['frames'][f['frame']]
             return frame['sourceH'] / atlas['pixelsPerUnit']
     return 0.8
-
-
-def standing_y(top):
-    return top + CHARACTER_HALF_HEIGHT
-
-
-def base_y():
-    return BASE_TOP + CHARACTER_HALF_HEIGHT
