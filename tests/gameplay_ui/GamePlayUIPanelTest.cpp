@@ -51,6 +51,17 @@ TEST_F(GamePlayUIPanelTest, TheGaugeFrameGrowsWithTheCharactersMaximum) {
     EXPECT_EQ(hud->GamePlayHealthGaugeMaxAmount(), 200.0f);
 }
 
+// The bar is measured against the game's bar maximum and the frame against the character's: a full
+// gauge fills its frame, whatever the character's maximum.
+TEST_F(GamePlayUIPanelTest, AFullGaugeFillsItsFrame) {
+    for (float maximum : {100.0f, 150.0f}) {
+        hud->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount, maximum);
+        hud->DisplayCharacterHealthGaugeBarInfo(maximum);
+        RunFrames(45);
+        EXPECT_NEAR(Fill() * Sprite("GaugeBar").width, Sprite("GaugeFrame").width - 4.0f, 0.5f) << maximum;
+    }
+}
+
 // Every move takes two thirds of a second of scaled time; a new value starts from where the bar is.
 TEST_F(GamePlayUIPanelTest, TheGaugeMovesOverTwoThirdsOfASecondAndRestartsFromWhereItIs) {
     hud->InitCharacterHealthGaugeBarInfo(100, 100.0f);

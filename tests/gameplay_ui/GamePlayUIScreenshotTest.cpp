@@ -70,7 +70,7 @@ TEST_F(GamePlayUIScreenshotTest, TheHudInPlayAndThePausePanelOverIt) {
 
     hud->DisplayGamePlayScoreInfo(12345);
     hud->DisplayGamePlayCoinInfo(87);
-    hud->InitCharacterHealthGaugeBarInfo(100, 100.0f);
+    hud->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount, 100.0f);
     hud->DisplayCharacterHealthGaugeBarInfo(72.0f);
     hud->InitMissionInfoData();
     userData->SetAcquiredCollections(0);
