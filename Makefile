@@ -17,8 +17,9 @@ $(RELEASE_DIR)/build.ninja: | deps
 build: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
+# `make play SCENE=MainGameScene` starts in that scene (the stage the save selects) instead of the logo.
 play: build
-	@bash scripts/play.sh $(RELEASE_DIR)/tollvale
+	@bash scripts/play.sh $(RELEASE_DIR)/tollvale $(if $(SCENE),--scene $(SCENE))
 
 headless: build
 	$(RELEASE_DIR)/tollvale --headless --frames $(FRAMES)
