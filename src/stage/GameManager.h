@@ -203,6 +203,8 @@ private:
     void LoadMapSelectScene(int mapSelectSceneData);
 
     // Rules (GameManagerRules.cpp).
+    // Health at 0: the play ends with that death type (0 keeps the last one), unless already cleared.
+    void CharacterDies(int deadType);
     void DamageCharacter(float damage, int deadType);
     void GetPlacedPickUp(PatternObject* po, int code);
     void GetDropPickUp(KZDropObject* dropObject, int code);

@@ -276,6 +276,13 @@ void GameManager::ShamanCharacterSpeedEvent(ShamanCommonCharacter* /*shamanCommo
     parallax->ChangeSpeedStageLayer(CameraAtLimit() ? 0.0f : _characterMoveSpeed);
 }
 
+void GameManager::CharacterDies(int deadType) {
+    // The end point reached earlier in the frame stands: nothing after it undoes the success.
+    if (StageCleared()) return;
+    if (deadType != NoDeadType) _playerDeadType = deadType;
+    _gameState = GameState::GamePlayerDead;
+}
+
 void GameManager::DamageCharacter(float damage, int deadType) {
     if (IsDefenseUP()) damage *= DefenseUPValue();
     UserDataManager* userData = Managers::UserData();
@@ -283,10 +290,7 @@ void GameManager::DamageCharacter(float damage, int deadType) {
     float health = userData->GamePlayCharacterHealthGauge - damage;
     if (health <= 0.0f) {
         health = 0.0f;
-        if (!StageCleared()) {
-            if (deadType != NoDeadType) _playerDeadType = deadType;
-            _gameState = GameState::GamePlayerDead;
-        }
+        CharacterDies(deadType);
     }
     userData->GamePlayCharacterHealthGauge = health;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(health);
@@ -421,24 +425,25 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
     switch (code) {
         case Codes::SinkingPlatform: {
             auto* sinking = po->GetGameObject().GetComponent<StagePatternObjectPlatformSinken>();
+            // After the clear the health shown stays as it was.
             if (sinking == nullptr || StageCleared()) return;
             if (userData != nullptr) userData->GamePlayCharacterHealthGauge = 0.0f;
             if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(0.0f);
             using Sinken = StagePatternObjectPlatformSinken::PlatformSinkenType;
             switch (sinking->GetPlatformSinkenType()) {
                 case Sinken::Lava:
-                    _playerDeadType = DeadTypeLava;
+                    CharacterDies(DeadTypeLava);
                     break;
                 case Sinken::DeepWater:
-                    _playerDeadType = DeadTypeDeepWater;
+                    CharacterDies(DeadTypeDeepWater);
                     break;
                 case Sinken::Cliff:
-                    _playerDeadType = DeadTypeCliff;
+                    CharacterDies(DeadTypeCliff);
                     break;
                 case Sinken::None:
+                    CharacterDies(NoDeadType);
                     break;
             }
-            _gameState = GameState::GamePlayerDead;
             return;
         }
         case Codes::Gate: {

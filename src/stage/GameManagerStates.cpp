@@ -263,9 +263,8 @@ engine::Routine GameManager::HealthGaugeConsumptionModule(float healthGaugeConsu
         }
         if (character != nullptr && character->CheckCharacterStateBubble()) {
             character->DownAction();
-        } else if (character != nullptr && character->CheckCharacterStateWaitOrRun() && !StageCleared()) {
-            _playerDeadType = DeadTypeStarvation;
-            _gameState = GameState::GamePlayerDead;
+        } else if (character != nullptr && character->CheckCharacterStateWaitOrRun()) {
+            CharacterDies(DeadTypeStarvation);
         }
         co_await engine::NextFrame();
     }
