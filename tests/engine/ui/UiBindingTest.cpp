@@ -74,6 +74,30 @@ TEST_F(UiBindingTest, ButtonsTogglesAndTweensCallTheMethodsTheDataNames) {
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"OnValueChange", "OnMusic+"}));
 }
 
+TEST_F(UiBindingTest, ATweenThatReplaysItselfWhenDonePlaysOncePerUpdate) {
+    // No delay and no length: each play lands at once, and its end starts the next play. The data
+    // enables the tween, so the first update plays it forward.
+    for (const char* play : {"PlayForward", "PlayReverse"}) {
+        std::string self = std::string(R"({"target": "w", "component": "TweenScale", "method": ")") + play + "\"}";
+        ASSERT_EQ(Load(R"({"type": "TweenScale", "fields": {"from": [0, 0, 1], "to": [2, 2, 1], "duration": 0, "onFinished": [
+                {"target": "panel", "component": "DemoPanel", "method": "TweenDone"}, )" + self + "]}}"),
+                  std::nullopt)
+            << play;
+        GameObject* widget = GameObject::Find("W");
+        auto* panel = GameObject::Find("Panel")->GetComponent<DemoPanel>();
+        auto* tween = widget->GetComponent<engine::TweenScale>();
+        bool reverse = std::string(play) == "PlayReverse";
+        for (std::size_t frame = 1; frame <= 3; ++frame) {
+            host.RunFrame(enginetest::FrameSeconds);
+            EXPECT_EQ(panel->calls.size(), frame) << play << ": one finished call per play, one play per update";
+            EXPECT_EQ(widget->GetTransform().LocalScale().x, reverse && frame > 1 ? 0.0f : 2.0f) << play;
+        }
+        tween->PlayForward();  // from code too, while no play is under way
+        EXPECT_EQ(panel->calls.size(), 4u) << play;
+        EXPECT_EQ(widget->GetTransform().LocalScale().x, 2.0f) << play;
+    }
+}
+
 TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
     struct Case {
         const char* components;
