@@ -156,10 +156,8 @@ private:
     void RunStartPass();
     void RunUpdatePass(bool late);
     void ProcessDestroys();
-    void DestroyNow(Object& object);
-    void DestroyTreeNow(GameObject& root);
-    void DestroyComponentNow(Component& component);
-    void UnloadScene(Scene& scene);
+    void DestroyBatch(const std::vector<Object*>& targets);
+    void UnloadScenes(const std::vector<Scene*>& scenes);
     std::optional<DataError> LoadScene(std::string_view name);
     void Compact();
     void RunSeam(FrameSeam seam);
