@@ -39,14 +39,14 @@ TEST_F(FieldRangeTest, ACountOrSizeBeyondItsRangeIsOneErrorNamingTheFileAndField
         const char* field;
         const char* value;
     };
-    for (const Case& c : {Case{"ParticleSystem", "burstCount", "200000000"}, Case{"ParticleSystem", "burstCount", "-1"},
-                          Case{"ParticleSystem", "maxParticles", "200000000"},
-                          Case{"ParticleSystem", "maxParticles", "-5"}, Case{"ParticleSystem", "lifetime", "-1"},
-                          Case{"ParticleSystem", "duration", "-0.5"}, Case{"ParticleSystem", "emissionRate", "-3"},
-                          Case{"ParticleSystem", "startSize", "-0.1"}, Case{"ParticleSystem", "endSize", "-2"},
-                          Case{"TextMesh", "outlineWidth", "100000"}, Case{"TextMesh", "outlineWidth", "-1"},
-                          Case{"UiLabel", "fontSize", "100000000"}, Case{"UiLabel", "fontSize", "0"},
-                          Case{"UiInput", "characterLimit", "-1"}}) {
+    for (const Case& c :
+         {Case{"ParticleSystem", "burstCount", "200000000"}, Case{"ParticleSystem", "burstCount", "-1"},
+          Case{"ParticleSystem", "maxParticles", "200000000"}, Case{"ParticleSystem", "maxParticles", "-5"},
+          Case{"ParticleSystem", "lifetime", "-1"}, Case{"ParticleSystem", "duration", "-0.5"},
+          Case{"ParticleSystem", "emissionRate", "-3"}, Case{"ParticleSystem", "startSize", "-0.1"},
+          Case{"ParticleSystem", "endSize", "-2"}, Case{"TextMesh", "outlineWidth", "100000"},
+          Case{"TextMesh", "outlineWidth", "-1"}, Case{"UiLabel", "fontSize", "100000000"},
+          Case{"UiLabel", "fontSize", "0"}, Case{"UiInput", "characterLimit", "-1"}}) {
         std::string field = c.field;
         support::LogCapture log;
         engine::Template made = Hostile(c.type, "{\"" + field + "\": " + c.value + "}");

@@ -79,9 +79,11 @@ TEST_F(UiBindingTest, ATweenThatReplaysItselfWhenDonePlaysOncePerUpdate) {
     // enables the tween, so the first update plays it forward.
     for (const char* play : {"PlayForward", "PlayReverse"}) {
         std::string self = std::string(R"({"target": "w", "component": "TweenScale", "method": ")") + play + "\"}";
-        ASSERT_EQ(Load(R"({"type": "TweenScale", "fields": {"from": [0, 0, 1], "to": [2, 2, 1], "duration": 0, "onFinished": [
-                {"target": "panel", "component": "DemoPanel", "method": "TweenDone"}, )" + self + "]}}"),
-                  std::nullopt)
+        ASSERT_EQ(
+            Load(R"({"type": "TweenScale", "fields": {"from": [0, 0, 1], "to": [2, 2, 1], "duration": 0, "onFinished": [
+                {"target": "panel", "component": "DemoPanel", "method": "TweenDone"}, )" +
+                 self + "]}}"),
+            std::nullopt)
             << play;
         GameObject* widget = GameObject::Find("W");
         auto* panel = GameObject::Find("Panel")->GetComponent<DemoPanel>();
