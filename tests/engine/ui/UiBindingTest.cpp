@@ -100,6 +100,24 @@ TEST_F(UiBindingTest, ATweenThatReplaysItselfWhenDonePlaysOncePerUpdate) {
     }
 }
 
+TEST_F(UiBindingTest, RadioButtonsThatSwitchEachOtherOnSettleOnTheOneSwitched) {
+    // Each toggle's change switches the other on: without an end, the group would flip for ever.
+    assets.Scene("Cycle", R"({"objects": [
+      {"name": "A", "id": "a", "components": [{"type": "UiWidget"}, {"type": "UiToggle", "fields": {"group": 1,
+         "onChange": {"target": "b", "component": "UiToggle", "method": "SetOn"}}}]},
+      {"name": "B", "id": "b", "components": [{"type": "UiWidget"}, {"type": "UiToggle", "fields": {"group": 1,
+         "onChange": {"target": "a", "component": "UiToggle", "method": "SetOn"}}}]}]})");
+    ASSERT_EQ(host.LoadSceneNow("Cycle"), std::nullopt);
+    auto* a = GameObject::Find("A")->GetComponent<engine::UiToggle>();
+    auto* b = GameObject::Find("B")->GetComponent<engine::UiToggle>();
+    a->SetValue(true);
+    EXPECT_TRUE(a->Value());
+    EXPECT_FALSE(b->Value());
+    b->OnClick();
+    EXPECT_FALSE(a->Value());
+    EXPECT_TRUE(b->Value());
+}
+
 TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
     struct Case {
         const char* components;
@@ -126,3 +144,4 @@ TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
 }
 
 }  // namespace
+
