@@ -7,6 +7,7 @@
 
 #include "core/Managers.h"
 #include "enemies/EnemyServices.h"
+#include "objects/EffectSpawner.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,11 +58,11 @@ std::string EnemyRules::DamageText(float damage) {
 }
 
 void EnemyRules::ShowDamageNumber(engine::Vector3 enemyPosition, float damage) {
-    EnemyServices::ShowNumber(DamageNumberPool, enemyPosition, DamageText(damage));
+    EffectSpawner::Text(EffectSpawner::EnemyDamageNumber, enemyPosition, DamageText(damage));
 }
 
 void EnemyRules::ShowScoreNumber(engine::Vector3 enemyPosition, int score) {
-    EnemyServices::ShowNumber(ScoreNumberPool, enemyPosition, std::to_string(score));
+    EffectSpawner::Number(EffectSpawner::ScoreNumber, enemyPosition, score);
 }
 
 bool EnemyRules::PlayClip(engine::SpriteAnimator* animator, std::string_view clip) {

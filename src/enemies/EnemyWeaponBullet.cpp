@@ -5,6 +5,7 @@
 
 #include "enemies/EnemyBulletTarget.h"
 #include "enemies/EnemyServices.h"
+#include "objects/EffectSpawner.h"
 #include "enemies/EnemyWeaponBulletObject.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
@@ -92,7 +93,7 @@ void EnemyWeaponBullet::EnterState(StateMachine state) {
             MoveEnter();
             break;
         case StateMachine::Crash:
-            EnemyServices::ShowEffect(CrashEffectPool, GetTransform().Position());
+            EffectSpawner::Burst(EffectSpawner::DamagedBurst, GetTransform().Position());
             _startPosition = GetTransform().Position();
             _jumpAccel = CrashJumpAccel;
             break;
