@@ -491,12 +491,16 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::EntranceMoment:
         case Codes::ExitSwipe:
         case Codes::ExitMoment:
-            if (!TakeEntrance(po, code)) RefuseEntrance(*po);
+            AnswerEntrance(*po, TakeEntrance(po, code));
             return;
         case Codes::ExitCaveSpring: {
             GameParallaxManager* parallax = _parallaxManager.Get();
             GameStageManager* stage = _gameStageManager.Get();
             if (parallax == nullptr || stage == nullptr) return;
+            if (!stage->CanLeaveSection(Mode::UNDERGROUND)) {
+                AnswerEntrance(*po, EntranceAnswer::Refused);
+                return;
+            }
             StartRoutine("ParallaxChangeStageActiveFromUndergroundToMain",
                          parallax->ChangeStageActiveFromUndergroundToMain(ModeChangeSpeed));
             StartRoutine("StageChangeStageActiveFromUndergroundToMain",
@@ -506,12 +510,12 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::ComeOutEntranceSwipe:
         case Codes::ComeOutEntranceRight:
         case Codes::ComeOutEntranceLeft:
-            if (!ComeOut(1)) RefuseEntrance(*po);
+            AnswerEntrance(*po, ComeOut(1));
             return;
         case Codes::ComeOutExitSwipe:
         case Codes::ComeOutExitRight:
         case Codes::ComeOutExitLeft:
-            if (!ComeOut(2)) RefuseEntrance(*po);
+            AnswerEntrance(*po, ComeOut(2));
             return;
         default:
             return;

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "GameManagerTestSupport.h"
+#include "balance/EntranceInfoData.h"
+#include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
+#include "objects/StagePatternObjectSignsObjectEntrance.h"
+
+namespace {
+
+using gamemanagertest::State;
+using Mode = GameStageSet::GameStageSetMode;
+using CharacterState = ShamanCommonCharacter::CharacterState;
+
+// A main map with one underground section, 10001, and the entrances that lead there: 100011 and
+// 100012 (sign posts, told apart by their come-out motions), 100013 (a cave lid) and 100031, whose
+// inner map 10003 the stage does not have.
+class GameManagerEntrancesTest : public gamemanagertest::GameManagerFixture {
+protected:
+    GameManagerEntrancesTest() {
+        const auto entrances = std::make_shared<std::vector<EntranceInfoData>>();
+        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2));
+        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100012, false, 25.0f, 0.0f, 0, 10001, 4, 5, 2, 1));
+        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100013, true, 0.0f, 0.0f, 0, 10001, 6, 6, 1, 1));
+        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100031, false, 30.0f, 0.0f, 1, 10003, 7, 7, 1, 1));
+        _balance->SetStageMapData(
+            _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "A", "", 0),
+            std::make_shared<std::vector<MapDataStruct>>(
+                std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
+            std::make_shared<std::vector<MapDataStruct>>(),
+            std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
+            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
+        Build();
+        RunUntil(State::GameReady, 200);
+        _character->Report(501);
+        Frames(1);
+    }
+
+    template <typename T>
+    T* Entrance(const char* name, const char* id, float x = 0.0f) {
+        auto* object = engine::GameObject::Create(name);
+        object->GetTransform().SetPosition({x, 0.0f, 0.0f});
+        T* entrance = object->AddComponent<T>();
+        entrance->_entranceID = id;
+        return entrance;
+    }
+
+    // The character reports an entrance as it does on touching one: it takes its entrance state, then
+    // tells the manager.
+    void GoIn(PatternObject* entrance, int code) { _character->GetInfoEntranceMode(entrance, code); }
+
+    // Taken down by sign post A into the underground.
+    StagePatternObjectSignsObjectEntrance* Underground() {
+        auto* a = Entrance<StagePatternObjectSignsObjectEntrance>("SignA", "100011");
+        GoIn(a, 9201);
+        Frames(120);
+        EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::UNDERGROUND);
+        return a;
+    }
+};
+
+TEST_F(GameManagerEntrancesTest, AnEntranceOutsideTheMainSectionIsRefusedBeforeTheCharacterGoesIn) {
+    auto* a = Underground();
+    auto* b = Entrance<StagePatternObjectSignsObjectEntrance>("SignB", "100012");
+    GoIn(b, 9201);
+    EXPECT_EQ(_character->CurrentCharacterState(), CharacterState::Wait) << "it stands, visible, where it is";
+    EXPECT_EQ(_manager->RememberedSignsEntrance(), a) << "the way back stays the one it came by";
+    Frames(120);
+    EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::UNDERGROUND);
+
+    _character->calls.clear();
+    GoIn(a, 9301);
+    Frames(120);
+    EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::MAIN);
+    EXPECT_TRUE(_character->Called("AfterModeChange main 2 1")) << "out at sign post A";
+}
+
+TEST_F(GameManagerEntrancesTest, AnEntranceOrASpringWhileNoChangeCanStartIsRefused) {
+    auto* a = Entrance<StagePatternObjectSignsObjectEntrance>("SignA", "100011");
+    auto* b = Entrance<StagePatternObjectSignsObjectEntrance>("SignB", "100012");
+    GoIn(a, 9201);
+    Frames(1);
+    ASSERT_TRUE(_stage->IsChangeStageState());
+    GoIn(b, 9211);
+    EXPECT_EQ(_character->CurrentCharacterState(), CharacterState::Wait);
+    EXPECT_EQ(_manager->RememberedSignsEntrance(), a) << "the running change keeps its entrance";
+    Frames(120);
+    EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::UNDERGROUND);
+
+    GoIn(a, 9301);
+    Frames(120);
+    ASSERT_EQ(_manager->CurrentGameStageSetMode(), Mode::MAIN);
+    _errors.clear();
+    GoIn(a, 9111);
+    EXPECT_EQ(_character->CurrentCharacterState(), CharacterState::Wait) << "no spring jumps out of the main section";
+    GoIn(a, 9301);
+    EXPECT_EQ(_character->CurrentCharacterState(), CharacterState::Wait) << "nothing remembered to come out at";
+    Frames(60);
+    EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::MAIN);
+    EXPECT_TRUE(_errors.empty()) << "refusals of play are not data faults";
+}
+
+}  // namespace
