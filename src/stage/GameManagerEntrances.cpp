@@ -72,10 +72,12 @@ GameManager::EntranceAnswer GameManager::TakeEntrance(PatternObject* po, int cod
             return EntranceAnswer::Taken;
         }
         if (sign == nullptr) return EntranceAnswer::DeadEnd;
+        // A drop sign is remembered whatever its map; only one into the underground places the
+        // character and takes it there.
         sign->ReadEntranceMap();
+        _stagePatternObjectSignsObjectEntranceObject = sign;
         if (sign->StageMapType() != 0 || !SectionExists(Mode::UNDERGROUND, sign->StageMapIndex()))
             return EntranceAnswer::DeadEnd;
-        _stagePatternObjectSignsObjectEntranceObject = sign;
         sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
         StartMainToUnderground(*sign, sign->GetTransform().Position(), ModeChangeSpeed);
         return EntranceAnswer::Taken;

@@ -621,6 +621,10 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
             if (!enemy->IsRevive()) AddAchievement();
             return;
         }
+        case StagePatternObjectEnemyGhost::DeathCode:
+            // No kill mission and no element: a ghost kill only scores.
+            if (auto* ghost = dynamic_cast<StagePatternObjectEnemyGhost*>(po)) AddScore(ghost->ObjectScore());
+            return;
         case StagePatternObjectEnemyBoss::DeathCode: {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyBoss*>(po);
             if (enemy == nullptr) return;
@@ -639,13 +643,11 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
 
 void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternObjectSet* /*patternObjectSet*/,
                                         PatternObject* patternObject, int state) {
-    constexpr int GhostKilled = 15001;
     constexpr int EggUsedUp = 91001;
     if (state == EggUsedUp) {
         AddAchievement();
         return;
     }
-    // The ghost is only ever stunned and carries no score of its own: its kill code adds nothing.
-    if (state == GhostKilled || patternObject == nullptr) return;
+    if (patternObject == nullptr) return;
     EnemyKilled(patternObject, state);
 }

@@ -103,4 +103,36 @@ TEST_F(GameManagerEntrancesTest, AnEntranceOrASpringWhileNoChangeCanStartIsRefus
     EXPECT_TRUE(_errors.empty()) << "refusals of play are not data faults";
 }
 
+TEST_F(GameManagerEntrancesTest, ARevivedCharacterForgetsTheEntrancesOfItsLastLife) {
+    Underground();
+    _manager->UIManagerChangeMapPanelEvent(nullptr, 32);
+    Frames(60);
+    EXPECT_EQ(_manager->CurrentGameStageSetMode(), Mode::MAIN) << "a revive brings back the main section";
+    EXPECT_EQ(_manager->RememberedSignsEntrance(), nullptr);
+    EXPECT_EQ(_manager->RememberedCaveEntrance(), nullptr);
+}
+
+TEST_F(GameManagerEntrancesTest, ADropSignIsRememberedAlwaysButPlacesTheCharacterOnlyIntoTheUnderground) {
+    auto* drop = Entrance<StagePatternObjectSignsObjectEntrance>("DropSign", "100031", 5.0f);
+    GoIn(drop, 9101);
+    EXPECT_EQ(_character->CurrentCharacterState(), CharacterState::Wait) << "an inner map has no drop";
+    EXPECT_EQ(_manager->RememberedSignsEntrance(), drop);
+    EXPECT_EQ(drop->EntrancePosition(), engine::Vector3::Zero()) << "not placed";
+
+    auto* cave = Entrance<StagePatternObjectBrokenTrapDropEntranceCave>("CaveLid", "100013", 8.0f);
+    GoIn(cave, 9101);
+    Frames(240);
+    ASSERT_EQ(_manager->CurrentGameStageSetMode(), Mode::UNDERGROUND);
+    EXPECT_EQ(_manager->RememberedCaveEntrance(), cave);
+    EXPECT_FLOAT_EQ(cave->EntrancePosition().x, 8.0f);
+
+    // Back in the main section at a come-out of type 1, the sign post comes first and only it is
+    // forgotten.
+    _character->calls.clear();
+    _manager->GameStageManagerModeChangeEvent(GameStageManager::ComeBackDoneCode + 1);
+    EXPECT_TRUE(_character->Called("AfterModeChange main 7 1"));
+    EXPECT_EQ(_manager->RememberedSignsEntrance(), nullptr);
+    EXPECT_EQ(_manager->RememberedCaveEntrance(), cave);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GameManagerTestSupport.h"
 #include "balance/EntranceInfoData.h"
 #include "enemies/StagePatternObjectEnemyBound.h"
+#include "enemies/StagePatternObjectEnemyGhost.h"
 #include "enemies/StagePatternObjectEnemyMove.h"
 #include "enemies/StagePatternObjectEnemyThrow.h"
 #include "objects/DropObjectCoin.h"
@@ -49,6 +50,11 @@ public:
         _enemyObjectType = static_cast<EnemyObjectType>(kind);
         _objectAttackDamage = damage;
     }
+};
+
+class TestGhost : public StagePatternObjectEnemyGhost {
+public:
+    void Set(int score) { _objectScore = score; }
 };
 
 class TestTrap : public StagePatternObjectDamagedTrap {
@@ -269,8 +275,11 @@ TEST_F(GameManagerRulesTest, KillsScoreAndOnlyFirstKillsCountAnElement) {
     EXPECT_EQ(_userData->GamePlayScore, 1000);
     EXPECT_EQ(_userData->GameStageAchievementElementCount, 1) << "a revived enemy adds no element";
     EXPECT_TRUE(_userData->GetStageMissionData(_stageLevel).IsAttain);
-    _manager->GameStageManagerEvent(nullptr, nullptr, walker, 15001);
-    EXPECT_EQ(_userData->GamePlayScore, 1000) << "the ghost's code adds nothing";
+    auto* ghost = Make<TestGhost>("Ghost");
+    ghost->Set(300);
+    _manager->GameStageManagerEvent(nullptr, nullptr, ghost, 15001);
+    EXPECT_EQ(_userData->GamePlayScore, 1300) << "a ghost's kill only scores";
+    EXPECT_EQ(_userData->GameStageAchievementElementCount, 1);
     _manager->GameStageManagerEvent(nullptr, nullptr, nullptr, 91001);
     EXPECT_EQ(_userData->GameStageAchievementElementCount, 2) << "the egg's hits used up";
 }
