@@ -7,7 +7,6 @@
 
 #include "core/Managers.h"
 #include "enemies/EnemyServices.h"
-#include "objects/EffectSpawner.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "objects/EffectSpawner.h"
 #include "stage/KZHealthGaugeObject.h"
 #include "stage/PatternObject.h"
 

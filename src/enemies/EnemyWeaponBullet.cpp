@@ -5,12 +5,12 @@
 
 #include "enemies/EnemyBulletTarget.h"
 #include "enemies/EnemyServices.h"
-#include "objects/EffectSpawner.h"
 #include "enemies/EnemyWeaponBulletObject.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "objects/EffectSpawner.h"
 #include "stage/PatternObject.h"
 
 namespace {

@@ -325,8 +325,8 @@ void GameResultSuccessUIPanel::CompleteStage(UserDataManager& userData, GameBala
     const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
     const GameBalanceDataManager::MissionInfoData mission = balance.GetMissionInfoData(pick);
     userData.SetStageMissionDataList(next, mission.IndexNumber, mission.IsCumulative, mission.MissionType,
-                                     mission.MissionCondition, mission.CompensationType, mission.CompensationNumber,
-                                     0, false);
+                                     mission.MissionCondition, mission.CompensationType, mission.CompensationNumber, 0,
+                                     false);
 }
 
 void GameResultSuccessUIPanel::OnClickNextStageButton() {

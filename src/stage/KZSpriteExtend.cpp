@@ -28,6 +28,7 @@ engine::Routine KZSpriteExtend::Fade(float fromAlpha, float toAlpha, float durat
         smoothed = smoothed < 0.0f ? step : smoothed + (step - smoothed) * SmoothingWeight;
         t = durationTime > 0.0f ? t + smoothed / durationTime : 1.0f;
         const float f = std::min(t, 1.0f);
-        if (engine::Sprite* sprite = _thisSprite.Get()) sprite->SetAlpha(f >= 1.0f ? toAlpha : fromAlpha + (toAlpha - fromAlpha) * f);
+        if (engine::Sprite* sprite = _thisSprite.Get())
+            sprite->SetAlpha(f >= 1.0f ? toAlpha : fromAlpha + (toAlpha - fromAlpha) * f);
     }
 }

@@ -59,7 +59,8 @@ TEST_F(CharacterTargetsTest, EnemiesReachRealNumbersAndTraps) {
     for (const char* name : {"FontEffectObjectDamagedType1_1", "FontEffectObjectScoreType1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(HandedOut(name), 1) << "out of its pool, playing";
-        const float ownDepth = engine::Template::Find(std::string("Effects/") + name).Instantiate()->GetTransform().Position().z;
+        const float ownDepth =
+            engine::Template::Find(std::string("Effects/") + name).Instantiate()->GetTransform().Position().z;
         for (engine::GameObject* number : Instances(name)) {
             if (!number->GetComponent<PoolObject>()->IsSpawned()) continue;
             EXPECT_FLOAT_EQ(number->GetTransform().Position().x, 1.0f);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
-
 #include "GameManagerTestSupport.h"
 #include "balance/EntranceInfoData.h"
 #include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
@@ -20,19 +17,10 @@ using CharacterState = ShamanCommonCharacter::CharacterState;
 class GameManagerEntrancesTest : public gamemanagertest::GameManagerFixture {
 protected:
     GameManagerEntrancesTest() {
-        const auto entrances = std::make_shared<std::vector<EntranceInfoData>>();
-        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2));
-        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100012, false, 25.0f, 0.0f, 0, 10001, 4, 5, 2, 1));
-        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100013, true, 0.0f, 0.0f, 0, 10001, 6, 6, 1, 1));
-        entrances->push_back(EntranceInfoData::SetEntranceInfoData(100031, false, 30.0f, 0.0f, 1, 10003, 7, 7, 1, 1));
-        _balance->SetStageMapData(
-            _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "A", "", 0),
-            std::make_shared<std::vector<MapDataStruct>>(
-                std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
-            std::make_shared<std::vector<MapDataStruct>>(),
-            std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
-            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
+        UndergroundMap({EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2),
+                        EntranceInfoData::SetEntranceInfoData(100012, false, 25.0f, 0.0f, 0, 10001, 4, 5, 2, 1),
+                        EntranceInfoData::SetEntranceInfoData(100013, true, 0.0f, 0.0f, 0, 10001, 6, 6, 1, 1),
+                        EntranceInfoData::SetEntranceInfoData(100031, false, 30.0f, 0.0f, 1, 10003, 7, 7, 1, 1)});
         Build();
         RunUntil(State::GameReady, 200);
         _character->Report(501);

@@ -340,15 +340,7 @@ TEST_F(GameManagerRulesTest, AnEntranceToNoSectionLeavesTheCharacterAndLogsOnce)
 
 TEST_F(GameManagerRulesTest, ASignPostTakesTheCharacterUndergroundAndBackOutOnce) {
     // Section 10001 underground; the sign post's record 100011 sends the character back at x 20.
-    const auto entrances = std::make_shared<std::vector<EntranceInfoData>>();
-    entrances->push_back(EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2));
-    _balance->SetStageMapData(
-        _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "A", "", 0),
-        std::make_shared<std::vector<MapDataStruct>>(
-            std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
-        std::make_shared<std::vector<MapDataStruct>>(), std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
-        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
+    UndergroundMap({EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2)});
     Build();
     RunUntil(State::GameReady, 200);
     _character->Report(501);
