@@ -83,6 +83,7 @@ void MapSelectSceneUIManager::Start() {
     engine::Time::SetTimeScale(1.0f);
     if (UserDataManager* userData = Managers::UserData()) {
         const int handOver = userData->MapSelectSceneData;
+        if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "handover", handOver);
         if (MapSelectMainUIPanel* map = _mapSelectMainUIPanel.Get())
             map->SetCurrentMapContainer(handOver, userData->SelectStageLevel);
         StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
