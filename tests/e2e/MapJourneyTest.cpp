@@ -238,4 +238,46 @@ TEST_F(MapJourneyTest, RestartOpensStageOnesItemPopUp) {
     EXPECT_GT(Find("state", 0, started), 0) << "stage 1 did not start again";
 }
 
+// A play that starves: the character stands still from a save whose health is at the gauge's
+// minimum, the failure panel's revive is declined, its mission card taken, and its world-map button
+// goes back to the map with the stage as it was.
+TEST_F(MapJourneyTest, TheFailurePanelsWorldMapButtonLeavesTheStageAsItWas) {
+    const fs::path data = _folder.Path() / "failure";
+    {
+        SaveFolderGame game(data);
+        ASSERT_EQ(game.Load(), DataStreamManager::LoadNoFile);
+        game.UserData().MakeUserData();
+        game.UserData().CharacterHealthGauge = 15.0f;
+        ASSERT_EQ(game.Save(), DataStreamManager::SaveDone);
+    }
+    const fs::path probe = _folder.Path() / "probe-failure";
+    fs::copy(data, probe, fs::copy_options::recursive);
+    Run("probe-failure", MapPart(), 2400);
+    if (HasFatalFailure()) return;
+    const long over = Find("state", 4);
+    ASSERT_GT(over, 0) << "the character did not starve";
+    ASSERT_EQ(Find("state", 6), -1);
+
+    std::ostringstream presses;
+    auto tap = [&presses](long frame, int x, int y) {
+        presses << frame << " touch 1 began " << x << " " << y << "\n"
+                << frame + 3 << " touch 1 ended " << x << " " << y << "\n";
+    };
+    tap(over + 240, 790, 210);  // the revive declined
+    tap(over + 540, 640, 180);  // the mission card
+    tap(over + 940, 805, 128);  // the world map
+    Run("failure", MapPart() + presses.str(), over + 1200);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Find("state", 4), over) << "the second run went as the first";
+    const long left = Find("failure", 201, over);
+    ASSERT_GT(left, 0) << "the failure panel's world-map button was not taken";
+    EXPECT_GT(Find("handover", 1, left), 0) << "the map did not come back";
+    SaveFolderGame game(_data);
+    ASSERT_EQ(game.Load(), DataStreamManager::LoadDone);
+    EXPECT_FALSE(game.UserData().CheckCompleteStage(1));
+    EXPECT_FALSE(game.UserData().CheckExistStagePlayInfo(2));
+    EXPECT_EQ(game.UserData().LastStageLevel.Get(), 1);
+    EXPECT_TRUE(game.UserData().IsGameCorrectDone) << "the play is closed";
+}
+
 }  // namespace
