@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr int CoinItem = 2;
 // Screen points of a 1280 x 720 screen (y up) of the map and its pop-ups.
-constexpr int StageOneX = 205, StageOneY = 158;
-constexpr int StageTwoX = 385, StageTwoY = 218;
+constexpr int StageOneX = 190, StageOneY = 143;
+constexpr int StageTwoX = 370, StageTwoY = 195;
 
 struct TraceLine {
     long frame = 0;
