@@ -152,6 +152,11 @@ void MapSelectMainUIPanel::ApplyArrowRule() {
     ShowButton(_mapChangeLeftArrowButton, left);
 }
 
+// A page waits and leaves a whole screen's width away, in interface pixels.
+float MapSelectMainUIPanel::SlideOffset() const {
+    return _screenSize.x * 0.5f * 2.0f * engine::UiRoot::PixelsPerUnit;
+}
+
 void MapSelectMainUIPanel::ChangePage(int step) {
     MapSelectMainUIMapContainer* current = _currentMapSelectMainUIMapContainer.Get();
     UserDataManager* userData = Managers::UserData();
@@ -165,7 +170,7 @@ void MapSelectMainUIPanel::ChangePage(int step) {
         ApplyArrowRule();
         return;
     }
-    const float offset = _screenSize.x * 0.5f * 2.0f * engine::UiRoot::PixelsPerUnit;
+    const float offset = SlideOffset();
     _previousMapSelectMainUIMapContainer = current;
     current->GetTransform().SetLocalPosition({0.0f, PageY, 0.0f});
     ShowCurrentPage(next);
@@ -180,7 +185,7 @@ engine::Routine MapSelectMainUIPanel::MapChangeModule(int step) {
     PanelSupport::PlayFX(FX::FX_Change2);
     ApplyArrowRule();
     SetArrowButtonsEnabled(false);
-    const float offset = _screenSize.x * 0.5f * 2.0f * engine::UiRoot::PixelsPerUnit;
+    const float offset = SlideOffset();
     MapSelectMainUIMapContainer* previous = _previousMapSelectMainUIMapContainer.Get();
     MapSelectMainUIMapContainer* current = _currentMapSelectMainUIMapContainer.Get();
     const engine::Vector3 previousFrom = previous->GetTransform().LocalPosition();

@@ -65,6 +65,7 @@ private:
     MapSelectMainUIMapContainer* PageNumbered(int mapIndexNumber) const;
     void ShowCurrentPage(MapSelectMainUIMapContainer* page);
     void ApplyArrowRule();
+    float SlideOffset() const;
     void ChangePage(int step);
     engine::Routine MapChangeModule(int step);
     void SetArrowButtonsEnabled(bool enabled);

@@ -31,7 +31,7 @@ struct StarLayout {
 constexpr StarLayout CloudLayout{{-110, 70, 0}, {0, 70, 0}};
 constexpr StarLayout StarLayouts[3] = {
     {{-190, 85, 0}, {-80, 85, 0}}, {{-110, 100, 0}, {0, 100, 0}}, {{-30, 85, 0}, {80, 85, 0}}};
-// Star 1 is the second picture, star 2 the first: they stand in the order the stage's pictures do.
+// The pictures of stars 1, 2 and 3, each with "_Empty" or "_Fill".
 constexpr const char* StarPictures[3] = {"Img_CollectionStar2", "Img_CollectionStar1", "Img_CollectionStar3"};
 
 template <typename T>

@@ -3,6 +3,7 @@
 
 #include "MapSelectTestSupport.h"
 #include "core/DataStreamManager.h"
+#include "engine/input/Input.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiPanel.h"
@@ -12,6 +13,7 @@
 #include "frontend/StageInfoInMapContainer.h"
 #include "frontend/StageInfoPopUpContainer.h"
 #include "frontend/StageInfoUIPanel.h"
+#include "gameplay_ui/ExitUIPanel.h"
 #include "gameplay_ui/ItemInfoPopUpContainer.h"
 #include "gameplay_ui/SelectItemInfoPopUpContainer.h"
 #include "gameplay_ui/ShopItemButton.h"
@@ -173,6 +175,23 @@ TEST_F(MapSelectSceneUIManagerTest, TheScenesSavesRunOneAtATime) {
     EXPECT_EQ(TraceCount("mapsave", DataStreamManager::SaveDone), 2);
     EXPECT_EQ(Scene(), "MainGameScene");
     EXPECT_FALSE(userData->IsGameCorrectDone) << "the last save opened the play";
+}
+
+TEST_F(MapSelectSceneUIManagerTest, TheBackKeyOpensTheQuitDialog) {
+    Load();
+    if (HasFatalFailure()) return;
+    auto* exit = engine::SceneManager::FindObjectOfType<ExitUIPanel>(true);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_FALSE(exit->GetGameObject().ActiveInHierarchy());
+    for (auto kind : {engine::InputEvent::Kind::KeyDown, engine::InputEvent::Kind::KeyUp}) {
+        engine::InputEvent event;
+        event.kind = kind;
+        event.key = engine::Key::Escape;
+        engine::Input::Of(host).Queue(event);
+        RunFrames(1);
+    }
+    RunFrames(2);
+    EXPECT_TRUE(exit->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace
