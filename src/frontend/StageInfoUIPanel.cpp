@@ -23,6 +23,8 @@ constexpr Buff Buffs[] = {{8101, &UserDataManager::IsGamePlayPowerUP},
                           {8102, &UserDataManager::IsGamePlayDefenseUP},
                           {8103, &UserDataManager::IsGamePlayStaminaUP}};
 constexpr int ItemUsed = 1;
+// No save ran: there is no storage service.
+constexpr int NotSaved = 0;
 
 void PlayMapMusic(BGM track) {
     if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(track, true);
@@ -155,7 +157,7 @@ void StageInfoUIPanel::StartStage() {
     if (!queued) {
         // No storage service: the play starts from the values in memory, as after a failed save.
         userData->IsGameCorrectDone = false;
-        OnStageStartSaved(0);
+        OnStageStartSaved(NotSaved);
     }
 }
 

@@ -152,6 +152,11 @@ TEST_P(MapSelectSceneScreenTest, EveryViewOfTheMapFitsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(ThreeShapesTwoLanguages, MapSelectSceneScreenTest,
                          ::testing::Combine(::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{1080, 720}),
-                                            ::testing::Values("En", "Ko")));
+                                            ::testing::Values("En", "Ko")),
+                         [](const ::testing::TestParamInfo<std::tuple<Shape, const char*>>& info) {
+                             const Shape shape = std::get<0>(info.param);
+                             return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" +
+                                    std::get<1>(info.param);
+                         });
 
 }  // namespace
