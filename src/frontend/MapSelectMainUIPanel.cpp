@@ -16,6 +16,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/UiWidget.h"
 #include "gameplay_ui/PanelSupport.h"
 
 using FX = AudioManager::FX_SOUND;
@@ -61,6 +62,14 @@ void MapSelectMainUIPanel::InitMapSelectMainUIPanel(engine::Vector2 screenSize) 
     }
     PanelSupport::SetText(_gameMoneyDisplayInfoLabel, "0");
     PanelSupport::SetText(_gameCoinDisplayInfoLabel, "0");
+    const float rise = _screenSize.y * 0.5f * engine::UiRoot::PixelsPerUnit - LayoutHalfHeight;
+    for (const engine::Handle<engine::UiWidget>& link : _topAnchoredWidgets) {
+        engine::UiWidget* widget = link.Get();
+        if (widget == nullptr) continue;
+        engine::Vector3 at = widget->GetTransform().LocalPosition();
+        at.y += rise;
+        widget->GetTransform().SetLocalPosition(at);
+    }
 }
 
 // A stage the player has completed the last offered one before: the next one opens, with a mission
@@ -263,6 +272,7 @@ void MapSelectMainUIPanel::Register(engine::ComponentRegistry& registry) {
         .Field("_mapChangeRightArrowButton", &MapSelectMainUIPanel::_mapChangeRightArrowButton)
         .Field("_mapChangeLeftArrowButton", &MapSelectMainUIPanel::_mapChangeLeftArrowButton)
         .Field("_mapSelectMainUIMapContainerObjects", &MapSelectMainUIPanel::_mapSelectMainUIMapContainerObjects)
+        .Field("_topAnchoredWidgets", &MapSelectMainUIPanel::_topAnchoredWidgets)
         .Method("OnClickMapChangeLeftArrowButton", &MapSelectMainUIPanel::OnClickMapChangeLeftArrowButton)
         .Method("OnClickMapChangeRightArrowButton", &MapSelectMainUIPanel::OnClickMapChangeRightArrowButton)
         .Method("OnClickGameMoneyButton", &MapSelectMainUIPanel::OnClickGameMoneyButton)

@@ -19,6 +19,7 @@ namespace engine {
 class ComponentRegistry;
 class UiButton;
 class UiLabel;
+class UiWidget;
 }  // namespace engine
 
 class MapSelectMainUIMapContainer;
@@ -33,6 +34,8 @@ public:
     static constexpr int StagesPerPage = 10;
     static constexpr float PageY = 5.0f;
     static constexpr float SlideSpeed = 3.0f;
+    // The layout's screen height in interface pixels; a taller screen moves the top row up.
+    static constexpr float LayoutHalfHeight = 240.0f;
 
     using MapSelectMainUIPanelDelegate =
         std::function<void(MapSelectMainUIPanel*, MapSelectMainUIMapContainer*, StageInfoInMapContainer*, int)>;
@@ -81,4 +84,6 @@ private:
     std::vector<MapSelectMainUIMapContainer*> _mapSelectMainUIMapContainerList;
     engine::Handle<MapSelectMainUIMapContainer> _currentMapSelectMainUIMapContainer;
     engine::Handle<MapSelectMainUIMapContainer> _previousMapSelectMainUIMapContainer;
+    // The counters and the settings button keep their distance from the screen's top edge.
+    std::vector<engine::Handle<engine::UiWidget>> _topAnchoredWidgets;
 };
