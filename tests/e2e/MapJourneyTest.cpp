@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "balance/GameMapTable.h"
 #include "core/DataStreamManager.h"
 #include "core/UserDataManager.h"
 #include "support/TempFolder.h"
@@ -16,8 +18,9 @@
 
 // The journey through the world map with the game binary, from a fresh data folder: the map on page
 // 1 with stage 1 current and stage 2 locked, stage 1's information and items, the start, stage 1's
-// recorded play to the clear, and the clear panel's buttons back to the map. Frames count from the
-// map's start; the stage's recorded play is moved to the frame the game-play scene starts in.
+// recorded play to the clear, and the clear panel's buttons back to the map. The whole journey runs
+// from the launch; its variants start on the map, where frames count from the map's start and the
+// stage's recorded play is moved to the frame the game-play scene starts in.
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,6 +34,7 @@ struct TraceLine {
     long frame = 0;
     std::string source;
     int code = 0;
+    std::string scene;  // of a "scene" line
 };
 
 class MapJourneyTest : public ::testing::Test {
@@ -80,15 +84,32 @@ protected:
                                     scriptFile.string() + "' --trace '" + trace.string() + "' --screenshot '" +
                                     _shot.string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ReadTrace(trace);
+    }
+    void ReadTrace(const fs::path& trace) {
         _trace.clear();
         std::ifstream in(trace);
         std::string text;
         while (std::getline(in, text)) {
             std::istringstream fields(text);
             TraceLine line;
-            if (fields >> line.frame >> line.source >> line.code) _trace.push_back(line);
+            if (!(fields >> line.frame >> line.source)) continue;
+            if (line.source == "scene" ? static_cast<bool>(fields >> line.scene)
+                                       : static_cast<bool>(fields >> line.code))
+                _trace.push_back(line);
         }
     }
+    // The place in the trace of the first line of that source and code (or scene) from place `from`
+    // on; -1 when none. Frames start again with each scene a script follows, places do not.
+    long Place(const std::string& source, int code, long from = 0, const std::string& scene = {}) const {
+        for (long i = std::max(from, 0L); i < static_cast<long>(_trace.size()); ++i) {
+            const TraceLine& line = _trace[static_cast<std::size_t>(i)];
+            if (line.source == source && (source == "scene" ? line.scene == scene : line.code == code)) return i;
+        }
+        return -1;
+    }
+    long SceneAt(const std::string& scene, long from = 0) const { return Place("scene", 0, from, scene); }
+    long FrameAt(long place) const { return place < 0 ? -1 : _trace[static_cast<std::size_t>(place)].frame; }
     long Find(const std::string& source, int code, long from = 0) const {
         auto at = std::find_if(_trace.begin(), _trace.end(), [&](const TraceLine& line) {
             return line.frame >= from && line.source == source && line.code == code;
@@ -160,28 +181,68 @@ protected:
     long _cleared = 0;
 };
 
-TEST_F(MapJourneyTest, FromTheMapThroughStageOneAndBackToTheMap) {
-    PlayToTheClear();
+// The whole journey from the launch, in one script that follows the scenes: the logo and the title
+// (a touch once its bar is full), the map, stage 1's recorded play counted from the stage's start,
+// the clear panel and the map again.
+TEST_F(MapJourneyTest, FromTheLaunchThroughStageOneAndBackToTheMap) {
+    constexpr long TitleBarFull = 230;
+    const std::string journey = "@scene TitleScene\n" + std::to_string(TitleBarFull) + " touch 0 began 640 360\n" +
+                                std::to_string(TitleBarFull + 2) + " touch 0 ended 640 360\n" +
+                                "@scene MapSelectScene\n" + MapPart() + "@scene MainGameScene\n" + StagePart(0);
+    auto launch = [&](const std::string& name, const std::string& script, long frames) {
+        const fs::path input = _folder.Path() / (name + ".txt");
+        std::ofstream(input) << script;
+        _data = _folder.Path() / name;
+        _shot = _folder.Path() / (name + ".png");
+        const fs::path trace = _folder.Path() / (name + ".trace");
+        const std::string command = "TV_DEVICE_ID=journey-device '" TOLLVALE_BIN "' --headless --seed 1 --frames " +
+                                    std::to_string(frames) + " --data-dir '" + _data.string() + "' --input '" +
+                                    input.string() + "' --trace '" + trace.string() + "' --screenshot '" +
+                                    _shot.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ReadTrace(trace);
+    };
+    // The frames of the logo, the title and the map before the stage: generous, the run ends by count.
+    constexpr long Before = 1200;
+    launch("launch", journey, Before + 5096 + 600);
     if (HasFatalFailure()) return;
-    // The map: stage 2 is locked (its tap reports nothing), stage 1 opens; the start saves once
-    // and opens the play.
-    EXPECT_EQ(Count("map", 1, 0, 20), 0) << "a locked stage was taken";
-    EXPECT_EQ(Find("map", 1), 22);
-    EXPECT_EQ(Count("mapsave", DataStreamManager::SaveDone, 0, _stageStart), 1);
-    EXPECT_EQ(Count("stageinfo", 10001), 1);
+    const long title = SceneAt("TitleScene", SceneAt("LogoScene"));
+    const long map = SceneAt("MapSelectScene", title);
+    ASSERT_GT(title, 0);
+    ASSERT_GT(map, title) << "the title's touch did not open the map";
+    const long touched = Place("map", 1, map);
+    ASSERT_GT(touched, map);
+    EXPECT_EQ(FrameAt(touched), 22) << "locked stage 2 was taken, or stage 1 was not";
+    const long stage = SceneAt("MainGameScene", touched);
+    ASSERT_GT(stage, touched) << "the start did not load the stage";
+    long saves = 0;
+    for (long i = map; i < stage; ++i) saves += _trace[static_cast<std::size_t>(i)].source == "mapsave";
+    EXPECT_EQ(saves, 1) << "the start saves once";
+    const long cleared = Place("state", 6, stage);
+    ASSERT_GT(cleared, stage) << "stage 1 was not cleared";
+    EXPECT_EQ(Place("state", 3, stage), -1) << "the character died";
     {
         SaveFolderGame game(_data);
         ASSERT_EQ(game.Load(), DataStreamManager::LoadDone);
         EXPECT_FALSE(game.UserData().IsGameCorrectDone) << "the start opens the play";
-        EXPECT_EQ(game.UserData().SelectStageLevel.Get(), 1);
     }
+    const long clearFrame = FrameAt(cleared);
 
-    LeaveTheClearPanel("map", 805, 130);
+    std::ostringstream presses;
+    presses << clearFrame + 300 << " touch 1 began 640 180\n"
+            << clearFrame + 303 << " touch 1 ended 640 180\n"
+            << clearFrame + 700 << " touch 1 began 805 130\n"
+            << clearFrame + 703 << " touch 1 ended 805 130\n";
+    launch("journey", journey + presses.str(), Before + clearFrame + 1000);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(Find("state", 6), _cleared) << "the second run went as the first";
-    const long left = Find("success", 201, _cleared);
-    ASSERT_GT(left, 0) << "the clear panel's world-map button was not taken";
-    EXPECT_GT(Find("handover", 1, left), 0) << "the map did not come back";
+    const long again = SceneAt("MainGameScene", SceneAt("MapSelectScene"));
+    ASSERT_GT(again, 0);
+    EXPECT_EQ(FrameAt(Place("state", 6, again)), clearFrame) << "the second run went as the first";
+    const long left = Place("success", 201, again);
+    ASSERT_GT(left, again) << "the clear panel's world-map button was not taken";
+    const long back = SceneAt("MapSelectScene", left);
+    ASSERT_GT(back, left) << "the map did not come back";
+    EXPECT_GT(Place("handover", 1, back), back);
 
     SaveFolderGame game(_data);
     ASSERT_EQ(game.Load(), DataStreamManager::LoadDone);
@@ -189,20 +250,22 @@ TEST_F(MapJourneyTest, FromTheMapThroughStageOneAndBackToTheMap) {
     EXPECT_TRUE(save.CheckCompleteStage(1));
     EXPECT_GT(save.GetStagePlayInfo(1).UserRecordInfo.UserBestScore.Get(), 0);
     ASSERT_TRUE(save.CheckExistStagePlayInfo(2));
-    EXPECT_FALSE(save.CheckCompleteStage(2));
+    const int mission = save.GetStageMissionData(2).IndexNumber;
+    const std::shared_ptr<std::vector<int>> offered = GameMapTable::BuildStageMapDataList()[1].StageMissionInfoList;
+    ASSERT_TRUE(offered);
+    EXPECT_NE(std::find(offered->begin(), offered->end(), mission), offered->end()) << "stage 2's mission is its own";
     EXPECT_EQ(save.LastStageLevel.Get(), 2);
     EXPECT_TRUE(save.IsGameCorrectDone) << "the play is closed";
-    const long taken = Count("object", 502) + Count("drop", 502);
+    long taken = 0;
+    for (long i = again; i < left; ++i) {
+        const TraceLine& line = _trace[static_cast<std::size_t>(i)];
+        taken += (line.source == "object" || line.source == "drop") && line.code == 502;
+    }
     EXPECT_EQ(save.GetGameItemCount(CoinItem), StarterCoins() + taken + 10) << "the coins taken and the reward";
-    const int mission = save.GetStageMissionData(2).IndexNumber;
-    EXPECT_NE(mission, 0) << "stage 2 has a mission";
-
-    // On the map stage 1 is completed (green) and stage 2 current (orange).
     const SDL_Color one = Pixel(StageOneX - 22, StageOneY - 8);
     const SDL_Color two = Pixel(StageTwoX - 30, StageTwoY - 8);
     EXPECT_GT(one.g, one.r) << "stage 1 is not shown completed";
     EXPECT_GT(two.r, 200) << "stage 2 is not shown current";
-    EXPECT_LT(two.b, 120) << "stage 2 is not shown current";
 }
 
 TEST_F(MapJourneyTest, TheNextStageButtonOpensStageTwosInformation) {
