@@ -42,9 +42,8 @@ protected:
         const fs::path input = _folder.Path() / "input.txt";
         std::ofstream(input) << script;
         const std::string command = "TV_DEVICE_ID='" + device + "' '" TOLLVALE_BIN "' --headless --seed 3 --frames " +
-                                    std::to_string(frames) + " --data-dir '" +
-                                    Data().string() + "' --input '" + input.string() + "' --trace '" +
-                                    Trace().string() + "' " + extra;
+                                    std::to_string(frames) + " --data-dir '" + Data().string() + "' --input '" +
+                                    input.string() + "' --trace '" + Trace().string() + "' " + extra;
         const int status = std::system(command.c_str());
         ReadTrace();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
