@@ -138,4 +138,17 @@ TEST_F(AtlasFilesTest, AClipNamingAFrameTheAtlasLacksIsBrokenData) {
     EXPECT_TRUE(errors.Contains("clips.run.frames[1]: atlas \"hero\" has no frame \"blue\""));
 }
 
+// Descriptions nested deep once ran out of stack: they were printed and read again.
+TEST_F(AtlasFilesTest, DeeplyNestedDescriptionsAreBrokenData) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    assets.Write("atlases/deep.json", "{\"frames\": {}, \"extra\": " + deep + "}");
+    assets.Write("atlases/deep.clips.json", "{\"atlas\": \"hero\", \"clips\": {}, \"extra\": " + deep + "}");
+    support::LogCapture errors;
+    EXPECT_EQ(host.Systems().Find<engine::AtlasCache>()->Find("deep"), nullptr);
+    EXPECT_EQ(host.Systems().Find<engine::SpriteClipCache>()->Find("deep"), nullptr);
+    ASSERT_EQ(errors.Errors().size(), 2u);
+    EXPECT_TRUE(errors.Contains("deep.json: arrays and objects nested deeper than")) << errors.Errors()[0];
+    EXPECT_TRUE(errors.Contains("deep.clips.json: arrays and objects nested deeper than")) << errors.Errors()[1];
+}
+
 }  // namespace

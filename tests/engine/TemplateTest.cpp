@@ -246,6 +246,16 @@ TEST_F(TemplateTest, NestingHasALimitAcrossTemplatesAndDeepDataIsBrokenDataNotAC
         EXPECT_NE(_errors[0].find("nested deeper than"), std::string::npos) << _errors[0];
         EXPECT_NE(_errors[0].find(".json: children[0].children[0]"), std::string::npos) << _errors[0];
     }
+    // Data nested far deeper is refused as it is read, before anything copies it level by level.
+    _assets.Template("VeryDeep", nested(45000, R"({"name": "leaf"})"));
+    _assets.Template("DeepField", R"({"name": "n", "components": [{"type": "Settings", "fields": {"steps": )" +
+                                      std::string(90000, '[') + std::string(90000, ']') + "}}]}");
+    for (const char* name : {"VeryDeep", "DeepField"}) {
+        _errors.clear();
+        EXPECT_FALSE(Template::Find(name)) << name;
+        ASSERT_EQ(_errors.size(), 1u) << name;
+        EXPECT_NE(_errors[0].find("arrays and objects nested deeper than"), std::string::npos) << _errors[0];
+    }
 }
 
 // Thirty small files that each include the next twice once built 2^30 objects; a chain of

@@ -140,6 +140,10 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
     std::optional<Json> json = JsonFile::Read(*path, error);
     if (!json) return nullptr;
     std::string file = path->string();
+    if (!json->is_object()) {
+        error = {file, "", "expected an atlas object"};
+        return nullptr;
+    }
     auto image = json->find("image");
     std::string imageName = std::string(name) + ".png";
     if (image != json->end()) {
@@ -170,15 +174,20 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         error = {file, "image", std::string("cannot convert the picture: ") + SDL_GetError()};
         return nullptr;
     }
-    return FromJson(std::string(name), file, json->dump(), SurfacePtr(rgba, SDL_FreeSurface), error);
+    return FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
 }
 
 std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string& file, const std::string& text,
                                              SurfacePtr picture, DataError& error) {
     std::optional<Json> json = JsonFile::Parse(text, file, error);
     if (!json) return nullptr;
+    return FromDocument(std::move(name), file, *json, std::move(picture), error);
+}
+
+std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json,
+                                                 SurfacePtr picture, DataError& error) {
     AtlasReader reader(file, error);
-    if (!json->is_object()) {
+    if (!json.is_object()) {
         reader.Fail("", "expected an atlas object");
         return nullptr;
     }
@@ -188,13 +197,13 @@ std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string
     }
     std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
     atlas->_name = std::move(name);
-    if (!reader.Fraction(*json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
+    if (!reader.Fraction(json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
     if (!(atlas->_pixelsPerUnit > 0.0f)) {
         reader.Fail("pixelsPerUnit", "expected a number above 0");
         return nullptr;
     }
-    auto frames = json->find("frames");
-    if (frames == json->end() || !frames->is_object()) {
+    auto frames = json.find("frames");
+    if (frames == json.end() || !frames->is_object()) {
         reader.Fail("frames", "expected an object of frames");
         return nullptr;
     }

@@ -35,6 +35,7 @@
 #include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/Bounds.h"
 #include "engine/kernel/DataError.h"
+#include "engine/kernel/Json.h"
 
 struct SDL_Surface;
 
@@ -87,6 +88,9 @@ public:
 
 private:
     explicit Atlas(SurfacePtr picture);
+
+    static std::shared_ptr<const Atlas> FromDocument(std::string name, const std::string& file, const Json& json,
+                                                     SurfacePtr picture, DataError& error);
 
     std::string _name;
     float _pixelsPerUnit = 100.0f;
