@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ResourceName.h"
@@ -101,6 +106,23 @@ private:
     DataError& _error;
 };
 
+// The size a PNG file's header gives, read before anything is decoded; false when the file is no
+// PNG picture.
+bool ReadPngSize(const std::filesystem::path& path, std::uint32_t& width, std::uint32_t& height) {
+    constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::memcmp(header, Signature, sizeof Signature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [&header](int at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
 }  // namespace
 
 UnitRect AtlasFrame::Untrimmed(float ppu) const {
@@ -131,7 +153,8 @@ const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
     return found != _frames.end() ? &found->second : nullptr;
 }
 
-std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error) {
+std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error,
+                                         int maxPictureSide) {
     std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".json");
     if (!path) {
         error = {std::string(name), "", "not a valid atlas name"};
@@ -161,6 +184,18 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
                                             : std::nullopt;
     if (!picturePath) {
         error = {file, "image", "expected a \".png\" file name beside the atlas"};
+        return nullptr;
+    }
+    std::uint32_t width = 0, height = 0;
+    if (!ReadPngSize(*picturePath, width, height)) {
+        error = {file, "image", "cannot read the picture: " + picturePath->string() + " is no PNG picture"};
+        return nullptr;
+    }
+    const auto side = static_cast<std::uint32_t>(std::clamp(maxPictureSide, 1, MaxPictureSide));
+    if (width == 0 || height == 0 || width > side || height > side) {
+        error = {file, "image",
+                 "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; at most " +
+                     std::to_string(side) + " a side is read"};
         return nullptr;
     }
     SDL_Surface* loaded = IMG_Load(picturePath->string().c_str());
