@@ -138,6 +138,19 @@ TEST_F(AtlasFilesTest, AClipNamingAFrameTheAtlasLacksIsBrokenData) {
     EXPECT_TRUE(errors.Contains("clips.run.frames[1]: atlas \"hero\" has no frame \"blue\""));
 }
 
+// An overlay that replaces only an atlas's description once lost the picture of the assets below.
+TEST_F(AtlasFilesTest, AnOverlayMayReplaceTheDescriptionAlone) {
+    enginetest::TempAssets overlay;
+    auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 20.0f);
+    overlay.Write("atlases/hero.json", json);
+    host.SetAssetsOverlay(overlay.Root());
+    support::LogCapture errors;
+    auto atlas = host.Systems().Find<engine::AtlasCache>()->Find("hero");
+    ASSERT_NE(atlas, nullptr) << (errors.Errors().empty() ? "" : errors.Errors()[0]);
+    EXPECT_FLOAT_EQ(atlas->PixelsPerUnit(), 20.0f);
+    EXPECT_EQ(atlas->FindFrame("green"), nullptr);
+}
+
 // A picture's size comes from its header; one too large is refused before it is decoded (a 30000
 // pixel square once took 3.5 GB before failing, a valid 23171 pixel one crashed the decoder).
 TEST_F(AtlasFilesTest, APictureLargerThanATextureMayBeIsRefusedByItsHeader) {

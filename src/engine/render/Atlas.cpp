@@ -176,12 +176,12 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         }
         imageName = image->get<std::string>();
     }
-    // The picture sits beside the description; its name passes the same check as resource names.
+    // The picture sits in the atlases folder beside its description; its name passes the same check
+    // as resource names, and it is looked up by itself, overlay first.
     std::string stem =
         imageName.size() > 4 && imageName.ends_with(".png") ? imageName.substr(0, imageName.size() - 4) : "";
     std::optional<std::filesystem::path> picturePath =
-        stem.find('/') == std::string::npos ? ResourceName::PathUnder(path->parent_path(), "", stem, ".png")
-                                            : std::nullopt;
+        stem.find('/') == std::string::npos ? assets.PathOf("atlases", stem, ".png") : std::nullopt;
     if (!picturePath) {
         error = {file, "image", "expected a \".png\" file name beside the atlas"};
         return nullptr;
