@@ -166,7 +166,8 @@ engine::Routine DataStreamManager::LoadUserData() {
             if (!self) co_return;
 
             UserDataManager* userData = Managers::UserData();
-            const std::string storedCheck = engine::Platform::Settings().GetString(CheckValueKey);
+            engine::SettingsStore& settings = engine::Platform::Settings();
+            const std::string storedCheck = settings.GetString(CheckValueKey);
             if (userData == nullptr) {
                 state = LoadUnusable;
             } else if (MatchesStoredCheck(plainText, storedCheck)) {
@@ -176,6 +177,11 @@ engine::Routine DataStreamManager::LoadUserData() {
                 // next save finishes the rename before it writes.
                 FinishPendingSave();
                 state = RestoreUserData(*pending, *userData);
+            } else if ((storedCheck.empty() || settings.Damaged()) && plainText && !IsBlank(*plainText)) {
+                // The check value went with a damaged or deleted settings file, but the file itself
+                // deciphered: a save that reads as a whole record is the player's progress.
+                state = RestoreUserData(*plainText, *userData);
+                if (state == LoadDone) StoreCheckValueAgain(*plainText);
             } else {
                 state = files.Exists(SaveFileName) ? LoadUnusable : LoadNoFile;
             }
@@ -184,6 +190,15 @@ engine::Routine DataStreamManager::LoadUserData() {
         state = LoadUnusable;
     }
     if (self) RaiseFileEvent(LoadMode, state);
+}
+
+void DataStreamManager::StoreCheckValueAgain(const std::string& plainText) {
+    engine::SettingsStore& settings = engine::Platform::Settings();
+    if (settings.SetString(CheckValueKey, CheckValue::GetParameterCheckSum(plainText))) {
+        engine::Log::Warning("The save's check value was lost with the settings file; it is stored again");
+    } else {
+        LogRefusal("the save file's check value again", settings);
+    }
 }
 
 int DataStreamManager::RestoreUserData(const std::string& plainText, UserDataManager& userData) {
