@@ -1,5 +1,6 @@
 #include "core/DataStreamManager.h"
 
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -206,6 +207,7 @@ int DataStreamManager::RestoreUserData(const std::string& plainText, UserDataMan
     if (!record) return LoadUnusable;
     userData.SetUserDataStruct(*record);
     // Saved while a play was running: the application ended during it.
+    userData.HoldLoadedValuesInRange();
     if (!userData.IsGameCorrectDone) RestorePauseRecord(userData);
     return LoadDone;
 }
@@ -217,6 +219,11 @@ void DataStreamManager::RestorePauseRecord(UserDataManager& userData) {
         if (std::optional<std::string> plainText = Decipher(cipherText)) {
             pause = JsonForm::Read<UserDataManager::PauseUserDataStruct>(*plainText);
         }
+    }
+    // A health that is no number of points (infinite, below 0) is a record that cannot be read.
+    if (pause) {
+        const float health = pause->GamePlayCharacterHealthGauge;
+        if (!std::isfinite(health) || health < 0.0f) pause.reset();
     }
     // A pause record that cannot be read counts as none: the interrupted play ends without health.
     if (pause) {
