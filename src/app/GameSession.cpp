@@ -48,6 +48,11 @@ public:
 int GameSession::Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend) {
     std::optional<engine::InputScript> script;
     if (!options.inputScript.empty()) {
+        std::error_code notFound;
+        if (std::filesystem::is_directory(options.inputScript, notFound)) {
+            engine::Log::Error("--input: " + options.inputScript.string() + " is a folder, not an input script");
+            return 1;
+        }
         std::string scriptError;
         script = engine::InputScript::Load(options.inputScript, scriptError);
         if (!script) {
