@@ -14,6 +14,7 @@
 #include "engine/kernel/EventTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/Log.h"
@@ -70,6 +71,14 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
     std::error_code ignored;
     if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
+    // One instance holds the data folder: two writing one save and settings file lose progress.
+    engine::DataFolderLock lock(options.dataDir);
+    if (lock.HeldByAnother()) {
+        engine::Log::Error(lock.Failure());
+        frontend.TellRefusal(lock.Failure());
+        return 1;
+    }
+    if (!lock.Held()) engine::Log::Warning(lock.Failure());
     engine::FileSettingsStore settings(files);
     engine::SystemClock clock;
     engine::SystemDevice device(files);
