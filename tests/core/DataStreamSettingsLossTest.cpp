@@ -91,7 +91,8 @@ TEST_F(SettingsLoss, AnIntactSettingsFileWhoseCheckValueDiffersStillRefusesTheSa
     Session next;
     EXPECT_EQ(next.Load(), Stream::LoadUnusable);
     // Nor does a damaged settings file make a save that does not read acceptable.
-    std::ofstream(_folder.Path() / "vyx1.dat", std::ios::trunc) << LoadingPanel::Encrypt("[1]", Constant::DefalutIconName());
+    std::ofstream(_folder.Path() / "vyx1.dat", std::ios::trunc)
+        << LoadingPanel::Encrypt("[1]", Constant::DefalutIconName());
     WriteSettingsFile("not json");
     Launch();
     Session broken;

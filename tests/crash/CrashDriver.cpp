@@ -58,9 +58,10 @@ int SaveCoins(Game& game, int coins) {
 }
 
 int Usage() {
-    std::fputs("usage: tv_crash_driver <data folder> save <coins> | load | recover | loop <coins> | first <coins> | "
-               "pause <health>\n",
-               stderr);
+    std::fputs(
+        "usage: tv_crash_driver <data folder> save <coins> | load | recover | loop <coins> | first <coins> | "
+        "pause <health>\n",
+        stderr);
     return 2;
 }
 

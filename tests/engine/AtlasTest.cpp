@@ -158,7 +158,8 @@ TEST_F(AtlasFilesTest, APictureLargerThanATextureMayBeIsRefusedByItsHeader) {
     auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 10.0f);
     const auto png = [&](const std::string& name) { return (assets.Root() / "atlases" / (name + ".png")).string(); };
     // A real picture one pixel wider than any is read.
-    SDL_Surface* wide = SDL_CreateRGBSurfaceWithFormat(0, engine::Atlas::MaxPictureSide + 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* wide =
+        SDL_CreateRGBSurfaceWithFormat(0, engine::Atlas::MaxPictureSide + 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(wide, png("wide").c_str()), 0);
     SDL_FreeSurface(wide);
     assets.Write("atlases/wide.json", json);

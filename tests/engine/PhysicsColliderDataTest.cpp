@@ -56,8 +56,9 @@ TEST_F(PhysicsColliderDataTest, ANegativeSizeIsBrokenData) {
 // A box (or a scale) far beyond any stage once made the grid count its cells past the int range
 // and push billions of them.
 TEST_F(PhysicsColliderDataTest, AHugeBoxOrScaleIsMetWithoutFillingTheGrid) {
-    for (const char* entry : {R"("components": [{"type": "BoxCollider", "fields": {"size": [1e16, 1e16, 1], "isTrigger": true}}])",
-                              R"("scale": [1e16, 1e16, 1], "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}])"}) {
+    for (const char* entry :
+         {R"("components": [{"type": "BoxCollider", "fields": {"size": [1e16, 1e16, 1], "isTrigger": true}}])",
+          R"("scale": [1e16, 1e16, 1], "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}])"}) {
         SCOPED_TRACE(entry);
         _assets.Template("Huge", std::string(R"({"name": "Huge", )") + entry + "}");
         _engine.SetAssetsRoot(_assets.Root());

@@ -3,8 +3,8 @@
 #include "DataFixture.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/ObjectBuilder.h"
-#include "engine/kernel/TemplateLibrary.h"
 #include "engine/kernel/Template.h"
+#include "engine/kernel/TemplateLibrary.h"
 
 namespace {
 
@@ -264,10 +264,10 @@ TEST_F(TemplateTest, ALoadBuildsABoundedNumberOfObjectsAndIncludesABoundedDepth)
     const int doublings = 30;
     for (int i = 0; i < doublings; ++i) {
         std::string next = "Doubling" + std::to_string(i + 1);
-        _assets.Template("Doubling" + std::to_string(i),
-                         i + 1 < doublings ? R"({"name": "d", "children": [{"template": ")" + next +
-                                                 R"("}, {"template": ")" + next + R"("}]})"
-                                           : std::string(R"({"name": "leaf"})"));
+        _assets.Template("Doubling" + std::to_string(i), i + 1 < doublings
+                                                             ? R"({"name": "d", "children": [{"template": ")" + next +
+                                                                   R"("}, {"template": ")" + next + R"("}]})"
+                                                             : std::string(R"({"name": "leaf"})"));
     }
     // Shallow and wide: nine levels that each include the next four times.
     for (int i = 0; i < 9; ++i) {
@@ -278,8 +278,9 @@ TEST_F(TemplateTest, ALoadBuildsABoundedNumberOfObjectsAndIncludesABoundedDepth)
     }
     const int chain = 6000;
     for (int i = 0; i < chain; ++i) {
-        _assets.Template("Chain" + std::to_string(i), i + 1 < chain ? R"({"template": "Chain)" + std::to_string(i + 1) + R"("})"
-                                                                     : std::string(R"({"name": "end"})"));
+        _assets.Template("Chain" + std::to_string(i), i + 1 < chain
+                                                          ? R"({"template": "Chain)" + std::to_string(i + 1) + R"("})"
+                                                          : std::string(R"({"name": "end"})"));
     }
     // A chain of templates named in fields counts too.
     for (int i = 0; i < chain; ++i) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <string>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 namespace engine {
 namespace {

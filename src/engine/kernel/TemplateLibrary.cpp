@@ -51,7 +51,8 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
     return found;
 }
 
-Template TemplateLibrary::Read(std::string_view name, const std::filesystem::path& path, std::optional<DataError>& error) {
+Template TemplateLibrary::Read(std::string_view name, const std::filesystem::path& path,
+                               std::optional<DataError>& error) {
     DataError readError;
     std::optional<Json> root = JsonFile::Read(path, readError);
     if (!root) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,9 +83,11 @@ private:
     std::map<std::string, std::shared_ptr<TemplateData>, std::less<>> _templates;
     std::set<std::string, std::less<>> _building;
     int _nesting = 0;  // object levels of the builds under way, templates inside templates included
-    int _loads = 0;       // loads under way, one inside another
-    int _including = 0;   // templates being read, one inside another
-    std::size_t _objectsBuilt = 0;  // by the outermost load under way
+    // The loads under way, and the templates being read, each one inside another; what the
+    // outermost load has built.
+    int _loads = 0;
+    int _including = 0;
+    std::size_t _objectsBuilt = 0;
 };
 
 }  // namespace engine
