@@ -26,6 +26,8 @@
 // Steps 5 and 7 go through components in the order they joined a running scene: a built tree in
 // file order (parents before children, components as listed), later additions after. Objects and
 // components marked for destruction are skipped from then on.
+// What goes together (the destroys of a frame, the scene a load replaces, everything at shutdown)
+// hears every OnDisable, then every OnDestroy, before any of it is freed.
 
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +109,9 @@ public:
     // Asks for a scene load at the end of the running frame (the last request wins); broken data
     // is logged, kept for TakeSceneLoadError, and the running scene stays.
     void RequestSceneLoad(std::string name);
+    // Told the name of every scene that starts, when the scene before it has gone and before the
+    // new scene's objects are created (the run's trace and scripted input count from there).
+    void SetSceneStartHook(std::function<void(const std::string&)> hook) { _sceneStartHook = std::move(hook); }
     std::optional<DataError> TakeSceneLoadError() { return std::exchange(_sceneLoadError, std::nullopt); }
 
     Scene& ActiveScene() { return *_activeScene; }
@@ -156,10 +161,8 @@ private:
     void RunStartPass();
     void RunUpdatePass(bool late);
     void ProcessDestroys();
-    void DestroyNow(Object& object);
-    void DestroyTreeNow(GameObject& root);
-    void DestroyComponentNow(Component& component);
-    void UnloadScene(Scene& scene);
+    void DestroyBatch(const std::vector<Object*>& targets);
+    void UnloadScenes(const std::vector<Scene*>& scenes);
     std::optional<DataError> LoadScene(std::string_view name);
     void Compact();
     void RunSeam(FrameSeam seam);
@@ -188,6 +191,7 @@ private:
     std::vector<Handle<Object>> _destroyQueue;
     std::function<void()> _seams[3];
     std::optional<std::string> _requestedScene;
+    std::function<void(const std::string&)> _sceneStartHook;
     std::optional<DataError> _sceneLoadError;
     bool _inFrame = false;
     bool _shuttingDown = false;
