@@ -207,8 +207,8 @@ int DataStreamManager::RestoreUserData(const std::string& plainText, UserDataMan
     if (!record) return LoadUnusable;
     userData.SetUserDataStruct(*record);
     // Saved while a play was running: the application ended during it.
-    userData.HoldLoadedValuesInRange();
     if (!userData.IsGameCorrectDone) RestorePauseRecord(userData);
+    userData.HoldLoadedValuesInRange();
     return LoadDone;
 }
 

@@ -61,7 +61,8 @@ void UserDataManager::HoldLoadedValuesInRange() {
         if (character.IsSelect) fullHealth = nearest->fullHealth;
     }
     // No health (or none that is a number) starts as the least health a stage starts with, as the
-    // world map would lift it; more than the character's full health, infinity included, as full.
+    // world map would lift it (an interrupted play that cost the health too); more than the
+    // character's full health, infinity included, as full.
     const float health = CharacterHealthGauge;
     float healthInRange = health;
     if (!(health > 0.0f)) {

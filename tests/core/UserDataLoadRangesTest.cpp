@@ -85,5 +85,28 @@ TEST_F(UserDataLoadRanges, EachValueIsReadAsTheNearestOneTheGamePlaysWith) {
     }
 }
 
+// A play left open without a pause record it can read costs the health: the least a stage starts
+// with, not none at all.
+TEST_F(UserDataLoadRanges, AnInterruptedPlayStartsWithTheLeastHealthAStageStartsWith) {
+    for (const char* pause : {"", "not cipher text", "infinite health"}) {
+        SCOPED_TRACE(pause);
+        Session maker;
+        maker.UserData().MakeUserData();
+        maker.UserData().IsGameCorrectDone = false;
+        ASSERT_EQ(maker.Save(), Stream::SaveDone);
+        const std::string which = pause;
+        if (which == "infinite health") {
+            std::string record = JsonForm::Write(maker.UserData().GetPauseUserDataStruct());
+            record = Replaced(record, "\"GamePlayCharacterHealthGauge\":0.0", "\"GamePlayCharacterHealthGauge\":3.5e38");
+            Settings().SetString(Stream::PauseRecordKey, LoadingPanel::Encrypt(record, Constant::DefalutIconName()));
+        } else {
+            Settings().SetString(Stream::PauseRecordKey, which);
+        }
+        Session game;
+        ASSERT_EQ(game.Load(), Stream::LoadDone);
+        EXPECT_FLOAT_EQ(game.UserData().CharacterHealthGauge, 15.0f);
+    }
+}
+
 }  // namespace
 }  // namespace datastream_test
