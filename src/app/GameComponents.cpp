@@ -11,6 +11,7 @@
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "enemies/EnemyComponents.h"
+#include "frontend/ExchangeComponents.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
@@ -28,6 +29,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     ObjectComponents::Register(registry);
     EnemyComponents::Register(registry);
     GamePlayUIComponents::Register(registry);
+    ExchangeComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });
