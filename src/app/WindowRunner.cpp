@@ -104,10 +104,7 @@ private:
                     engine::Input::Of(host).SetScreenSize(event.window.data1, event.window.data2);
                 }
             }
-            engine::Input::Of(host).HandleSdlEvent(event);
-            if (event.type == SDL_TEXTINPUT) {
-                if (auto* router = host.Systems().Find<engine::UiRouter>()) router->TypeText(event.text.text);
-            }
+            engine::Input::Of(host).HandleSdlEvent(event);  // typed text too, for the next input step
             if (_hook) _hook(event, host);
         }
         return true;

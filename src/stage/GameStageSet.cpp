@@ -1,6 +1,9 @@
 #include "stage/GameStageSet.h"
 
+#include <optional>
+
 #include "balance/StageMapStrings.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/platform/Log.h"
 #include "stage/KZBackgroundLayer.h"
@@ -39,9 +42,14 @@ void GameStageSet::CreateGameStageSet(int stageLevel, int stageSetIndexNumber, i
     _patternObjectSetList.clear();
     engine::Handle<GameStageSet> self = this;
     for (const std::string& name : StageMapStrings::PatternSetResourceNames(stageLevel, isMain, stageSetString)) {
-        engine::Template found = engine::Template::Find(name);
+        std::optional<engine::DataError> broken;
+        engine::Engine* host = GetEngine();
+        engine::Template found = host != nullptr ? host->Templates().Find(name, broken) : engine::Template();
         if (!found) {
-            engine::Log::Error("GameStageSet: no pattern set \"" + name + "\"; the section is built without it");
+            // A broken set is told once, by what is wrong with it; a missing one here.
+            engine::Log::Error(broken
+                                   ? broken->Text()
+                                   : "GameStageSet: no pattern set \"" + name + "\"; the section is built without it");
             continue;
         }
         engine::GameObject* made = found.Instantiate({_screenSize.x + 20.0f, 0.0f, 0.0f}, 0.0f);

@@ -43,6 +43,7 @@ void Input::Step() {
     }
     std::fill(_pressed.begin(), _pressed.end(), false);
     std::fill(_released.begin(), _released.end(), false);
+    _typed.clear();
     if (_script) {
         for (const InputEvent& event : _script->EventsOf(_frame - _scriptStart)) _queue.push_back(event);
     }
@@ -62,6 +63,10 @@ void Input::Step() {
 
 bool Input::Apply(const InputEvent& event, std::vector<int>& waitingFingers, std::vector<bool>& waitingKeys) {
     using Kind = InputEvent::Kind;
+    if (event.kind == Kind::Text) {
+        _typed += event.text;
+        return true;
+    }
     if (event.kind == Kind::KeyDown || event.kind == Kind::KeyUp) {
         std::size_t key = Index(event.key);
         if (waitingKeys[key]) return false;

@@ -11,6 +11,11 @@
 //     if (input.KeyHeld(engine::Key::A)) ...                      // down now
 //     if (input.KeyPressed(engine::Key::W)) ...                   // went down this frame
 //     if (input.BackKeyPressed()) ...                             // Escape
+//     input.TypedText()                                           // UTF-8 typed since the last frame
+//
+// Typed text comes from a window's text entry or as Text events (InputEvent::Kind::Text, which a
+// script queues too); the input step gathers it for the frame, and the interface router hands it
+// to the focused input then.
 //
 // A touch that begins and ends between two frames is seen as Began in one frame and Ended in the
 // next; a key pressed and let go between frames is pressed in one and released in the next. Every
@@ -18,6 +23,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -56,6 +62,8 @@ public:
     bool KeyPressed(Key key) const { return _pressed[Index(key)]; }
     bool KeyReleased(Key key) const { return _released[Index(key)]; }
     bool BackKeyPressed() const { return KeyPressed(Key::Escape); }
+    // The text typed for this frame, in the order typed; empty when nothing was.
+    const std::string& TypedText() const { return _typed; }
 
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
@@ -65,7 +73,7 @@ public:
     // Raw events, seen from the next input step on.
     void Queue(const InputEvent& event) { _queue.push_back(event); }
     // A window's event: the left mouse button as finger 0, touch-screen fingers from
-    // FirstScreenFinger, keys (Escape is the back key); pixel y is turned to point up with the screen
+    // FirstScreenFinger, keys (Escape is the back key), typed text; pixel y is turned to point up with the screen
     // size. Key repeats and the mouse events SDL makes up from touches are left out. False when the
     // event is not input.
     bool HandleSdlEvent(const SDL_Event& event);
@@ -92,6 +100,7 @@ private:
     std::vector<bool> _held = std::vector<bool>(KeyCount, false);
     std::vector<bool> _pressed = std::vector<bool>(KeyCount, false);
     std::vector<bool> _released = std::vector<bool>(KeyCount, false);
+    std::string _typed;
     std::vector<InputEvent> _queue;
     std::optional<InputScript> _script;
     std::int64_t _scriptStart = 0;

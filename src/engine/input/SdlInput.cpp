@@ -106,6 +106,13 @@ bool Input::HandleSdlEvent(const SDL_Event& event) {
             Queue({event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, 0, {}, *key});
             return true;
         }
+        case SDL_TEXTINPUT: {
+            InputEvent typed;
+            typed.kind = Kind::Text;
+            typed.text = event.text.text;
+            Queue(typed);
+            return true;
+        }
         case SDL_WINDOWEVENT:
             // Keys let go and fingers lifted while another window had the focus never arrive.
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;

@@ -1,8 +1,17 @@
 #include "engine/kernel/ComponentRegistry.h"
 
+#include <sstream>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
+
+std::string FloatRangeText(double end) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << end;
+    return text.str();
+}
 
 const ComponentType::Setter* ComponentType::FindField(std::string_view field) const {
     auto it = _fields.find(field);

@@ -43,6 +43,17 @@ namespace engine {
 
 class FieldContext;
 
+// A range's end as data would write it ("0", "60", "0.5").
+std::string FloatRangeText(double end);
+template <typename M>
+std::string RangeText(M end) {
+    if constexpr (std::is_floating_point_v<M>) {
+        return FloatRangeText(end);
+    } else {
+        return std::to_string(end);
+    }
+}
+
 // One registered component type: how to make it, which fields data may set and which methods it
 // may bind to.
 class ComponentType {
@@ -125,7 +136,7 @@ public:
             M read{};
             if (!FieldValue<M>::Read(value, read, context)) return false;
             if (read < min || read > max) {
-                return context.Fail("expected a number from " + std::to_string(min) + " to " + std::to_string(max));
+                return context.Fail("expected a number from " + RangeText(min) + " to " + RangeText(max));
             }
             static_cast<T&>(component).*member = read;
             return true;

@@ -1,5 +1,6 @@
 #include "engine/kernel/Engine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/kernel/Component.h"
@@ -44,8 +45,7 @@ Engine::~Engine() {
     Running running(*this);
     _shuttingDown = true;
     _routines.StopEverything();
-    UnloadScene(*_activeScene);
-    UnloadScene(*_survivorScene);
+    UnloadScenes({_activeScene.get(), _survivorScene.get()});
     _templates->Clear();
     _systems.Clear();
     _classState.clear();
@@ -171,7 +171,7 @@ void Engine::RequestSceneLoad(std::string name) {
 std::optional<DataError> Engine::LoadScene(std::string_view name) {
     std::vector<std::unique_ptr<GameObject>> roots;
     if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assets, name, roots)) return error;
-    UnloadScene(*_activeScene);
+    UnloadScenes({_activeScene.get()});
     _activeScene = std::make_unique<Scene>(*this, std::string(name));
     AttachTrees(std::move(roots), *_activeScene, nullptr);
     return std::nullopt;
@@ -323,68 +323,85 @@ void Engine::ProcessDestroys() {
     while (!_destroyQueue.empty()) {
         std::vector<Handle<Object>> queue = std::move(_destroyQueue);
         _destroyQueue.clear();
+        std::vector<Object*> targets;
         for (auto& entry : queue) {
-            if (Object* object = entry.Get()) DestroyNow(*object);
+            if (Object* object = entry.Get()) targets.push_back(object);
         }
+        DestroyBatch(targets);
     }
 }
 
-void Engine::DestroyNow(Object& object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-        DestroyTreeNow(*gameObject);
-    } else if (auto* component = dynamic_cast<Component*>(&object)) {
-        DestroyComponentNow(*component);
-    }
-}
-
-void Engine::DestroyTreeNow(GameObject& root) {
-    if (root._destroying) return;
+// Everything of a batch hears OnDisable, then OnDestroy, before any of it is freed, so that what
+// goes may still reach what goes with it. A destroyed subscriber is forgotten by the events it
+// subscribed to from its OnDestroy on.
+void Engine::DestroyBatch(const std::vector<Object*>& targets) {
+    std::vector<GameObject*> roots;
     std::vector<GameObject*> objects;
-    root.VisitTree([&objects](GameObject& object) { objects.push_back(&object); });
-    for (GameObject* object : objects) object->_destroying = true;
+    for (Object* target : targets) {
+        auto* root = dynamic_cast<GameObject*>(target);
+        if (root == nullptr || root->_destroying) continue;
+        roots.push_back(root);
+        root->VisitTree([&objects](GameObject& object) {
+            if (object._destroying) return;  // already taken as the root of its own subtree
+            object._destroying = true;
+            objects.push_back(&object);
+        });
+    }
+    std::vector<Component*> parts;  // components that go without their object
+    for (Object* target : targets) {
+        auto* component = dynamic_cast<Component*>(target);
+        if (component == nullptr || component->GetGameObject()._destroying) continue;
+        if (std::find(parts.begin(), parts.end(), component) == parts.end()) parts.push_back(component);
+    }
+    std::vector<Component*> going;
     for (GameObject* object : objects) {
-        for (auto& component : object->_components) _routines.StopAll(*component);
+        for (auto& component : object->_components) going.push_back(component.get());
     }
-    for (GameObject* object : objects) {
-        for (auto& component : object->_components) {
-            if (component->_on) Disable(*component);
-        }
-    }
-    for (GameObject* object : objects) {
-        for (auto& component : object->_components) {
-            if (component->_awakened) component->OnDestroy();
-        }
-    }
-    for (GameObject* object : objects) {
-        for (auto& component : object->_components) Unregister(*component);
-    }
-    std::unique_ptr<GameObject> owned;
-    if (root._parent != nullptr) {
-        owned = root._parent->ReleaseChild(&root);
-    } else if (root._scene != nullptr) {
-        owned = root._scene->ReleaseRoot(&root);
-    }
-}
+    going.insert(going.end(), parts.begin(), parts.end());
 
-void Engine::DestroyComponentNow(Component& component) {
-    GameObject& object = component.GetGameObject();
-    if (object._destroying) return;
-    _routines.StopAll(component);
-    if (component._on) Disable(component);
-    if (component._awakened) component.OnDestroy();
-    Unregister(component);
-    auto& components = object._components;
-    for (auto it = components.begin(); it != components.end(); ++it) {
-        if (it->get() == &component) {
+    for (Component* component : going) _routines.StopAll(*component);
+    for (Component* component : going) {
+        if (component->_on) Disable(*component);
+    }
+    for (Component* component : going) {
+        if (component->_awakened) component->OnDestroy();
+        component->MarkTornDown();
+    }
+    for (GameObject* object : objects) object->MarkTornDown();
+    for (Component* component : going) {
+        _routines.StopAll(*component);  // one its own OnDisable or OnDestroy started
+        Unregister(*component);
+    }
+
+    for (Component* component : parts) {
+        auto& components = component->GetGameObject()._components;
+        auto it =
+            std::find_if(components.begin(), components.end(),
+                         [component](const std::unique_ptr<Component>& owned) { return owned.get() == component; });
+        if (it != components.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             components.erase(it);
-            break;
+        }
+    }
+    for (GameObject* root : roots) {
+        std::unique_ptr<GameObject> owned;
+        if (root->_parent != nullptr) {
+            owned = root->_parent->ReleaseChild(root);
+        } else if (root->_scene != nullptr) {
+            owned = root->_scene->ReleaseRoot(root);
         }
     }
 }
 
-void Engine::UnloadScene(Scene& scene) {
-    while (scene.RootCount() > 0) DestroyTreeNow(*scene.Root(0));
+void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
+    while (true) {
+        std::vector<Object*> roots;
+        for (Scene* scene : scenes) {
+            for (std::size_t i = 0; i < scene->RootCount(); ++i) roots.push_back(scene->Root(i));
+        }
+        if (roots.empty()) return;
+        DestroyBatch(roots);
+    }
 }
 
 void Engine::Compact() {

@@ -26,6 +26,8 @@
 // Steps 5 and 7 go through components in the order they joined a running scene: a built tree in
 // file order (parents before children, components as listed), later additions after. Objects and
 // components marked for destruction are skipped from then on.
+// What goes together (the destroys of a frame, the scene a load replaces, everything at shutdown)
+// hears every OnDisable, then every OnDestroy, before any of it is freed.
 
 #include <cstddef>
 #include <cstdint>
@@ -156,10 +158,8 @@ private:
     void RunStartPass();
     void RunUpdatePass(bool late);
     void ProcessDestroys();
-    void DestroyNow(Object& object);
-    void DestroyTreeNow(GameObject& root);
-    void DestroyComponentNow(Component& component);
-    void UnloadScene(Scene& scene);
+    void DestroyBatch(const std::vector<Object*>& targets);
+    void UnloadScenes(const std::vector<Scene*>& scenes);
     std::optional<DataError> LoadScene(std::string_view name);
     void Compact();
     void RunSeam(FrameSeam seam);

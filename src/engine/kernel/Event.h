@@ -11,6 +11,9 @@
 //     coin->CoinEvent.Subscribe(this, &Wallet::OnCoin);       // a method of the subscriber
 //     coin->CoinEvent.Unsubscribe(this, &Wallet::OnCoin);     // removed only if it is still that one
 //
+// A subscribed method of a scene object or component is forgotten once its target is destroyed
+// (from its OnDestroy on), so a subscriber may go before the event without unsubscribing.
+//
 //     auto subscription = coin->CoinEvent.Subscribe([this](Coin* sender, int code) { OnCoin(sender, code); });
 //     coin->CoinEvent.Unsubscribe(subscription);              // the same, for any callable
 //
@@ -23,6 +26,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/kernel/Object.h"
 #include "engine/kernel/TypeKey.h"
 
 namespace engine {
@@ -50,11 +54,13 @@ public:
         }
         _handler = std::make_shared<Handler>(std::move(handler));
         _method = MethodKey();
+        _subscriber.reset();
         _serial = ++_lastSerial;
         return Subscription(_serial);
     }
 
-    // Subscribes a method of `target` (or of one of its bases); `target` must outlive the subscription.
+    // Subscribes a method of `target` (or of one of its bases). A target that is no scene object or
+    // component must outlive the subscription.
     template <typename T, typename Owner>
     requires std::is_base_of_v<Owner, T> Subscription Subscribe(T* target, void (Owner::*method)(Args...)) {
         Owner* owner = target;
@@ -62,6 +68,7 @@ public:
         Subscription subscription =
             Subscribe([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
         _method = MethodKey(owner, method);
+        if constexpr (std::is_base_of_v<Object, T>) _subscriber = static_cast<const Object*>(target)->Token();
         return subscription;
     }
 
@@ -83,12 +90,13 @@ public:
     void Clear() {
         _handler.reset();
         _method = MethodKey();
+        _subscriber.reset();
         _serial = 0;
     }
-    bool HasHandler() const { return _handler != nullptr; }
+    bool HasHandler() const { return _handler != nullptr && SubscriberHere(); }
 
     void Raise(Args... args) const {
-        if (!_handler) return;
+        if (!HasHandler()) return;
         std::shared_ptr<Handler> running = _handler;  // survives a Subscribe or Clear from inside
         (*running)(std::forward<Args>(args)...);
     }
@@ -111,10 +119,13 @@ private:
         unsigned char bytes[2 * sizeof(void*)] = {};
     };
 
+    bool SubscriberHere() const { return _subscriber == nullptr || (_subscriber->alive && !_subscriber->tornDown); }
+
     static inline std::uint64_t _lastSerial = 0;
 
     std::shared_ptr<Handler> _handler;
     MethodKey _method;
+    std::shared_ptr<const LifeToken> _subscriber;  // of a subscribed scene object's method
     std::uint64_t _serial = 0;
 };
 

@@ -9,6 +9,7 @@ class Engine;
 // The shared life flag of a scene object or component. Handles keep it after the target is gone.
 struct LifeToken {
     bool alive = true;
+    bool tornDown = false;  // its OnDestroy has run: events no longer call it
 };
 
 // Base of everything that lives in a scene (GameObject, Component). Destruction is deferred: Destroy
@@ -40,6 +41,9 @@ protected:
     virtual bool CanBeDestroyed() const = 0;
 
 private:
+    friend class Engine;
+    void MarkTornDown() { _token->tornDown = true; }
+
     std::shared_ptr<LifeToken> _token;
     bool _destroyRequested = false;
 };

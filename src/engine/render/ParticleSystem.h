@@ -21,8 +21,12 @@ namespace engine {
 // Scene data: {"type": "ParticleSystem", "fields": {"burstCount": 12, "emissionRate": 0, "duration": 0.2,
 //   "lifetime": 0.6, "speed": [1, 2], "angle": [0, 360], "gravity": 0, "startSize": 0.1, "endSize": 0,
 //   "startColor": [1, 1, 0.5, 1], "endColor": [1, 1, 1, 0], "atlas": "", "frame": "", "playOnAwake": false}}
+// Counts go up to MostParticles; times, the rate and sizes are 0 or more.
 class ParticleSystem : public Drawable {
 public:
+    // The most particles data may ask for, in a burst or alive at once.
+    static constexpr int MostParticles = 10000;
+
     int burstCount = 10;
     float emissionRate = 0.0f;  // particles per second while emitting, besides the burst
     float duration = 0.1f;

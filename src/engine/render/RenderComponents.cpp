@@ -137,15 +137,15 @@ void RenderComponents::Register(ComponentRegistry& registry) {
         .Field("playAutomatically", &SpriteAnimator::playAutomatically);
 
     registry.Register<ParticleSystem>("ParticleSystem")
-        .Field("burstCount", &ParticleSystem::burstCount)
-        .Field("emissionRate", &ParticleSystem::emissionRate)
-        .Field("duration", &ParticleSystem::duration)
-        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("burstCount", &ParticleSystem::burstCount, 0, ParticleSystem::MostParticles)
+        .Field("emissionRate", &ParticleSystem::emissionRate, 0.0f, 100000.0f)
+        .Field("duration", &ParticleSystem::duration, 0.0f, 3600.0f)
+        .Field("lifetime", &ParticleSystem::lifetime, 0.0f, 3600.0f)
         .Field("speed", &ParticleSystem::speed)
         .Field("angle", &ParticleSystem::angle)
         .Field("gravity", &ParticleSystem::gravity)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("endSize", &ParticleSystem::endSize)
+        .Field("startSize", &ParticleSystem::startSize, 0.0f, 1000.0f)
+        .Field("endSize", &ParticleSystem::endSize, 0.0f, 1000.0f)
         .Field("startColor",
                [](ParticleSystem& particles, const Json& value, FieldContext& context) {
                    return ReadColor(value, particles.startColor, context);
@@ -157,7 +157,7 @@ void RenderComponents::Register(ComponentRegistry& registry) {
         .Field("atlas", &ParticleSystem::atlas)
         .Field("frame", &ParticleSystem::frame)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("maxParticles", &ParticleSystem::maxParticles);
+        .Field("maxParticles", &ParticleSystem::maxParticles, 0, ParticleSystem::MostParticles);
 
     registry.Register<TextMesh>("TextMesh")
         .Field("text", &TextMesh::text)
@@ -181,7 +181,7 @@ void RenderComponents::Register(ComponentRegistry& registry) {
                [](TextMesh& label, const Json& value, FieldContext& context) {
                    return ReadColor(value, label.outlineColor, context);
                })
-        .Field("outlineWidth", &TextMesh::outlineWidth)
+        .Field("outlineWidth", &TextMesh::outlineWidth, 0, 64)
         .Field("lineSpacing", &TextMesh::lineSpacing)
         .Field("anchor", [](TextMesh& label, const Json& value, FieldContext& context) {
             int anchor = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/Tweener.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/kernel/Time.h"
 
@@ -14,6 +15,9 @@ void Tweener::Play(bool forward) {
         Sample(_factor, false);
     }
     SetEnabled(true);
+    // A play asked for by this tween's own finished callbacks waits for the next update, so that a
+    // callback replaying its tween cannot recurse.
+    if (_finishing) return;
     if (_delayLeft <= 0.0f && duration <= 0.0f && style == TweenStyle::Once) Advance(0.0f);
 }
 
@@ -87,7 +91,9 @@ void Tweener::Advance(float seconds) {
 
 void Tweener::Finish() {
     SetEnabled(false);
+    bool outer = std::exchange(_finishing, true);
     onFinished.Run();
+    _finishing = outer;
 }
 
 }  // namespace engine

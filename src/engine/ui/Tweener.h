@@ -17,7 +17,8 @@
 //  - A play begins where the last one stopped; after ResetToBeginning (and on a new tween) it begins
 //    at the start of its own direction (from for forward, to for reverse), and that start shows at
 //    once. The delay is waited at the start of such a fresh play only.
-//  - With no delay and zero duration a play lands and finishes inside the Play call.
+//  - With no delay and zero duration a play lands and finishes inside the Play call, except a play
+//    asked for while this tween's finished callbacks run: that one lands on the next update.
 //  - Real-time tweens (`ignoreTimeScale`) use the unscaled frame time, so they run at time scale 0.
 //  - Loop and ping-pong tweens never finish; ping-pong turns at each end.
 // A subclass gives the value: OnUpdate(factor, finished) with the eased factor (0 = from, 1 = to).
@@ -95,6 +96,7 @@ private:
     float _delayLeft = 0.0f;
     bool _forward = true;
     bool _fresh = true;
+    bool _finishing = false;  // its finished callbacks are running
 };
 
 }  // namespace engine

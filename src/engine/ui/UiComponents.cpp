@@ -172,7 +172,7 @@ void UiComponents::Register(ComponentRegistry& registry) {
         });
     Widget<UiLabel>(registry, "UiLabel")
         .Field("text", &UiLabel::text)
-        .Field("fontSize", &UiLabel::fontSize)
+        .Field("fontSize", &UiLabel::fontSize, 1, 512)
         .Field("outline", &UiLabel::outline)
         .Field("lineSpacing", &UiLabel::lineSpacing)
         .Field("outlineColor",
@@ -205,7 +205,7 @@ void UiComponents::Register(ComponentRegistry& registry) {
     Touchable<UiInput>(registry, "UiInput")
         .Field("value", &UiInput::value)
         .Field("label", &UiInput::label)
-        .Field("characterLimit", &UiInput::characterLimit)
+        .Field("characterLimit", &UiInput::characterLimit, 0, 100000)
         .Field("defaultText", &UiInput::defaultText)
         .Field("onChange",
                [](UiInput& input, const Json& value, FieldContext& context) { return ReadCallbacks(value, input.onChange, context); })

@@ -107,6 +107,7 @@ void UiRouter::Step(const Input& input) {
             if (char typed = TypedBy(key); typed != 0 && input.KeyPressed(key)) TypeText(std::string(1, typed));
         }
     }
+    if (!input.TypedText().empty()) TypeText(input.TypedText());
     if (input.KeyPressed(Key::Backspace)) Backspace();
     if (input.KeyPressed(Key::Return)) Submit();
 }

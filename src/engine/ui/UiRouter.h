@@ -54,9 +54,9 @@ public:
     // What a touch at this world point of the interface camera would reach.
     Hit HitTest(Vector2 worldPoint) const;
 
-    // Routes the frame's touches of the input, in its order, and its editing keys (Backspace,
-    // Return) to the focused input. Without the platform's text entry (headless runs) the letter,
-    // digit and space keys type too, so that scripted input can fill a text input.
+    // Routes the frame's touches of the input, in its order, and its typed text and editing keys
+    // (Backspace, Return) to the focused input. Without the platform's text entry (headless runs)
+    // the letter, digit and space keys type too, so that scripted keys can fill a text input.
     void Step(const Input& input);
     // One touch of the frame, in screen pixels.
     void Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels);
@@ -69,6 +69,7 @@ public:
     // Typing goes to the focused touchable; focus moves with a press elsewhere.
     UiTouchable* Focused() const { return _focused.Get(); }
     void SetFocus(UiTouchable* touchable);
+    // Types at once; a window's typed text comes through the input step instead (Input::TypedText).
     void TypeText(std::string_view utf8);
     void Backspace();
     void Submit();

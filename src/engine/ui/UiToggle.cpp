@@ -30,7 +30,12 @@ void UiToggle::SetValue(bool value) {
     }
     _value = value;
     ShowState();
+    // Set again by its own callbacks (directly or through others): the running call is the one
+    // that tells, so that toggles bound to each other cannot recurse without end.
+    if (_changing) return;
+    _changing = true;
     onChange.Run();
+    _changing = false;
 }
 
 void UiToggle::OnClick() {

@@ -2,8 +2,9 @@
 
 // A toggle, alone or in a numbered group of which one is on at a time. Every change of its value
 // runs `onChange`, to on and to off alike, whether a touch or code made it; switching one of a
-// group on first switches the others off, each running its own `onChange`. `activeSprite` (a
-// check mark) is shown while it is on.
+// group on first switches the others off, each running its own `onChange`. A change made while the
+// toggle's own `onChange` runs (by those callbacks, directly or through other toggles) is shown but
+// not told again. `activeSprite` (a check mark) is shown while it is on.
 
 #include "engine/kernel/Handle.h"
 #include "engine/ui/CallbackList.h"
@@ -31,6 +32,7 @@ private:
     void ShowState();
 
     bool _value = false;
+    bool _changing = false;  // its onChange is running
 };
 
 }  // namespace engine

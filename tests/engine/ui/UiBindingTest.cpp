@@ -74,6 +74,50 @@ TEST_F(UiBindingTest, ButtonsTogglesAndTweensCallTheMethodsTheDataNames) {
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"OnValueChange", "OnMusic+"}));
 }
 
+TEST_F(UiBindingTest, ATweenThatReplaysItselfWhenDonePlaysOncePerUpdate) {
+    // No delay and no length: each play lands at once, and its end starts the next play. The data
+    // enables the tween, so the first update plays it forward.
+    for (const char* play : {"PlayForward", "PlayReverse"}) {
+        std::string self = std::string(R"({"target": "w", "component": "TweenScale", "method": ")") + play + "\"}";
+        ASSERT_EQ(
+            Load(R"({"type": "TweenScale", "fields": {"from": [0, 0, 1], "to": [2, 2, 1], "duration": 0, "onFinished": [
+                {"target": "panel", "component": "DemoPanel", "method": "TweenDone"}, )" +
+                 self + "]}}"),
+            std::nullopt)
+            << play;
+        GameObject* widget = GameObject::Find("W");
+        auto* panel = GameObject::Find("Panel")->GetComponent<DemoPanel>();
+        auto* tween = widget->GetComponent<engine::TweenScale>();
+        bool reverse = std::string(play) == "PlayReverse";
+        for (std::size_t frame = 1; frame <= 3; ++frame) {
+            host.RunFrame(enginetest::FrameSeconds);
+            EXPECT_EQ(panel->calls.size(), frame) << play << ": one finished call per play, one play per update";
+            EXPECT_EQ(widget->GetTransform().LocalScale().x, reverse && frame > 1 ? 0.0f : 2.0f) << play;
+        }
+        tween->PlayForward();  // from code too, while no play is under way
+        EXPECT_EQ(panel->calls.size(), 4u) << play;
+        EXPECT_EQ(widget->GetTransform().LocalScale().x, 2.0f) << play;
+    }
+}
+
+TEST_F(UiBindingTest, RadioButtonsThatSwitchEachOtherOnSettleOnTheOneSwitched) {
+    // Each toggle's change switches the other on: without an end, the group would flip for ever.
+    assets.Scene("Cycle", R"({"objects": [
+      {"name": "A", "id": "a", "components": [{"type": "UiWidget"}, {"type": "UiToggle", "fields": {"group": 1,
+         "onChange": {"target": "b", "component": "UiToggle", "method": "SetOn"}}}]},
+      {"name": "B", "id": "b", "components": [{"type": "UiWidget"}, {"type": "UiToggle", "fields": {"group": 1,
+         "onChange": {"target": "a", "component": "UiToggle", "method": "SetOn"}}}]}]})");
+    ASSERT_EQ(host.LoadSceneNow("Cycle"), std::nullopt);
+    auto* a = GameObject::Find("A")->GetComponent<engine::UiToggle>();
+    auto* b = GameObject::Find("B")->GetComponent<engine::UiToggle>();
+    a->SetValue(true);
+    EXPECT_TRUE(a->Value());
+    EXPECT_FALSE(b->Value());
+    b->OnClick();
+    EXPECT_FALSE(a->Value());
+    EXPECT_TRUE(b->Value());
+}
+
 TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
     struct Case {
         const char* components;
@@ -100,3 +144,4 @@ TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
 }
 
 }  // namespace
+

@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,41 @@ TEST(UiInputStepTest, ScriptedTouchesPressButtonsAndKeysTypeIntoTheFocusedInput)
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(router.Focused(), nullptr);
     EXPECT_EQ(engine::Input::Of(host).TouchCount(), 0u) << "game code still sees the raw touches of each frame";
+}
+
+// Text typed in the window waits for the next frame's input step, as touches and keys do, so what
+// a text change starts runs inside the frame like what a touch starts.
+TEST(UiInputStepTest, TextTypedInTheWindowReachesTheFocusedInputInTheInputStep) {
+    engine::Engine host;
+    engine::UiRouter& router = engine::UiComponents::Install(host);
+    GameObject* name = GameObject::Create("Name");
+    name->AddComponent<engine::UiWidget>()->SetSize(200, 40);
+    auto* input = name->AddComponent<engine::UiInput>();
+    std::vector<std::int64_t> changedIn;  // frames, -1 for between frames
+    input->onChange.Add(nullptr, "change", [&] { changedIn.push_back(host.InFrame() ? host.FrameCount() : -1); });
+    host.RunFrame(1.0 / 60.0);
+    router.SetFocus(input);
+
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strcpy(typed.text.text, "\xed\x95\x9c" "1");  // a Hangul syllable and a digit
+    EXPECT_TRUE(engine::Input::Of(host).HandleSdlEvent(typed));
+    EXPECT_EQ(input->Value(), "") << "nothing reaches the interface between frames";
+    host.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(input->Value(), "\xed\x95\x9c" "1");
+    EXPECT_EQ(changedIn, (std::vector<std::int64_t>{2}));
+
+    // A script types the same way, through a Text event.
+    engine::InputEvent scripted;
+    scripted.kind = engine::InputEvent::Kind::Text;
+    scripted.text = "23";
+    engine::Input::Of(host).Queue(scripted);
+    host.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(engine::Input::Of(host).TypedText(), "23");
+    EXPECT_EQ(input->Value(), "\xed\x95\x9c" "123");
+    host.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(engine::Input::Of(host).TypedText(), "") << "typed for one frame only";
+    EXPECT_EQ(changedIn, (std::vector<std::int64_t>{2, 3}));
 }
 
 // Game code reading the raw touches asks the router whether each one is the interface's, also in

@@ -191,8 +191,15 @@ TEST_F(TweenTest, ACallbackThatPlaysAgainGetsOneCallPerPlay) {
         if (++plays < 3) tween->Play(!tween->IsForward());
     });
     tween->PlayForward();
+    EXPECT_EQ(plays, 1) << "a play asked for by its own callback waits for the next update";
+    EXPECT_EQ(finished, 1);
+    host.RunFrame(Frame);
+    EXPECT_EQ(tween->GetTransform().LocalPosition().x, 0.0f);
+    host.RunFrame(Frame);
+    host.RunFrame(Frame);
     EXPECT_EQ(plays, 3);
     EXPECT_EQ(finished, 3);
+    EXPECT_EQ(finishedAt, (std::vector<std::int64_t>{0, 1, 2}));
     EXPECT_EQ(tween->GetTransform().LocalPosition().x, 1.0f);
 }
 
