@@ -16,6 +16,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "frontend/ExchangeComponents.h"
+#include "frontend/FrontendComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
 #include "stage/StageComponents.h"
@@ -29,6 +30,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     ObjectComponents::Register(registry);
     EnemyComponents::Register(registry);
     GamePlayUIComponents::Register(registry);
+    FrontendComponents::Register(registry);
     ExchangeComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "DirectSceneStart.h"
 #include "GameComponents.h"
+#include "ScriptedRun.h"
 #include "core/AppConfig.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/Input.h"
@@ -46,14 +48,16 @@ public:
 }  // namespace
 
 int GameSession::Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend) {
-    std::optional<engine::InputScript> script;
+    std::vector<engine::InputScript> script;
     if (!options.inputScript.empty()) {
         std::string scriptError;
-        script = engine::InputScript::Load(options.inputScript, scriptError);
-        if (!script) {
+        std::optional<std::vector<engine::InputScript>> parts =
+            engine::InputScript::LoadParts(options.inputScript, scriptError);
+        if (!parts) {
             engine::Log::Error(scriptError);
             return 1;
         }
+        script = std::move(*parts);
     }
 
     std::string configError;
@@ -112,17 +116,18 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     // A run that starts past the title does the title's data steps first; the script counts its
     // frames from the named scene's start.
     const std::string scene = options.scene.empty() ? std::string(FirstScene) : options.scene;
-    if (scene != FirstScene && !DirectSceneStart::Prepare(host, SetUpFrameSeconds, error)) {
+    if (scene == TitleScene ? !DirectSceneStart::MakeServices(error)
+                            : scene != FirstScene && !DirectSceneStart::Prepare(host, SetUpFrameSeconds, error)) {
         engine::Log::Error(error);
         return 1;
     }
-    if (script) input.SetScript(std::move(*script));
-    if (auto* trace = host.Systems().Find<engine::EventTrace>()) trace->CountFrom(host.FrameCount());
+    ScriptedRun run(host, std::move(script), options.seed);
+    run.Begin();
     if (std::optional<engine::DataError> loadError = host.LoadSceneNow(scene)) {
         engine::Log::Error(loadError->Text());
         return 1;
     }
-    int code = frontend.RunFrames(host, device, *sound);
+    int code = frontend.RunFrames(host, device, *sound, [&run] { run.BeforeFrame(); });
     host.SendApplicationQuit();
     if (code == 0 && !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot, error)) {
         engine::Log::Error(error);

@@ -47,14 +47,16 @@ private:
 
 class WindowFrontend : public GameFrontend {
 public:
-    WindowFrontend(const RunOptions& options, WindowRunner::EventHook hook) : _options(options), _hook(std::move(hook)) {}
+    WindowFrontend(const RunOptions& options, WindowRunner::EventHook hook)
+        : _options(options), _hook(std::move(hook)) {}
 
     std::unique_ptr<engine::Renderer> MakeRenderer(engine::Engine& host, std::string& error) override {
         if (!_window.Open(_options.width, _options.height, error)) return nullptr;
         return engine::Renderer::CreateForWindow(host, _window.Get(), error);
     }
 
-    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) override {
+    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound,
+                  const std::function<void()>& beforeFrame) override {
         engine::Renderer* renderer = host.Systems().Find<engine::Renderer>();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -77,6 +79,7 @@ public:
             Uint64 now = SDL_GetPerformanceCounter();
             double seconds = static_cast<double>(now - last) / ticksPerSecond;
             last = now;
+            beforeFrame();
             host.RunFrame(seconds);
             sound.Update(seconds);
             if (host.TakeSceneLoadError()) return 1;
@@ -112,7 +115,8 @@ private:
 
     // Without vsync, waits out the rest of the frame at the target frame rate.
     static void Pace(Uint64 frameStart, double ticksPerSecond) {
-        int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : engine::Time::DefaultTargetFrameRate;
+        int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate()
+                                                       : engine::Time::DefaultTargetFrameRate;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         double left = 1.0 / rate - spent;
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));

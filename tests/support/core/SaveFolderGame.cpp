@@ -58,6 +58,14 @@ UserDataManager& SaveFolderGame::UserData() {
     return *_parts->userData;
 }
 
+DataStreamManager& SaveFolderGame::DataStream() {
+    return *_parts->dataStream;
+}
+
+engine::SettingsStore& SaveFolderGame::Settings() {
+    return _parts->settings;
+}
+
 int SaveFolderGame::Run(engine::Routine routine) {
     int result = -1;
     _parts->dataStream->DataStreamManagerEvent.Subscribe([&result](const std::string&, int state) { result = state; });

@@ -17,6 +17,10 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/Routine.h"
 
+namespace engine {
+class SettingsStore;
+}
+
 class SaveFolderGame {
 public:
     explicit SaveFolderGame(const std::filesystem::path& folder);
@@ -25,6 +29,9 @@ public:
     SaveFolderGame& operator=(const SaveFolderGame&) = delete;
 
     UserDataManager& UserData();
+    DataStreamManager& DataStream();
+    // The data folder's settings store (the check value, the pause record, the language).
+    engine::SettingsStore& Settings();
     // The result codes of the save service ("LoadUserData" 401-403, "SaveUserData" 301-302); -1
     // when no result came.
     int Load();

@@ -454,10 +454,12 @@ def title_sprites(atlas):
     svg = Svg(120, 28)
     svg.flat(rect(2, 2, 116, 24, 12), "#3a2a20", outline=OUTLINE, width=3)
     atlas.frame("Img_ProgressBar_Bg", svg, border=(14, 0, 14, 0))
-    svg = Svg(100, 16)
-    svg.flat(rect(0, 0, 100, 16, 8), GOLD, width=0)
-    svg.flat(rect(4, 2, 92, 5, 2.5), "#fff3a0", width=0)
-    atlas.frame("Img_ProgressBar_Fill", svg, border=(8, 0, 8, 0))
+    # Drawn at the size the title shows it: a filled sprite shows the left part of its picture
+    # unstretched, so the rounded start stays round at every fill.
+    svg = Svg(420, 22)
+    svg.flat(rect(0, 0, 420, 22, 11), GOLD, width=0)
+    svg.flat(rect(6, 3, 408, 6, 3), "#fff3a0", width=0)
+    atlas.frame("Img_ProgressBar_Fill", svg)
     svg = Svg(360, 160)
     svg.shaded(path("M90,20 Q150,40 140,100 Q120,140 70,140 Q30,120 40,70 Q50,30 90,20 Z"), "#4cb04a", width=5)
     svg.line([(60, 130), (110, 50)], colour="#2c733a", width=6)
