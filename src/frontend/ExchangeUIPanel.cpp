@@ -3,11 +3,11 @@
 #include "ExchangeInfoContainer.h"
 #include "ExchangeLoginContainer.h"
 #include "ExchangeMainContainer.h"
+#include "FrontendTrace.h"
 #include "core/AudioManager.h"
 #include "core/Constant.h"
 #include "core/Managers.h"
 #include "engine/kernel/ComponentRegistry.h"
-#include "engine/kernel/EventTrace.h"
 #include "engine/kernel/GameObject.h"
 
 void ExchangeUIPanel::InitExchangeUIPanel() {
@@ -72,7 +72,7 @@ void ExchangeUIPanel::PopDownExchangeMainContainer() {
 }
 
 void ExchangeUIPanel::Raise(int code) {
-    if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "exchange", code);
+    FrontendTrace::Note(*this, "exchange", code);
     ExchangeUIPanelEvent.Raise(this, code);
 }
 
