@@ -17,6 +17,7 @@
 #include "engine/ui/UiComponents.h"
 #include "frontend/ExchangeComponents.h"
 #include "frontend/FrontendComponents.h"
+#include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
 #include "stage/StageComponents.h"
@@ -31,6 +32,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     EnemyComponents::Register(registry);
     GamePlayUIComponents::Register(registry);
     FrontendComponents::Register(registry);
+    MapSelectComponents::Register(registry);
     ExchangeComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;

@@ -16,7 +16,7 @@
 #include "support/core/SaveFolderGame.h"
 
 // The game binary from its launch: the logo fades into the title, the title makes or loads the
-// save and goes to the world map (the stand-in of tests/e2e/worldmap) at a touch. Scripts name the
+// save and goes to the world map at a touch. Scripts name the
 // title's frames through "@scene TitleScene"; the trace tells what happened, the data folder what
 // was kept.
 namespace {
@@ -34,7 +34,6 @@ struct TraceLine {
 
 class TitleRunTest : public ::testing::Test {
 protected:
-    static fs::path WorldMap() { return fs::current_path() / "tests" / "e2e" / "worldmap"; }
     fs::path Data() const { return _folder.Path() / "data"; }
     fs::path Trace() const { return _folder.Path() / "trace.txt"; }
 
@@ -43,9 +42,8 @@ protected:
         const fs::path input = _folder.Path() / "input.txt";
         std::ofstream(input) << script;
         const std::string command = "TV_DEVICE_ID='" + device + "' '" TOLLVALE_BIN "' --headless --seed 3 --frames " +
-                                    std::to_string(frames) + " --assets '" + WorldMap().string() + "' --data-dir '" +
-                                    Data().string() + "' --input '" + input.string() + "' --trace '" +
-                                    Trace().string() + "' " + extra;
+                                    std::to_string(frames) + " --data-dir '" + Data().string() + "' --input '" +
+                                    input.string() + "' --trace '" + Trace().string() + "' " + extra;
         const int status = std::system(command.c_str());
         ReadTrace();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,7 +2,7 @@
 
 // The title scene as it ships, on an engine of its own over fake platform services: the service
 // holder with the storage, user-data and balance services, scripted touches and keys, and a trace
-// to read what the title did. The world map it leaves to is the stand-in of tests/e2e/worldmap.
+// to read what the title did, and the world map it leaves to.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiComponents.h"
 #include "frontend/FrontendComponents.h"
+#include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
@@ -44,7 +46,7 @@ constexpr int FrameLimit = 2000;
 class TitleRun {
 public:
     explicit TitleRun(const std::string& scene = "TitleScene",
-                      const std::filesystem::path& overlay = std::filesystem::path("tests") / "e2e" / "worldmap") {
+                      const std::optional<std::filesystem::path>& overlay = std::nullopt) {
         const char* assets = std::getenv("TV_ASSETS_DIR");
         host.SetAssetsRoot(assets != nullptr ? assets : "assets");
         host.SetAssetsOverlay(overlay);
@@ -54,6 +56,7 @@ public:
         StageComponents::Register(host.Registry());
         GamePlayUIComponents::Register(host.Registry());
         FrontendComponents::Register(host.Registry());
+        MapSelectComponents::Register(host.Registry());
         // The clip libraries and the labels' measures come with the renderer.
         std::string renderError;
         engine::Renderer* renderer = engine::RenderComponents::Install(
