@@ -1,6 +1,7 @@
 #include "ExchangeMainContainer.h"
 
 #include "ExchangeText.h"
+#include "MapSelectSaveQueue.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
 #include "core/JsonForm.h"
@@ -19,6 +20,15 @@ constexpr const char* SendMode = "ExchangeSendData";
 constexpr const char* ReceiveMode = "ExchangeReceiveData";
 
 }  // namespace
+
+ExchangeMainContainer::ExchangeMainContainer() = default;
+ExchangeMainContainer::~ExchangeMainContainer() = default;
+
+MapSelectSaveQueue& ExchangeMainContainer::Saves() {
+    if (_saves != nullptr) return *_saves;
+    if (!_ownSaves) _ownSaves = std::make_unique<MapSelectSaveQueue>(*this);
+    return *_ownSaves;
+}
 
 void ExchangeMainContainer::InitExchangeMainContainer() {
     _motion.Init(*this);
@@ -173,10 +183,10 @@ void ExchangeMainContainer::JudgeReply(bool send, const std::optional<std::strin
 
 void ExchangeMainContainer::SaveTransfer(const Reply& reply) {
     _phase = _phase == Phase::Saving ? Phase::SavingAgain : Phase::Saving;
-    const bool started =
-        PanelSupport::SaveClosedPlay(*this, [self = engine::Handle<ExchangeMainContainer>(this), reply](int state) {
-            if (self) self->OnSaved(reply, state);
-        });
+    const bool started = Saves().Enqueue(MapSelectSaveQueue::ClosesPlay,
+                                         [self = engine::Handle<ExchangeMainContainer>(this), reply](int state) {
+                                             if (self) self->OnSaved(reply, state);
+                                         });
     if (!started) OnSaved(reply, DataStreamManager::SaveFailed);
 }
 

@@ -16,6 +16,7 @@
 // a request starts / its reply has arrived.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ class ComponentRegistry;
 class UiInput;
 class UiLabel;
 }  // namespace engine
+
+class MapSelectSaveQueue;
 
 class ExchangeMainContainer : public engine::Component {
 public:
@@ -53,6 +56,12 @@ public:
     using ExchangeMainContainerDelegate = std::function<void(ExchangeMainContainer*, int)>;
     engine::Event<ExchangeMainContainer*, int> ExchangeMainContainerEvent;
 
+    ExchangeMainContainer();
+    ~ExchangeMainContainer() override;
+
+    // The scene's save queue, so that a transfer's save waits for the scene's other saves; without
+    // one the page keeps a queue of its own.
+    void SetSaveQueue(MapSelectSaveQueue* saves) { _saves = saves; }
     void InitExchangeMainContainer();
     void SetExchangeMainContainer(const Reply& reply);
     void ResetExchangeMainContainer(const Reply& reply);
@@ -86,6 +95,7 @@ private:
     void SaveTransfer(const Reply& reply);
     void OnSaved(const Reply& reply, int state);
     void Raise(int code) { ExchangeMainContainerEvent.Raise(this, code); }
+    MapSelectSaveQueue& Saves();
 
     engine::Handle<engine::UiLabel> _exchangeMainContainerTitleLabel;
     engine::Handle<engine::UiLabel> _exchangeMainContainerReceiveButtonLabel;
@@ -101,4 +111,6 @@ private:
     std::string _exchangeTransferUserID;
     Phase _phase = Phase::Idle;
     std::string _pendingMode;
+    MapSelectSaveQueue* _saves = nullptr;
+    std::unique_ptr<MapSelectSaveQueue> _ownSaves;
 };

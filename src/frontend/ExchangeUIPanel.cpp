@@ -10,6 +10,10 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 
+void ExchangeUIPanel::SetSaveQueue(MapSelectSaveQueue* saves) {
+    if (ExchangeMainContainer* main = _exchangeMainContainer.Get()) main->SetSaveQueue(saves);
+}
+
 void ExchangeUIPanel::InitExchangeUIPanel() {
     if (ExchangeInfoContainer* info = _exchangeInfoContainer.Get()) {
         info->ExchangeInfoContainerEvent.Subscribe(this, &ExchangeUIPanel::ExchangeInfoContainerEvent);

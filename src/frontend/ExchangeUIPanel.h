@@ -27,15 +27,21 @@ class ComponentRegistry;
 class ExchangeInfoContainer;
 class ExchangeLoginContainer;
 class ExchangeMainContainer;
+class MapSelectSaveQueue;
 
 class ExchangeUIPanel : public engine::Component {
 public:
     static constexpr int InfoClosedCode = 101;
     static constexpr int MainClosedCode = 301;
+    static constexpr int CoinsChangedCode = 9001;
+    static constexpr int RequestStartedCode = 10001;
+    static constexpr int ReplyArrivedCode = 10002;
 
     using ExchangeUIPanelDelegate = std::function<void(ExchangeUIPanel*, int)>;
     engine::Event<ExchangeUIPanel*, int> ExchangeUIPanelEvent;
 
+    // The scene's save queue for the saves after a transfer; call before InitExchangeUIPanel.
+    void SetSaveQueue(MapSelectSaveQueue* saves);
     void InitExchangeUIPanel();
     void PopUpExchangeInfoContainer();
     void PopUpExchangeLoginContainer();
