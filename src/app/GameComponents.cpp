@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "frontend/ExchangeComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
@@ -32,6 +33,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     GamePlayUIComponents::Register(registry);
     FrontendComponents::Register(registry);
     MapSelectComponents::Register(registry);
+    ExchangeComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });

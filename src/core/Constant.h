@@ -155,6 +155,8 @@ public:
     static std::string ExchangeMainContainerToastMessageInternalErrorString(std::string_view languageCode);
     static std::string ExchangeMainContainerToastMessageConnectFailString(std::string_view languageCode);
     static std::string ExchangeMainContainerToastMessageExchangeFailString(std::string_view languageCode);
+    // A transfer the platform made that the game could not save, even on a second try.
+    static std::string ExchangeMainContainerToastMessageExchangeNotSavedString(std::string_view languageCode);
     static std::string ExchangeMainContainerToastMessageExchangeCompleteString(std::string_view languageCode);
     // The language's own name, for each of the six codes.
     static std::string SettingPopupViewSelectLanguageString(std::string_view languageCode);

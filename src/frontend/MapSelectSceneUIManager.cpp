@@ -1,5 +1,6 @@
 #include "MapSelectSceneUIManager.h"
 
+#include "ExchangeUIPanel.h"
 #include "MapSelectMainUIPanel.h"
 #include "MapSelectSaveQueue.h"
 #include "StageInfoInMapContainer.h"
@@ -63,6 +64,11 @@ void MapSelectSceneUIManager::Awake() {
         purchase->SelectItemInfoPopUpPanelBallonContainerEvent.Subscribe(
             this, &MapSelectSceneUIManager::SelectItemInfoPopUpPanelBallonContainerEvent);
         purchase->InitSelectItemInfoPopUpPanel();
+    }
+    if (ExchangeUIPanel* exchange = _exchangeUIPanel.Get()) {
+        exchange->ExchangeUIPanelEvent.Subscribe(this, &MapSelectSceneUIManager::ExchangeUIPanelEvent);
+        exchange->SetSaveQueue(_saves.get());
+        exchange->InitExchangeUIPanel();
     }
     if (IndicatorIconUIPanel* indicator = _indicatorIconUIPanel.Get()) {
         indicator->IndicatorIconUIPanelEvent.Subscribe([](IndicatorIconUIPanel*, int) {});
@@ -149,8 +155,14 @@ void MapSelectSceneUIManager::MapSelectMainUIPanelEvent(MapSelectMainUIPanel* /*
                                                         MapSelectMainUIMapContainer* /*page*/,
                                                         StageInfoInMapContainer* stage, int state) {
     if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "map", state);
-    // The coin exchange (102) and the settings (201) have no panel in this scene yet; the ruby
-    // button (101) does nothing.
+    if (state == MapSelectMainUIPanel::CodeGameCoin) {
+        if (ExchangeUIPanel* exchange = _exchangeUIPanel.Get()) {
+            SetFrameBg(PopUpDepth);
+            exchange->PopUpExchangeInfoContainer();
+        }
+        return;
+    }
+    // The settings (201) have no panel in this scene yet; the ruby button (101) does nothing.
     if (state != MapSelectMainUIPanel::CodeStageSelected || stage == nullptr) return;
     StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
     if (stageInfo == nullptr) return;
@@ -238,6 +250,29 @@ void MapSelectSceneUIManager::SelectItemInfoPopUpPanelBallonContainerEvent(Selec
     }
 }
 
+void MapSelectSceneUIManager::ExchangeUIPanelEvent(ExchangeUIPanel* panel, int state) {
+    switch (state) {
+        case ExchangeUIPanel::InfoClosedCode:
+            panel->PopDownDoneExchangeInfoContainer();
+            RemoveFrameBg();
+            return;
+        case ExchangeUIPanel::MainClosedCode:
+            panel->PopDownDoneExchangeMainContainer();
+            RemoveFrameBg();
+            return;
+        case ExchangeUIPanel::CoinsChangedCode:
+            RefreshCounts();
+            return;
+        case ExchangeUIPanel::RequestStartedCode:
+        case ExchangeUIPanel::ReplyArrivedCode:
+            SetIndicator(state == ExchangeUIPanel::RequestStartedCode);
+            return;
+        default:
+            if (auto text = ExchangeUIPanel::ToastText(state, PanelSupport::Language())) ShowToast(*text);
+            return;
+    }
+}
+
 void MapSelectSceneUIManager::Register(engine::ComponentRegistry& registry) {
     registry.Register<MapSelectSceneUIManager>("MapSelectSceneUIManager")
         .Field("_UICamera", &MapSelectSceneUIManager::_UICamera)
@@ -245,6 +280,7 @@ void MapSelectSceneUIManager::Register(engine::ComponentRegistry& registry) {
         .Field("_UIFrameBgPanel", &MapSelectSceneUIManager::_UIFrameBgPanel)
         .Field("_stageInfoUIPanel", &MapSelectSceneUIManager::_stageInfoUIPanel)
         .Field("_selectItemInfoPopUpPanel", &MapSelectSceneUIManager::_selectItemInfoPopUpPanel)
+        .Field("_exchangeUIPanel", &MapSelectSceneUIManager::_exchangeUIPanel)
         .Field("_indicatorIconUIPanel", &MapSelectSceneUIManager::_indicatorIconUIPanel)
         .Field("_toastUIPanel", &MapSelectSceneUIManager::_toastUIPanel)
         .Field("_exitUIPanel", &MapSelectSceneUIManager::_exitUIPanel);

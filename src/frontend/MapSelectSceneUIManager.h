@@ -19,6 +19,7 @@ class Camera;
 class ComponentRegistry;
 }  // namespace engine
 
+class ExchangeUIPanel;
 class ExitUIPanel;
 class IndicatorIconUIPanel;
 class ItemInfoPopUpContainer;
@@ -67,6 +68,7 @@ public:
                                                                        ItemPurchaseButton* option, int state);
     void SelectItemInfoPopUpPanelBallonContainerEvent(SelectItemInfoPopUpPanel* panel,
                                                       SelectItemInfoBallonContainer* balloon, int state);
+    void ExchangeUIPanelEvent(ExchangeUIPanel* panel, int state);
     void InitializeHealingPotionItem();
 
     static void Register(engine::ComponentRegistry& registry);
@@ -95,6 +97,7 @@ private:
     engine::Handle<UIFrameBgPanel> _UIFrameBgPanel;
     engine::Handle<StageInfoUIPanel> _stageInfoUIPanel;
     engine::Handle<SelectItemInfoPopUpPanel> _selectItemInfoPopUpPanel;
+    engine::Handle<ExchangeUIPanel> _exchangeUIPanel;
     engine::Handle<IndicatorIconUIPanel> _indicatorIconUIPanel;
     engine::Handle<ToastUIPanel> _toastUIPanel;
     engine::Handle<ExitUIPanel> _exitUIPanel;

@@ -9,6 +9,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/EventTrace.h"
 #include "engine/kernel/SceneManager.h"
+#include "frontend/ExchangeComponents.h"
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/PanelTestSupport.h"
 #include "support/TempFolder.h"
@@ -21,6 +22,7 @@ class MapSelectTest : public panel_test::PanelTest {
 protected:
     explicit MapSelectTest(bool withRenderer = false) : PanelTest(true, withRenderer) {
         MapSelectComponents::Register(host.Registry());
+        ExchangeComponents::Register(host.Registry());
         std::filesystem::create_directories(overlay.Path() / "scenes");
         std::ofstream(overlay.Path() / "scenes" / "MainGameScene.json") << "{\"objects\": []}\n";
         host.SetAssetsOverlay(overlay.Path());

@@ -30,6 +30,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiComponents.h"
+#include "frontend/ExchangeComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
@@ -57,6 +58,7 @@ public:
         GamePlayUIComponents::Register(host.Registry());
         FrontendComponents::Register(host.Registry());
         MapSelectComponents::Register(host.Registry());
+        ExchangeComponents::Register(host.Registry());
         // The clip libraries and the labels' measures come with the renderer.
         std::string renderError;
         engine::Renderer* renderer = engine::RenderComponents::Install(
