@@ -251,7 +251,8 @@ def controls(atlas):
 def frames(atlas):
     atlas.frame("Frame_Panel1", panel("#8a5a32", 120, 28, PARCHMENT), border=(40, 40, 40, 40))
     atlas.frame("Frame_Popup1", panel(PARCHMENT, 120, 28), border=(40, 40, 40, 40))
-    atlas.frame("Frame_Dialog1", panel("#3a3050", 120, 28, "#55476a"), border=(40, 40, 40, 40))
+    # Light, so that the dialogs' dark text reads on it.
+    atlas.frame("Frame_Dialog1", panel("#c98f5a", 120, 28, "#fff4dc"), border=(40, 40, 40, 40))
     svg = Svg(80, 44)
     svg.flat(rect(2, 2, 76, 40, 20), "#2a1a12", outline="#f5e6c4", width=2, opacity=0.85)
     atlas.frame("Frame_Toast1", svg, border=(22, 20, 22, 20))
