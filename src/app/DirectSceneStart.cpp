@@ -13,12 +13,17 @@ const std::string LoadMode = "LoadUserData";
 const std::string SaveMode = "SaveUserData";
 }  // namespace
 
-bool DirectSceneStart::Prepare(engine::Engine& host, double frameSeconds, std::string& error) {
+bool DirectSceneStart::MakeServices(std::string& error) {
     engine::Template services = engine::Template::Find(ServicesTemplate);
     if (!services || services.Instantiate(engine::Vector3{}) == nullptr) {
         error = std::string("no service holder template \"") + ServicesTemplate + "\"";
         return false;
     }
+    return true;
+}
+
+bool DirectSceneStart::Prepare(engine::Engine& host, double frameSeconds, std::string& error) {
+    if (!MakeServices(error)) return false;
     engine::Handle<DirectSceneStart> start =
         engine::GameObject::Create("DirectSceneStart")->AddComponent<DirectSceneStart>();
     start->Begin();

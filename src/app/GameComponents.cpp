@@ -15,6 +15,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "frontend/FrontendComponents.h"
+#include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
 #include "stage/StageComponents.h"
@@ -28,6 +30,8 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     ObjectComponents::Register(registry);
     EnemyComponents::Register(registry);
     GamePlayUIComponents::Register(registry);
+    FrontendComponents::Register(registry);
+    MapSelectComponents::Register(registry);
     // The holder lives in core and cannot see the balance layer; it is built with that layer's access.
     static const GameBalanceDataManagerAccess balanceAccess;
     registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&balanceAccess); });

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "DirectSceneStart.h"
 #include "GameComponents.h"
+#include "ScriptedRun.h"
 #include "core/AppConfig.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,7 @@
 #include "engine/kernel/EventTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/Log.h"
@@ -46,14 +49,21 @@ public:
 }  // namespace
 
 int GameSession::Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend) {
-    std::optional<engine::InputScript> script;
+    std::vector<engine::InputScript> script;
     if (!options.inputScript.empty()) {
+        std::error_code notFound;
+        if (std::filesystem::is_directory(options.inputScript, notFound)) {
+            engine::Log::Error("--input: " + options.inputScript.string() + " is a folder, not an input script");
+            return 1;
+        }
         std::string scriptError;
-        script = engine::InputScript::Load(options.inputScript, scriptError);
-        if (!script) {
+        std::optional<std::vector<engine::InputScript>> parts =
+            engine::InputScript::LoadParts(options.inputScript, scriptError);
+        if (!parts) {
             engine::Log::Error(scriptError);
             return 1;
         }
+        script = std::move(*parts);
     }
 
     std::string configError;
@@ -65,6 +75,14 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
     std::error_code ignored;
     if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
+    // One instance holds the data folder: two writing one save and settings file lose progress.
+    engine::DataFolderLock lock(options.dataDir);
+    if (lock.HeldByAnother()) {
+        engine::Log::Error(lock.Failure());
+        frontend.TellRefusal(lock.Failure());
+        return 1;
+    }
+    if (!lock.Held()) engine::Log::Warning(lock.Failure());
     engine::FileSettingsStore settings(files);
     engine::SystemClock clock;
     engine::SystemDevice device(files);
@@ -112,12 +130,13 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     // A run that starts past the title does the title's data steps first; the script counts its
     // frames from the named scene's start.
     const std::string scene = options.scene.empty() ? std::string(FirstScene) : options.scene;
-    if (scene != FirstScene && !DirectSceneStart::Prepare(host, SetUpFrameSeconds, error)) {
+    if (scene == TitleScene ? !DirectSceneStart::MakeServices(error)
+                            : scene != FirstScene && !DirectSceneStart::Prepare(host, SetUpFrameSeconds, error)) {
         engine::Log::Error(error);
         return 1;
     }
-    if (script) input.SetScript(std::move(*script));
-    if (auto* trace = host.Systems().Find<engine::EventTrace>()) trace->CountFrom(host.FrameCount());
+    ScriptedRun run(host, std::move(script), options.seed);
+    run.Begin();
     if (std::optional<engine::DataError> loadError = host.LoadSceneNow(scene)) {
         engine::Log::Error(loadError->Text());
         return 1;

@@ -47,7 +47,8 @@ private:
 
 class WindowFrontend : public GameFrontend {
 public:
-    WindowFrontend(const RunOptions& options, WindowRunner::EventHook hook) : _options(options), _hook(std::move(hook)) {}
+    WindowFrontend(const RunOptions& options, WindowRunner::EventHook hook)
+        : _options(options), _hook(std::move(hook)) {}
 
     std::unique_ptr<engine::Renderer> MakeRenderer(engine::Engine& host, std::string& error) override {
         if (!_window.Open(_options.width, _options.height, error)) return nullptr;
@@ -87,6 +88,10 @@ public:
 
     bool Silent() const override { return false; }
 
+    void TellRefusal(const std::string& message) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WindowRunner::Title, message.c_str(), nullptr);
+    }
+
 private:
     // False when the window was closed.
     bool PollEvents(engine::Engine& host, bool& focused) {
@@ -112,7 +117,8 @@ private:
 
     // Without vsync, waits out the rest of the frame at the target frame rate.
     static void Pace(Uint64 frameStart, double ticksPerSecond) {
-        int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : engine::Time::DefaultTargetFrameRate;
+        int rate = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate()
+                                                       : engine::Time::DefaultTargetFrameRate;
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
         double left = 1.0 / rate - spent;
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));

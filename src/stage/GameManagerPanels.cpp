@@ -11,6 +11,7 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/Time.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
+#include "gameplay_ui/PanelSupport.h"
 #include "stage/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
@@ -57,6 +58,13 @@ int MapSelectOfLeaveCode(int code) {
             return 0;
     }
 }
+
+// Told over the panel whose save failed, in the player's language.
+std::string SaveFailedToast() {
+    UserDataManager* userData = Managers::UserData();
+    return userData != nullptr ? Constant::ToastMessageSaveFailString(userData->LanguageCode) : std::string();
+}
+constexpr float SaveFailedToastSeconds = 2.0f;
 
 constexpr int IndicatorOn = 9001;
 constexpr int IndicatorOff = 9002;
@@ -168,6 +176,9 @@ void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*
             break;
         case ReviveCurtainClosed: {
             _gameState = GameState::GamePlayerRevive;
+            // The new life starts in the main section: no come-out may lead back to an entrance of
+            // the last one.
+            ForgetEntrances();
             GameParallaxManager* parallax = _parallaxManager.Get();
             GameStageManager* stage = _gameStageManager.Get();
             if (parallax == nullptr || stage == nullptr) break;
@@ -212,6 +223,8 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
         ui->IndicatorIconUIPanelAppearAction();
     else if (state == IndicatorOff)
         ui->IndicatorIconUIPanelDisappearAction();
+    else if (state == PanelSupport::CodeSaveFailed)
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     else if (UserDataManager* userData = Managers::UserData())
         ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
 }
@@ -227,6 +240,8 @@ void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPane
         ui->IndicatorIconUIPanelAppearAction();
     } else if (state == IndicatorOff) {
         ui->IndicatorIconUIPanelDisappearAction();
+    } else if (state == PanelSupport::CodeSaveFailed) {
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     }
 }
 
@@ -247,6 +262,8 @@ void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, in
         ui->IndicatorIconUIPanelAppearAction();
     } else if (state == IndicatorOff) {
         ui->IndicatorIconUIPanelDisappearAction();
+    } else if (state == PanelSupport::CodeSaveFailed) {
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     }
 }
 

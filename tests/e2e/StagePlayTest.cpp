@@ -55,7 +55,7 @@ protected:
     fs::path Trace() const { return _folder.Path() / "trace.txt"; }
     fs::path Overlay() const { return _folder.Path() / "assets"; }
 
-    // The test's content, with the stand-in of the world map the clear panel hands over to.
+    // The test's content, searched before the shipped assets.
     void MakeOverlay(const std::vector<fs::path>& folders) const {
         for (const fs::path& folder : folders) {
             fs::copy(folder, Overlay(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(StagePlayTest, StageOneIsPlayedFromTheStartMarkerThroughTheUndergroundToTheClear) {
     WriteSave(1);
-    MakeOverlay({Source() / "stage1", Source() / "worldmap"});
+    MakeOverlay({Source() / "stage1"});
     const fs::path shot = _folder.Path() / "map.png";
     Play(Source() / "stage1" / "play.txt", shot);
     if (HasFatalFailure()) return;
@@ -171,7 +171,7 @@ TEST_P(RecordedStagePlay, ReachesTheEndPointAndTheSaveRecordsTheClear) {
     std::snprintf(name, sizeof name, "stage%02d.txt", stage);
     const fs::path script = Source() / "stages" / name;
     if (!fs::exists(script)) GTEST_SKIP() << "no recorded play " << script;
-    MakeOverlay({Source() / "worldmap"});
+    fs::create_directories(Overlay());
     WriteSave(stage);
     Play(script, _folder.Path() / "cleared.png", 1500);
     if (HasFatalFailure()) return;

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "support/TempFolder.h"
 
@@ -52,30 +51,39 @@ protected:
             fs::copy_file(source / "assets" / "atlases" / file, assets.Path() / "atlases" / file);
         }
         // The demonstration stands in for the first scene.
-        fs::copy_file(source / "tests" / "e2e" / "ui-demo" / "UiDemoScene.json", assets.Path() / "scenes" / "LogoScene.json");
+        fs::copy_file(source / "tests" / "e2e" / "ui-demo" / "UiDemoScene.json",
+                      assets.Path() / "scenes" / "LogoScene.json");
         script = source / "tests" / "e2e" / "ui-demo" / "presses.txt";
     }
 
     support::TempFolder assets;
+    int PlayAndCheck(const fs::path& script);
+
     support::TempFolder data;
     fs::path script;
 };
 
-TEST_F(UiDemoRunTest, ScriptedPressesOpenTheDialogPickAToggleAndTypeAnAmount) {
+// Plays the script and checks the last frame: the dialog open, the toggle picked, the amount typed.
+// Gives the number of the amount's yellow pixels.
+int UiDemoRunTest::PlayAndCheck(const fs::path& script) {
     fs::path shot = data.Path() / "demo.png";
     std::string command = "TV_ASSETS_DIR='" + assets.Path().string() + "' '" TOLLVALE_BIN "' --headless --frames 90" +
                           " --data-dir '" + (data.Path() / "run").string() + "' --input '" + script.string() +
                           "' --screenshot '" + shot.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Surface frame = LoadRgba(shot);
-    ASSERT_NE(frame, nullptr) << IMG_GetError();
-    ASSERT_EQ(frame->w, 1280);
-    ASSERT_EQ(frame->h, 720);
+    if (frame == nullptr || frame->w != 1280 || frame->h != 720) {
+        ADD_FAILURE() << "no 1280x720 screenshot: " << IMG_GetError();
+        return 0;
+    }
     Surface atlas = LoadRgba(fs::current_path() / "assets" / "atlases" / "Interface.png");
-    ASSERT_NE(atlas, nullptr);
+    if (atlas == nullptr) {
+        ADD_FAILURE() << "no interface atlas";
+        return 0;
+    }
     std::ifstream description(fs::current_path() / "assets" / "atlases" / "Interface.json");
     nlohmann::json frames = nlohmann::json::parse(description, nullptr, false)["frames"];
-    ASSERT_TRUE(frames.is_object());
+    EXPECT_TRUE(frames.is_object());
     // The colour in the middle of a frame of the atlas the demonstration draws with.
     auto centre = [&](const char* name) {
         const nlohmann::json& f = frames[name];
@@ -87,8 +95,7 @@ TEST_F(UiDemoRunTest, ScriptedPressesOpenTheDialogPickAToggleAndTypeAnAmount) {
     EXPECT_TRUE(Near(at(250, 0), centre("Frame_Popup1")))
         << "the Open press popped the dialog up, and the covered Hide press was swallowed";
     EXPECT_TRUE(Near(at(120, 70), centre("Img_Toggle_On"))) << "the pressed toggle is on";
-    EXPECT_TRUE(Near(at(-120, 70), centre("Img_Toggle_Off")))
-        << "the one that started on went off";
+    EXPECT_TRUE(Near(at(-120, 70), centre("Img_Toggle_Off"))) << "the one that started on went off";
     int yellow = 0;
     for (int y = -60; y < -20; ++y) {
         for (int x = -150; x < 150; ++x) {
@@ -102,6 +109,29 @@ TEST_F(UiDemoRunTest, ScriptedPressesOpenTheDialogPickAToggleAndTypeAnAmount) {
     Rgb dimmed{fillColour.r * 55 / 100, fillColour.g * 55 / 100, fillColour.b * 55 / 100};
     EXPECT_TRUE(Near(at(-420 - 148 + 60, 200), dimmed, 10));
     EXPECT_FALSE(Near(at(-420 - 148 + 250, 200), dimmed, 10));
+    return yellow;
+}
+
+TEST_F(UiDemoRunTest, ScriptedPressesOpenTheDialogPickAToggleAndTypeAnAmount) {
+    PlayAndCheck(script);
+}
+
+TEST_F(UiDemoRunTest, AScriptedTextIsTypedIntoTheFocusedInput) {
+    // The same presses without the keys, once as they are (the input keeps its "0") and once with
+    // the amount typed as one text, of which the input takes the digits.
+    auto without = [&](const fs::path& copy, const std::string& added) {
+        std::ifstream in(script);
+        std::ofstream out(copy);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.find(" key ") == std::string::npos) out << line << "\n";
+        }
+        out << added;
+        return copy;
+    };
+    const int untyped = PlayAndCheck(without(data.Path() / "untyped.txt", ""));
+    const int typed = PlayAndCheck(without(data.Path() / "typed.txt", "52 text 42a7\n"));
+    EXPECT_GT(typed, 2 * untyped) << "three digits show where one did";
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ std::optional<DataError> Engine::LoadScene(std::string_view name) {
     if (std::optional<DataError> error = SceneLoader::Build(*_templates, _assets, name, roots)) return error;
     UnloadScenes({_activeScene.get()});
     _activeScene = std::make_unique<Scene>(*this, std::string(name));
+    if (_sceneStartHook) _sceneStartHook(_activeScene->Name());
     AttachTrees(std::move(roots), *_activeScene, nullptr);
     return std::nullopt;
 }

@@ -109,6 +109,9 @@ public:
     // Asks for a scene load at the end of the running frame (the last request wins); broken data
     // is logged, kept for TakeSceneLoadError, and the running scene stays.
     void RequestSceneLoad(std::string name);
+    // Told the name of every scene that starts, when the scene before it has gone and before the
+    // new scene's objects are created (the run's trace and scripted input count from there).
+    void SetSceneStartHook(std::function<void(const std::string&)> hook) { _sceneStartHook = std::move(hook); }
     std::optional<DataError> TakeSceneLoadError() { return std::exchange(_sceneLoadError, std::nullopt); }
 
     Scene& ActiveScene() { return *_activeScene; }
@@ -188,6 +191,7 @@ private:
     std::vector<Handle<Object>> _destroyQueue;
     std::function<void()> _seams[3];
     std::optional<std::string> _requestedScene;
+    std::function<void(const std::string&)> _sceneStartHook;
     std::optional<DataError> _sceneLoadError;
     bool _inFrame = false;
     bool _shuttingDown = false;

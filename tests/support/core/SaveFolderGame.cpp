@@ -58,6 +58,14 @@ UserDataManager& SaveFolderGame::UserData() {
     return *_parts->userData;
 }
 
+DataStreamManager& SaveFolderGame::DataStream() {
+    return *_parts->dataStream;
+}
+
+engine::SettingsStore& SaveFolderGame::Settings() {
+    return _parts->settings;
+}
+
 int SaveFolderGame::Run(engine::Routine routine) {
     int result = -1;
     _parts->dataStream->DataStreamManagerEvent.Subscribe([&result](const std::string&, int state) { result = state; });
@@ -73,4 +81,8 @@ int SaveFolderGame::Load() {
 
 int SaveFolderGame::Save() {
     return Run(_parts->dataStream->SaveUserData(_parts->userData->GetUserDataStruct()));
+}
+
+bool SaveFolderGame::SavePause() {
+    return _parts->dataStream->SavePauseUserData(_parts->userData->GetPauseUserDataStruct());
 }

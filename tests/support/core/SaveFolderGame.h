@@ -17,6 +17,10 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/Routine.h"
 
+namespace engine {
+class SettingsStore;
+}
+
 class SaveFolderGame {
 public:
     explicit SaveFolderGame(const std::filesystem::path& folder);
@@ -25,10 +29,15 @@ public:
     SaveFolderGame& operator=(const SaveFolderGame&) = delete;
 
     UserDataManager& UserData();
+    DataStreamManager& DataStream();
+    // The data folder's settings store (the check value, the pause record, the language).
+    engine::SettingsStore& Settings();
     // The result codes of the save service ("LoadUserData" 401-403, "SaveUserData" 301-302); -1
     // when no result came.
     int Load();
     int Save();
+    // Writes the pause record of the play values, as the game does when it goes to the background.
+    bool SavePause();
 
 private:
     int Run(engine::Routine routine);

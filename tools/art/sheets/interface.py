@@ -395,14 +395,16 @@ def panel_extras(atlas):
 
 
 def map_sprites(atlas):
-    for state, size, colour in (("CompleteStage", 50, "#4cb04a"), ("NextStage", 50, "#8a8a98"),
+    for state, size, colour in (("CompleteStage", 50, "#2e7d32"), ("NextStage", 50, "#62626f"),
                                 ("CurrentStage", 60, "#f29a2e")):
         svg = Svg(size, size)
         svg.shaded(rect(3, 3, size - 6, size - 6, size * 0.28), colour, shift=(0, -4), width=3)
         if state == "NextStage":
-            svg.shaded(rect(size / 2 - 8, size / 2 - 2, 16, 13, 3), "#d8d8e0", width=2)
-            svg.add(f'<path d="M{size/2-5},{size/2-2} L{size/2-5},{size/2-7} Q{size/2},{size/2-14} '
-                    f'{size/2+5},{size/2-7} L{size/2+5},{size/2-2}" fill="none" stroke="{OUTLINE}" stroke-width="2.5"/>')
+            # A small lock in the corner leaves the middle to the stage's number.
+            x, y = size - 17, size - 16
+            svg.shaded(rect(x - 6, y - 1, 12, 10, 2), "#d8d8e0", width=2)
+            svg.add(f'<path d="M{x-3.5},{y-1} L{x-3.5},{y-4} Q{x},{y-9} {x+3.5},{y-4} L{x+3.5},{y-1}" '
+                    f'fill="none" stroke="{OUTLINE}" stroke-width="2"/>')
         atlas.frame(f"Frame_{state}", svg)
     for n, colour in ((1, GOLD), (2, "#8a8a98")):
         svg = Svg(16, 16)
@@ -439,6 +441,34 @@ def map_page(svg, cave):
     svg.flat(path("M80,520 Q300,440 500,500 Q700,560 960,470"), "none", outline="#f5e6c4", width=14)
 
 
+def map_page_peaks(svg):
+    """The third page: snowy peaks above a high meadow."""
+    svg.flat(rect(0, 0, 1024, 576), "#b9d8f2", width=0)
+    for x, h, w in ((90, 300, 260), (330, 380, 320), (600, 330, 300), (880, 360, 300)):
+        peak = [(x - w / 2, 330), (x, 330 - h), (x + w / 2, 330)]
+        svg.shaded(poly(peak), "#8a93b8", "#6c7598", width=4)
+        svg.flat(poly([(x - w * 0.16, 330 - h * 0.68), (x, 330 - h), (x + w * 0.16, 330 - h * 0.68),
+                       (x + w * 0.05, 330 - h * 0.74), (x - w * 0.04, 330 - h * 0.66)]), "#f4f8ff", width=3)
+    land = "#8cc35a"
+    svg.shaded(path("M0,250 Q220,210 460,260 Q700,310 1024,240 L1024,576 L0,576 Z"), land, width=4)
+    svg.shaded(path("M0,360 Q260,320 540,380 Q780,430 1024,350 L1024,576 L0,576 Z"), darker(land, 0.9),
+               shift=(0, -6), width=3)
+    for i in range(8):
+        x = 80 + i * 125
+        y = 300 + (i * 73) % 220
+        svg.shaded(poly([(x - 18, y + 26), (x, y - 30), (x + 18, y + 26)]), "#2f7f54", "#246343", width=3)
+        svg.flat(rect(x - 4, y + 26, 8, 10, 1), "#7f4c28", width=2)
+    svg.flat(path("M80,520 Q300,440 500,500 Q700,560 960,470"), "none", outline="#f5e6c4", width=14)
+
+
+def stage_info_cloud(atlas):
+    svg = Svg(240, 110)
+    svg.blob([ellipse(70, 66, 56, 36), ellipse(124, 50, 62, 44), ellipse(178, 66, 52, 34),
+              rect(30, 62, 180, 38, 18)], "#ffffff")
+    svg.flat(ellipse(124, 86, 86, 12), "#dfe8f4", width=0)
+    atlas.frame("Img_StageInfoCloud1", svg)
+
+
 def title_sprites(atlas):
     svg = Svg(760, 300)
     svg.shaded(path("M40,60 Q380,-10 720,60 L700,220 Q380,280 60,220 Z"), "#d9643a", shift=(0, -8), width=6)
@@ -458,10 +488,12 @@ def title_sprites(atlas):
     svg = Svg(120, 28)
     svg.flat(rect(2, 2, 116, 24, 12), "#3a2a20", outline=OUTLINE, width=3)
     atlas.frame("Img_ProgressBar_Bg", svg, border=(14, 0, 14, 0))
-    svg = Svg(100, 16)
-    svg.flat(rect(0, 0, 100, 16, 8), GOLD, width=0)
-    svg.flat(rect(4, 2, 92, 5, 2.5), "#fff3a0", width=0)
-    atlas.frame("Img_ProgressBar_Fill", svg, border=(8, 0, 8, 0))
+    # Drawn at the size the title shows it: a filled sprite shows the left part of its picture
+    # unstretched, so the rounded start stays round at every fill.
+    svg = Svg(420, 22)
+    svg.flat(rect(0, 0, 420, 22, 11), GOLD, width=0)
+    svg.flat(rect(6, 3, 408, 6, 3), "#fff3a0", width=0)
+    atlas.frame("Img_ProgressBar_Fill", svg)
     svg = Svg(360, 160)
     svg.shaded(path("M90,20 Q150,40 140,100 Q120,140 70,140 Q30,120 40,70 Q50,30 90,20 Z"), "#4cb04a", width=5)
     svg.line([(60, 130), (110, 50)], colour="#2c733a", width=6)
@@ -488,6 +520,10 @@ def atlases():
         svg = Svg(1024, 576)
         map_page(svg, cave)
         world.frame(f"Img_MapPage{n}", svg)
+    svg = Svg(1024, 576)
+    map_page_peaks(svg)
+    world.frame("Img_MapPage3", svg)
+    stage_info_cloud(world)
     title = Atlas("Title", max_width=1024, pixels_per_unit=INTERFACE_PPU)
     title_sprites(title)
     return [ui, world, title]

@@ -1,0 +1,23 @@
+#include "MapSelectComponents.h"
+
+#include "MapSelectMainUIMapContainer.h"
+#include "MapSelectMainUIPanel.h"
+#include "MapSelectPanelDepths.h"
+#include "MapSelectSceneUIManager.h"
+#include "StageInfoInMapContainer.h"
+#include "StageInfoPopUpContainer.h"
+#include "StageInfoUIPanel.h"
+#include "StageLineCellUI.h"
+#include "StageLineInMapContainer.h"
+
+void MapSelectComponents::Register(engine::ComponentRegistry& registry) {
+    MapSelectPanelDepths::Register(registry);
+    StageLineCellUI::Register(registry);
+    StageLineInMapContainer::Register(registry);
+    StageInfoInMapContainer::Register(registry);
+    MapSelectMainUIMapContainer::Register(registry);
+    MapSelectMainUIPanel::Register(registry);
+    StageInfoPopUpContainer::Register(registry);
+    StageInfoUIPanel::Register(registry);
+    MapSelectSceneUIManager::Register(registry);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/kernel/Engine.h"
+#include "engine/kernel/EventTrace.h"
+#include "engine/kernel/SceneManager.h"
+#include "frontend/MapSelectComponents.h"
+#include "gameplay_ui/PanelTestSupport.h"
+#include "support/TempFolder.h"
+
+namespace map_test {
+
+// The panel fixture with the world map's components, and a test folder searched before assets/ that
+// holds an empty "MainGameScene", so that a stage start loads something small.
+class MapSelectTest : public panel_test::PanelTest {
+protected:
+    explicit MapSelectTest(bool withRenderer = false) : PanelTest(true, withRenderer) {
+        MapSelectComponents::Register(host.Registry());
+        std::filesystem::create_directories(overlay.Path() / "scenes");
+        std::ofstream(overlay.Path() / "scenes" / "MainGameScene.json") << "{\"objects\": []}\n";
+        host.SetAssetsOverlay(overlay.Path());
+    }
+
+    // The shipped template <name> (a path under assets/templates), built under the interface root.
+    template <typename T>
+    T* MakeFrom(const std::string& name) {
+        engine::Template shipped = engine::Template::Find(name);
+        EXPECT_TRUE(shipped) << name;
+        if (!shipped) return nullptr;
+        engine::GameObject* made = shipped.Instantiate(uiRoot);
+        T* component = made != nullptr ? made->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << name;
+        return component;
+    }
+
+    // The game's event trace, kept in memory: the map notes each save's result as "mapsave".
+    void KeepTrace() {
+        auto out = std::make_unique<std::ostringstream>();
+        trace = out.get();
+        host.Systems().Add(std::make_unique<engine::EventTrace>(host, std::move(out)));
+    }
+    int TraceCount(const std::string& source, int code) const {
+        std::istringstream lines(trace != nullptr ? trace->str() : std::string());
+        std::string line;
+        int count = 0;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            long frame = 0;
+            std::string from;
+            int value = 0;
+            if (fields >> frame >> from >> value && from == source && value == code) ++count;
+        }
+        return count;
+    }
+
+    static std::string Scene() { return engine::SceneManager::ActiveSceneName(); }
+
+    support::TempFolder overlay;
+    std::ostringstream* trace = nullptr;
+};
+
+}  // namespace map_test
