@@ -65,8 +65,8 @@ bool Known(const std::string& name) {
 }
 
 bool StandsOn(const std::string& tag) {
-    static const std::set<std::string> tags = {"GROUND", "PLATFORM1", "PLATFORM2", "PLATFORM3", "STATIC_OBJECT",
-                                               "BROKEN_OBJECT", "GATE_OBJECT"};
+    static const std::set<std::string> tags = {"GROUND",        "PLATFORM1",     "PLATFORM2",  "PLATFORM3",
+                                               "STATIC_OBJECT", "BROKEN_OBJECT", "GATE_OBJECT"};
     return tags.count(tag) > 0;
 }
 
@@ -160,7 +160,8 @@ private:
             const engine::AtlasFrame* frame = sprite != nullptr ? sprite->CurrentFrame() : nullptr;
             const float rowPixels = frame != nullptr && frame->h > 0 ? quad.h / static_cast<float>(frame->h) : 0.0f;
             float& bottom = lowest.try_emplace(&object, 0.0f).first->second;
-            bottom = std::max(bottom, quad.y + quad.h - rowPixels * static_cast<float>(ClearRowsAtTheBottom(quad.owner)));
+            bottom =
+                std::max(bottom, quad.y + quad.h - rowPixels * static_cast<float>(ClearRowsAtTheBottom(quad.owner)));
         }
         engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);
         const auto groundUnder = [&](const engine::GameObject* object, float x, float y) {
@@ -184,7 +185,8 @@ private:
             const float off = (drawnTop - ground) * ArtPixelsPerUnit;
             if (std::fabs(off) > FeetSlackPixels) {
                 char line[200];
-                std::snprintf(line, sizeof line, "frame %lld: ground %s at x %.2f: its grass begins %+.0f px from the top",
+                std::snprintf(line, sizeof line,
+                              "frame %lld: ground %s at x %.2f: its grass begins %+.0f px from the top",
                               static_cast<long long>(frame), object->Name().c_str(), at.x, off);
                 faults.emplace_back(line);
             }
@@ -199,7 +201,8 @@ private:
             const float off = (feet - ground) * ArtPixelsPerUnit;
             if (std::fabs(off) > FeetSlackPixels) {
                 char line[200];
-                std::snprintf(line, sizeof line, "frame %lld: %s at x %.2f: lowest pixel %+.0f px from the ground's top",
+                std::snprintf(line, sizeof line,
+                              "frame %lld: %s at x %.2f: lowest pixel %+.0f px from the ground's top",
                               static_cast<long long>(frame), object->Name().c_str(), at.x, off);
                 (Known(object->Name()) ? known : faults).emplace_back(line);
             }

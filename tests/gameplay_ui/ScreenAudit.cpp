@@ -19,7 +19,7 @@
 namespace screen_audit {
 namespace {
 
-constexpr int SheetScale = 4;    // each kept frame is shown at a quarter of its size
+constexpr int SheetScale = 4;  // each kept frame is shown at a quarter of its size
 constexpr int SheetColumns = 6;
 constexpr float EdgeSlack = 1.0f;  // a pixel of rounding at the edges
 // A pixel counts as the text's where drawing it changed the luminance by more than this.
@@ -162,14 +162,15 @@ void ScreenAudit::CheckLabels(const engine::GameObject& root, const std::string&
             const auto* card = dynamic_cast<const engine::UiSprite*>(_drawn[i].owner);
             if (card == nullptr) continue;
             const Box cardBox = DrawnBox(card);
-            if (middleX < cardBox.left || middleX > cardBox.right || middleY < cardBox.top || middleY > cardBox.bottom) {
+            if (middleX < cardBox.left || middleX > cardBox.right || middleY < cardBox.top ||
+                middleY > cardBox.bottom) {
                 continue;
             }
             if (whole.Inside(cardBox, 0.0f)) continue;
             if (!text.Inside(cardBox, EdgeSlack)) {
-                findings.push_back({screen, item, "off card",
-                                    Describe(text) + " leaves " + PathBelow(root, card->GetGameObject()) + " " +
-                                        Describe(cardBox)});
+                findings.push_back(
+                    {screen, item, "off card",
+                     Describe(text) + " leaves " + PathBelow(root, card->GetGameObject()) + " " + Describe(cardBox)});
             }
             break;
         }
@@ -196,9 +197,8 @@ void ScreenAudit::CheckLabels(const engine::GameObject& root, const std::string&
         std::sort(behind.begin(), behind.end());
         const double background = behind[behind.size() / 2];
         // The text reads by its pixels farthest from what lies behind (its fill, or its outline).
-        std::sort(changes.begin(), changes.end(), [background](double a, double b) {
-            return std::fabs(a - background) > std::fabs(b - background);
-        });
+        std::sort(changes.begin(), changes.end(),
+                  [background](double a, double b) { return std::fabs(a - background) > std::fabs(b - background); });
         const double ink = changes[changes.size() / 10];
         const double ratio = ContrastRatio(ink, background);
         const double needed = text.label->fontSize >= LargeTextPixels ? LargeTextContrast : NormalTextContrast;

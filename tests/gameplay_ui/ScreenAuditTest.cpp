@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <filesystem>
-#include <tuple>
-#include <type_traits>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "PanelTestSupport.h"

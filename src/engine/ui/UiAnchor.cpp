@@ -9,12 +9,12 @@ namespace engine {
 
 float UiAnchor::AnchoredX(Side side, float halfWidth) {
     switch (side) {
-    case Side::Left:
-        return ReferenceHalfWidth - halfWidth;
-    case Side::Right:
-        return halfWidth - ReferenceHalfWidth;
-    case Side::Centre:
-        break;
+        case Side::Left:
+            return ReferenceHalfWidth - halfWidth;
+        case Side::Right:
+            return halfWidth - ReferenceHalfWidth;
+        case Side::Centre:
+            break;
     }
     return 0.0f;
 }
@@ -35,7 +35,9 @@ void UiAnchor::Reposition() {
     _placedFor = halfWidth;
 }
 
-void UiAnchor::Start() { Reposition(); }
+void UiAnchor::Start() {
+    Reposition();
+}
 
 void UiAnchor::LateUpdate() {
     if (ShownHalfWidth() != _placedFor) Reposition();
