@@ -95,7 +95,7 @@ TEST_F(GamePlayUIScreenshotTest, TheHudInPlayAndThePausePanelOverIt) {
     const engine::Color filled = At(-300.0f, 165.0f);
     const engine::Color empty = At(-200.0f, 165.0f);
     EXPECT_FALSE(filled == empty) << "72 of 100 fills the bar to about three quarters";
-    EXPECT_FALSE(IsBackdrop(At(192.0f, 208.0f))) << "the second star";
+    EXPECT_FALSE(IsBackdrop(At(212.0f, 208.0f))) << "the second star";
 
     toast->AppearToastUIPanel("Not enough revive items.", 1.0f, 0);
     pause->GetGameObject().SetActive(true);

@@ -38,8 +38,8 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 // instantiated under.
 class PanelTest : public ::testing::Test {
 protected:
-    // With a renderer, headless at 1280 x 720, labels measure their text in the game's font.
-    explicit PanelTest(bool withServices = true, bool withRenderer = false) {
+    // With a renderer, headless at 1280 x 720 unless told, labels measure their text in the game's font.
+    explicit PanelTest(bool withServices = true, bool withRenderer = false, int width = 1280, int height = 720) {
         const char* assets = std::getenv("TV_ASSETS_DIR");
         host.SetAssetsRoot(assets != nullptr ? assets : "assets");
         engine::RenderComponents::Register(host.Registry());
@@ -49,7 +49,7 @@ protected:
         GamePlayUIComponents::Register(host.Registry());
         if (withRenderer) {
             std::string error;
-            renderer = engine::RenderComponents::Install(host, engine::Renderer::CreateHeadless(host, 1280, 720, error),
+            renderer = engine::RenderComponents::Install(host, engine::Renderer::CreateHeadless(host, width, height, error),
                                                          error);
             EXPECT_NE(renderer, nullptr) << error;
         }
@@ -87,8 +87,15 @@ protected:
         return component;
     }
 
+    // The object at that path below `root`, or else the first below it of that name (widgets sit in
+    // groups anchored to the screen's sides, whose names the tests need not spell out).
     engine::GameObject* Find(engine::GameObject& root, const std::string& path) {
         engine::GameObject* found = root.FindChild(path);
+        if (found == nullptr) {
+            root.VisitTree([&](engine::GameObject& object) {
+                if (found == nullptr && &object != &root && object.Name() == path) found = &object;
+            });
+        }
         EXPECT_NE(found, nullptr) << path;
         return found;
     }

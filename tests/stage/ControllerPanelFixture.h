@@ -95,7 +95,16 @@ public:
         return codes;
     }
 
-    engine::GameObject* Part(const std::string& path) const { return panel->GetGameObject().FindChild(path); }
+    // A part by its path, or else by its name anywhere below the panel (the parts sit in groups
+    // anchored to the screen's sides).
+    engine::GameObject* Part(const std::string& path) const {
+        engine::GameObject* found = panel->GetGameObject().FindChild(path);
+        if (found != nullptr) return found;
+        panel->GetGameObject().VisitTree([&](engine::GameObject& object) {
+            if (found == nullptr && object.Name() == path) found = &object;
+        });
+        return found;
+    }
     // Where a part of the panel shows on the screen, in pixels.
     engine::Vector2 ScreenAt(const std::string& path) const {
         return uiCamera->WorldToScreenPoint(Part(path)->GetTransform().Position()).XY();

@@ -49,6 +49,8 @@ TEST_P(ControllerPlacementTest, TheRatioCameraSizesTheCamerasAndThePanelFollowsW
     EXPECT_FLOAT_EQ(placed.y, screen.panelPosition.y);
     EXPECT_FLOAT_EQ(placed.z, 0.0f);
 
+    // The sides' groups take their places at the first frame.
+    scene.Frame();
     Vector2 view = scene.uiCamera->WorldViewSize();
     Vector2 middle = scene.uiCamera->GetTransform().Position().XY();
     engine::UiRect shown{middle - view * 0.5f, middle + view * 0.5f};

@@ -200,8 +200,11 @@ void Renderer::DrawCamera(const Camera& camera) {
     for (std::size_t i = 0; i < order.size(); ++i) _drawList[i] = order[i].second;
     // A drawable may switch others off while drawing; those are taken out of the list as they go.
     for (std::size_t i = 0; i < _drawList.size(); ++i) {
-        if (_drawList[i] != nullptr) _drawList[i]->Draw(*this);
+        if (_drawList[i] == nullptr) continue;
+        _owner = _drawList[i];
+        _drawList[i]->Draw(*this);
     }
+    _owner = nullptr;
     _drawList.clear();
 }
 
@@ -270,6 +273,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
         SDL_RenderCopyExF(_sdl, texture, &src, &target, angle, &center, static_cast<SDL_RendererFlip>(flip));
     }
     ++_quadsDrawn;
+    if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
 }
 
 SDL_Texture* Renderer::TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height) {

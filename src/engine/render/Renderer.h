@@ -112,6 +112,16 @@ public:
     // Quads drawn in the last frame.
     std::size_t QuadsDrawn() const { return _quadsDrawn; }
 
+    // For checks of what a screen shows: with a report given, every quad drawn from then on is
+    // added to it with the component drawing it (the drawable, or the widget its root names) and its
+    // rectangle on the screen in pixels, y down. Null stops reporting.
+    struct DrawnQuad {
+        const Component* owner = nullptr;
+        float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
+    };
+    void ReportDrawing(std::vector<DrawnQuad>* report) { _report = report; }
+    void SetDrawingOwner(const Component* owner) { _owner = owner; }
+
 private:
     Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software, bool vsync);
     void UpdateScreenSize();
@@ -140,6 +150,8 @@ private:
     int _height = 0;
     std::int64_t _framesDrawn = 0;
     std::size_t _quadsDrawn = 0;
+    std::vector<DrawnQuad>* _report = nullptr;
+    const Component* _owner = nullptr;
     std::uint64_t _nextSequence = 1;
     const Camera* _camera = nullptr;
     std::vector<Camera*> _cameras;

@@ -15,6 +15,7 @@
 #include "engine/ui/FontTextMeasure.h"
 #include "engine/kernel/FieldContext.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UiAnchor.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
@@ -219,6 +220,9 @@ void UiComponents::Register(ComponentRegistry& registry) {
         });
 
     registry.Register<UiParticles>("UiParticles");
+    registry.Register<UiAnchor>("UiAnchor").Field("side", [](UiAnchor& anchor, const Json& value, FieldContext& context) {
+        return ReadEnum(value, anchor.side, 2, context);
+    });
     registry.Register<UiPlayTween>("UiPlayTween")
         .Method("Play", &UiPlayTween::Play)
         .Field("tween", &UiPlayTween::tween)

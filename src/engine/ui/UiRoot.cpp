@@ -5,6 +5,7 @@
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiWidget.h"
 
@@ -40,8 +41,11 @@ std::vector<UiWidget*> UiRoot::DrawOrder() const {
 
 void UiRoot::Draw(Renderer& renderer) {
     for (UiWidget* widget : DrawOrder()) {
-        if (widget->FinalAlpha() > 0.0f) widget->DrawWidget(renderer);
+        if (widget->FinalAlpha() <= 0.0f) continue;
+        renderer.SetDrawingOwner(widget);
+        widget->DrawWidget(renderer);
     }
+    renderer.SetDrawingOwner(this);
 }
 
 }  // namespace engine

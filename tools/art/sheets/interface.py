@@ -9,8 +9,9 @@ from sheets.objects import KEYS, key
 
 GOLD = "#f2c23a"
 RUBY = "#e8356a"
-BUTTONS = {"Green": "#4cb04a", "Orange": "#f29a2e", "Red": "#e8453a", "Blue": "#3f7fd0",
-           "Gray": "#9a9aa8"}
+# Deep enough that the white captions on them read at 4.5:1.
+BUTTONS = {"Green": "#2a7f28", "Orange": "#a85a0a", "Red": "#c0302a", "Blue": "#2f64b0",
+           "Gray": "#6b6b78"}
 PARCHMENT = "#f5e6c4"
 
 
@@ -213,7 +214,8 @@ def hud(atlas):
     bone(svg, 24, 24, 28, -40, 6)
     atlas.frame("Img_HUD_BulletIcon", svg)
     svg = Svg(80, 44)
-    svg.flat(rect(2, 2, 76, 40, 14), "#000000", outline=OUTLINE, width=2, opacity=0.45)
+    # Solid: the level's objects pass under the bars, and a see-through slice would show its seams.
+    svg.flat(rect(2, 2, 76, 40, 14), "#3a2a20", outline=OUTLINE, width=2)
     atlas.frame("Img_HUD_LabelBg", svg, border=(18, 14, 18, 14))
     buffs = (("Img_HUD_Buff_PowerUp", "#e8453a", "P"), ("Img_HUD_Buff_DefenseUp", "#3f7fd0", "D"),
              ("Img_HUD_Buff_StaminaUp", GOLD, "S"))
@@ -251,7 +253,8 @@ def controls(atlas):
 def frames(atlas):
     atlas.frame("Frame_Panel1", panel("#8a5a32", 120, 28, PARCHMENT), border=(40, 40, 40, 40))
     atlas.frame("Frame_Popup1", panel(PARCHMENT, 120, 28), border=(40, 40, 40, 40))
-    atlas.frame("Frame_Dialog1", panel("#3a3050", 120, 28, "#55476a"), border=(40, 40, 40, 40))
+    # Light, so that the dialogs' dark text reads on it.
+    atlas.frame("Frame_Dialog1", panel("#c98f5a", 120, 28, "#fff4dc"), border=(40, 40, 40, 40))
     svg = Svg(80, 44)
     svg.flat(rect(2, 2, 76, 40, 20), "#2a1a12", outline="#f5e6c4", width=2, opacity=0.85)
     atlas.frame("Frame_Toast1", svg, border=(22, 20, 22, 20))
@@ -280,8 +283,9 @@ def frames(atlas):
 def buttons(atlas):
     for name, colour in BUTTONS.items():
         atlas.frame(f"Btn_Common_{name}", button(colour), border=(32, 30, 32, 30))
-    for name, colour in (("Green", "#4cb04a"), ("Orange", "#f29a2e"), ("Red", "#e8453a")):
-        atlas.frame(f"Btn_Item_{name}", panel(colour, 120, 26, lighter(colour, 0.3)))
+    for name in ("Green", "Orange", "Red"):
+        colour = BUTTONS[name]
+        atlas.frame(f"Btn_Item_{name}", panel(colour, 120, 26, lighter(colour, 0.08)))
     svg = panel("#f2c23a", 120, 26, "#fff0a0")
     svg.flat(rect(2, 2, 116, 116, 28), "none", outline="#ffffff", width=4)
     atlas.frame("Btn_Item_Select", svg)
@@ -337,7 +341,7 @@ def panel_extras(atlas):
     svg.flat(rect(0, 60, 16, 4), "#f5e6c4", width=0, opacity=0.6)
     atlas.frame("Img_ScreenWidthBg1", svg, border=(4, 8, 4, 8))
     svg = Svg(44, 44)
-    svg.flat(rect(2, 2, 40, 40, 20), "#e8453a", outline="#ffffff", width=3)
+    svg.flat(rect(2, 2, 40, 40, 20), BUTTONS["Red"], outline="#ffffff", width=3)
     atlas.frame("Img_ItemCountBadge1", svg, border=(20, 20, 20, 20))
     svg = Svg(96, 72)
     svg.flat(path("M10,4 L86,4 Q92,4 92,10 L92,48 Q92,54 86,54 L40,54 L26,68 L28,54 L10,54 "

@@ -9,6 +9,9 @@ from svgkit import Atlas, Svg, circle, ellipse, path, poly, rect, OUTLINE
 W, H = 120, 140
 HIP = (60, 96)
 GROUND = 136
+# How far each pose is drawn lower so that its planted foot meets the frame's bottom, which is the
+# top of what the character stands on.
+LIFT = {"attack1": 5, "attack2": 8, "crash1": 10, "down": 12, "jump": 4, "run": 10, "wait": 6}
 
 LOOKS = {
     1001: {"robe": "#d9643a", "trim": "#f2c23a", "feather": "#3fb5a8", "feather2": "#e8553f"},
@@ -190,7 +193,9 @@ def shaman_atlas(number):
                     # Carried upright in front, resting against the shoulder.
                     arm = pose.get("arms", (10, -10))[1]
                     pose.setdefault("club", 10 + arm // 4 if arm < 90 else 170 - arm)
+                svg.group(f"translate(0 {LIFT.get(key, 0)})")
                 figure(svg, look, pose)
+                svg.end()
             names.append(atlas.frame(f"Shaman{number}_{key}_{i}", svg))
         atlas.clip(clip, names, fps, loop, events)
     return atlas

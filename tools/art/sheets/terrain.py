@@ -29,7 +29,8 @@ def ground_tile(world, p, col, row, variant=0):
     svg = Svg(T, T, ZOOM)
     x0 = 4 if col == 0 else 0
     x1 = T - 4 if col == 2 else T
-    y0 = 8 if row == 0 else 0
+    # The grass begins at the tile's top, which is the top of the ground's collider: feet meet it.
+    y0 = 2 if row == 0 else 0
     y1 = T - 4 if row == 2 else T
     dirt(svg, p, x0, y0, x1 - x0, y1 - y0, col + 3 * row + 7 * variant)
     edges = []
@@ -43,7 +44,7 @@ def ground_tile(world, p, col, row, variant=0):
     for e in edges:
         svg.line(e, width=4, cap="square")
     if row == 0:
-        top = 8
+        top = 2
         # Inner edges run past the tile so that their outline falls outside and neighbours join.
         x0 = x0 if col == 0 else -6
         x1 = x1 if col == 2 else T + 6
@@ -61,13 +62,13 @@ def ground_tile(world, p, col, row, variant=0):
         if variant == 1:
             if world == "Forest":
                 for fx in (30, 64):
-                    svg.line([(fx, top + 4), (fx, top - 2)], colour="#2c733a", width=3)
-                    svg.flat(circle(fx, top - 2, 6), p["accent"], width=2)
-                    svg.flat(circle(fx, top - 2, 2.5), "#f2c23a", width=0)
+                    svg.line([(fx, top + 10), (fx, top + 6)], colour="#2c733a", width=3)
+                    svg.flat(circle(fx, top + 6, 6), p["accent"], width=2)
+                    svg.flat(circle(fx, top + 6, 2.5), "#f2c23a", width=0)
             else:
-                svg.shaded(poly([(40, top + 16), (48, top - 4), (56, top + 16)]), p["accent"], width=2.5)
+                svg.shaded(poly([(40, top + 20), (48, top + 4), (56, top + 20)]), p["accent"], width=2.5)
         elif variant == 2:
-            svg.shaded(ellipse(60, top + 2, 12, 7), p["slab"], width=2.5)
+            svg.shaded(ellipse(60, top + 9, 12, 7), p["slab"], width=2.5)
     return svg
 
 

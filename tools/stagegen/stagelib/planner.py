@@ -12,7 +12,7 @@ import copy
 
 from .sim import Sim
 
-JUMP_BUTTON = (1083, 120)
+JUMP_BUTTON = (1172, 93)
 PLAY_STARTS = 244  # the first frame the game takes the controls in a run that starts the stage
 START_WAIT = 120  # frames pushed against the first step: a start up to two seconds late still meets it
 WALL_WAIT = 10
