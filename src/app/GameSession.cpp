@@ -127,7 +127,7 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
         engine::Log::Error(loadError->Text());
         return 1;
     }
-    int code = frontend.RunFrames(host, device, *sound, [&run] { run.BeforeFrame(); });
+    int code = frontend.RunFrames(host, device, *sound);
     host.SendApplicationQuit();
     if (code == 0 && !options.screenshot.empty() && !renderer->SaveScreenshot(options.screenshot, error)) {
         engine::Log::Error(error);

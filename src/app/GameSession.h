@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,9 +19,8 @@ public:
     virtual ~GameFrontend() = default;
     // The renderer, made before the first scene; null with the reason in `error`.
     virtual std::unique_ptr<engine::Renderer> MakeRenderer(engine::Engine& host, std::string& error) = 0;
-    // Runs the frames, calling `beforeFrame` before each; gives the process exit code.
-    virtual int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound,
-                          const std::function<void()>& beforeFrame) = 0;
+    // Runs the frames; gives the process exit code.
+    virtual int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) = 0;
     // The sound output: silent headless, the sound device in a window.
     virtual bool Silent() const = 0;
 };

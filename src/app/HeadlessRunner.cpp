@@ -16,14 +16,12 @@ public:
         return engine::Renderer::CreateHeadless(host, _options.width, _options.height, error);
     }
 
-    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound,
-                  const std::function<void()>& beforeFrame) override {
+    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) override {
         // Only the picture that is kept is drawn: the rest of the frames run the same without it.
         engine::Renderer* renderer = host.Systems().Find<engine::Renderer>();
         for (std::int64_t frame = 0; frame < _options.frames && !device.QuitRequested(); ++frame) {
             const bool last = frame + 1 == _options.frames;
             if (renderer != nullptr) renderer->SetDrawing(!_options.screenshot.empty() && last);
-            beforeFrame();
             host.RunFrame(HeadlessRunner::FrameSeconds);
             sound.Update(HeadlessRunner::FrameSeconds);
             // The engine has logged it already.

@@ -6,7 +6,6 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/EventTrace.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/UiRouter.h"
 
 ScriptedRun::ScriptedRun(engine::Engine& host, std::vector<engine::InputScript> parts,
                          std::optional<std::uint64_t> seed)
@@ -36,12 +35,4 @@ void ScriptedRun::OnSceneStart(const std::string& scene) {
         if (_seed) engine::Random::Seed(*_seed);
     }
     engine::EventTrace::NoteScene(_host, scene);
-}
-
-void ScriptedRun::BeforeFrame() {
-    const std::vector<std::string> texts = _parts[_part].TextsOf(_host.FrameCount() + 1 - _partStart);
-    if (texts.empty()) return;
-    engine::UiRouter* router = _host.Systems().Find<engine::UiRouter>();
-    if (router == nullptr) return;
-    for (const std::string& text : texts) router->TypeText(text);
 }

@@ -4,8 +4,7 @@
 // that starts, and plays an input script part by part (engine/input/InputScript.h). A part that
 // names a scene begins when that scene starts: its frames, and the trace's, count from there, and
 // the random source is seeded again with the run's seed, so that a recorded play replays the same
-// after any journey to its scene. Texts of the script are typed into the focused text input just
-// before their frame.
+// after any journey to its scene.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +27,6 @@ public:
 
     // Hands the first part to the input and starts hearing scene starts; call before the first scene.
     void Begin();
-    // Types the texts of the coming frame; call before each frame.
-    void BeforeFrame();
 
 private:
     void OnSceneStart(const std::string& scene);

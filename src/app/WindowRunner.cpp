@@ -55,8 +55,7 @@ public:
         return engine::Renderer::CreateForWindow(host, _window.Get(), error);
     }
 
-    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound,
-                  const std::function<void()>& beforeFrame) override {
+    int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) override {
         engine::Renderer* renderer = host.Systems().Find<engine::Renderer>();
         const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -79,7 +78,6 @@ public:
             Uint64 now = SDL_GetPerformanceCounter();
             double seconds = static_cast<double>(now - last) / ticksPerSecond;
             last = now;
-            beforeFrame();
             host.RunFrame(seconds);
             sound.Update(seconds);
             if (host.TakeSceneLoadError()) return 1;

@@ -69,8 +69,8 @@ std::vector<std::string> StageMapStrings::PatternSetResourceNames(int stageLevel
 std::vector<StageMapStrings::BackgroundPiece> StageMapStrings::BackgroundPieces(std::string_view stageBackground,
                                                                                 bool isHorizontal) {
     std::vector<BackgroundPiece> pieces;
-    for (std::string_view raw : Split(stageBackground)) {
-        std::string_view text = Trim(raw);
+    // Tokens are taken exactly as written: a blank is part of the name and makes it none.
+    for (std::string_view text : Split(stageBackground)) {
         BackgroundPiece piece;
         if (!text.empty() && (text.front() == '>' || text.front() == '<' || text.front() == '-')) {
             char prefix = text.front();
@@ -79,14 +79,15 @@ std::vector<StageMapStrings::BackgroundPiece> StageMapStrings::BackgroundPieces(
             if (isHorizontal && prefix == '<') piece.Place = Placement::Below;
             if (!isHorizontal && prefix == '-') piece.Place = Placement::Beside;
         }
+        std::optional<std::string> name = ResourceNameOf(std::string(BackgroundSpriteFolder), text);
+        if (name) piece.ResourceName = std::move(*name);
         if (text == ScreenSizePiece) {
             piece.Kind = PieceKind::ScreenGap;
         } else if (auto length = ValueText::ToFloat(text); length && std::isfinite(*length)) {
             piece.Kind = PieceKind::Gap;
             piece.Length = *length;
-        } else if (std::optional<std::string> name = ResourceNameOf(std::string(BackgroundSpriteFolder), text)) {
+        } else if (name) {
             piece.Kind = PieceKind::Sprite;
-            piece.ResourceName = std::move(*name);
         } else {
             continue;
         }

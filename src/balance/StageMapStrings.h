@@ -17,10 +17,13 @@ public:
     enum class Placement { Continue, Above, Below, Beside };
     enum class PieceKind { Sprite, ScreenGap, Gap };
 
+    // A token that names a template under BackgroundSpriteFolder is that sprite when the template
+    // exists, whatever else it reads as; only otherwise is it "ScreenSize" or a number (its Kind).
     struct BackgroundPiece {
         Placement Place = Placement::Continue;
         PieceKind Kind = PieceKind::Sprite;
-        // Set for Sprite: the template under BackgroundSpriteFolder.
+        // The template under BackgroundSpriteFolder the token names: always set for Sprite, and set
+        // for a gap whose text is a name too.
         std::string ResourceName;
         // Set for Gap: its length in units.
         float Length = 0.0f;
@@ -28,8 +31,9 @@ public:
 
     // "A+B" of a main map -> "StagePatternSet/<level>/Main/A", ".../B"; other maps use "/Mode/".
     static std::vector<std::string> PatternSetResourceNames(int stageLevel, bool isMainMap, std::string_view stageSet);
-    // One background panel. '>' above and '<' below the previous piece act only in a horizontal
-    // map, '-' beside it only in a vertical one; the prefix is never part of the name.
+    // One background panel, its tokens used exactly as written. '>' above and '<' below the previous
+    // piece act only in a horizontal map, '-' beside it only in a vertical one; the prefix is never
+    // part of the name.
     static std::vector<BackgroundPiece> BackgroundPieces(std::string_view stageBackground, bool isHorizontal);
     // Sprites of a parallax layer, in order, blanks removed.
     static std::vector<std::string> ParallaxResourceNames(std::string_view parallaxBackground);

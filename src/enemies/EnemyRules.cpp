@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
+#include "objects/EffectSpawner.h"
 #include "stage/KZHealthGaugeObject.h"
 #include "stage/PatternObject.h"
 
@@ -57,11 +58,11 @@ std::string EnemyRules::DamageText(float damage) {
 }
 
 void EnemyRules::ShowDamageNumber(engine::Vector3 enemyPosition, float damage) {
-    EnemyServices::ShowNumber(DamageNumberPool, enemyPosition, DamageText(damage));
+    EffectSpawner::Text(EffectSpawner::EnemyDamageNumber, enemyPosition, DamageText(damage));
 }
 
 void EnemyRules::ShowScoreNumber(engine::Vector3 enemyPosition, int score) {
-    EnemyServices::ShowNumber(ScoreNumberPool, enemyPosition, std::to_string(score));
+    EffectSpawner::Number(EffectSpawner::ScoreNumber, enemyPosition, score);
 }
 
 bool EnemyRules::PlayClip(engine::SpriteAnimator* animator, std::string_view clip) {

@@ -29,8 +29,6 @@ public:
     static constexpr float LongFrameStep = 0.034f;         // a fall step this long or longer ...
     static constexpr float FallSubstituteStep = 0.01667f;  // ... is taken as this
     static constexpr float DeadSeconds = 0.6f;
-    static inline const std::string DamageNumberPool = "FontEffectObjectDamagedType1_1";
-    static inline const std::string ScoreNumberPool = "FontEffectObjectScoreType1";
 
     // Stage levels 1-5 give 1, 6-10 give 2, and so on.
     static int EnemyLevelOf(float stageLevel);
@@ -41,6 +39,7 @@ public:
     static int DropWeightSum(const GameBalanceDataManager::DropProbabilityData& weights);
     // A damage as the whole number shown over the enemy (12.7 shows "12").
     static std::string DamageText(float damage);
+    // The pooled damage and score numbers at the enemy's x and y, each at its own depth.
     static void ShowDamageNumber(engine::Vector3 enemyPosition, float damage);
     static void ShowScoreNumber(engine::Vector3 enemyPosition, int score);
     // Starts the clip unless it is playing already (Play clears the animator's callbacks).

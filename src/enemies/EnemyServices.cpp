@@ -6,7 +6,6 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "stage/PoolManager.h"
 
 namespace {
 EnemyServices::Links* RunningLinks() {
@@ -17,36 +16,6 @@ EnemyServices::Links* RunningLinks() {
 
 void EnemyServices::Install(engine::Engine& engine, Links links) {
     engine.ClassState<Links>() = std::move(links);
-}
-
-bool EnemyServices::ShowNumber(const std::string& poolName, engine::Vector3 position, const std::string& text) {
-    engine::GameObject* number = PoolManager::Spawn(poolName);
-    if (number == nullptr) return false;
-    Links* links = RunningLinks();
-    if (links != nullptr && links->startNumber) {
-        links->startNumber(*number, position, text);
-    } else if (auto* shown = number->GetComponent<ShamanContactTargets::DamageNumber>()) {
-        shown->ResetFontEffectObject(position, text);
-        shown->StartAction();
-    } else {
-        PoolManager::Despawn(number);
-    }
-    return true;
-}
-
-bool EnemyServices::ShowEffect(const std::string& poolName, engine::Vector3 position) {
-    engine::GameObject* effect = PoolManager::Spawn(poolName);
-    if (effect == nullptr) return false;
-    Links* links = RunningLinks();
-    if (links != nullptr && links->startEffect) {
-        links->startEffect(*effect, position);
-    } else if (auto* burst = effect->GetComponent<ShamanContactTargets::HitBurst>()) {
-        burst->ResetEffectObject(position);
-        burst->StartAction();
-    } else {
-        PoolManager::Despawn(effect);
-    }
-    return true;
 }
 
 EnemyServices::BrokenObjectState EnemyServices::BrokenObject(const engine::BoxCollider& brokenObject) {

@@ -311,7 +311,7 @@ void EnemyWalkingFamily::StepDown(float deltaTime) {
     float& v = _jumpMoveDirection.y;
     engine::Transform& transform = GetTransform();
     transform.Translate({0.0f, EnemyRules::FallBy(v, _jumpGravity, h), 0.0f});
-    if (ReturnsToBaseWhenFallen() && transform.Position().y < _baseTransformPosition.y - kLostBelowBase) {
+    if (transform.Position().y < _baseTransformPosition.y - kLostBelowBase) {
         transform.SetPosition(_baseTransformPosition);
         SetObjectDown();
         v = 0.0f;

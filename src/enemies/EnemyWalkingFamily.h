@@ -2,8 +2,8 @@
 
 // What the walking enemy and the boss share: a monkey that drops onto the ground where it is placed,
 // patrols, turns at ledges and walls, now and then hops twice and dashes, is knocked back by hits,
-// takes damage and dies. The two families differ in their touch, the end of a knock-back, the fall
-// below the map, death and revive; those are theirs.
+// takes damage and dies; one that falls far below where it was first shown is put back there. The two
+// families differ in their touch, the end of a knock-back, death and revive; those are theirs.
 
 #include <array>
 #include <string>
@@ -111,8 +111,6 @@ protected:
     virtual float AngryFactor() const = 0;
     // What a knock-back does once it stops.
     virtual void OnSlideEnded(StateMachine crash, SlideEnd how) = 0;
-    // Whether a fall far below the base puts the enemy back there.
-    virtual bool ReturnsToBaseWhenFallen() const = 0;
 
     // The kinds' clips and probes.
     void PlayKindClip(std::string_view suffix);

@@ -10,6 +10,7 @@
 #include "engine/kernel/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "objects/EffectSpawner.h"
 #include "stage/PatternObject.h"
 
 namespace {
@@ -92,7 +93,7 @@ void EnemyWeaponBullet::EnterState(StateMachine state) {
             MoveEnter();
             break;
         case StateMachine::Crash:
-            EnemyServices::ShowEffect(CrashEffectPool, GetTransform().Position());
+            EffectSpawner::Burst(EffectSpawner::DamagedBurst, GetTransform().Position());
             _startPosition = GetTransform().Position();
             _jumpAccel = CrashJumpAccel;
             break;

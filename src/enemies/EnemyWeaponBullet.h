@@ -28,7 +28,6 @@ public:
     static constexpr float CrashJumpOffset = 0.4f;
     static constexpr float MoveTurnDegrees = 45.0f;
     static constexpr float CrashTurnDegrees = 10.0f;
-    static inline const std::string CrashEffectPool = "EffectObjectDamagedType1";
 
     // Template data: the child with the trigger collider, which spins.
     engine::Handle<EnemyWeaponBulletObject> _targetBulletObject;

@@ -2,8 +2,9 @@
 
 // The boss: a big monkey that holds the stage key. It walks like the walking enemy, but a touch turns
 // it away from the character into a dash, only hits from behind reach it (the character checks its
-// facing), a knock-back ends in a dash, it falls without end, never revives, and at death raises 19001
-// and the key drop 901004. Its collider carries the tag "ENEMY_BOSS".
+// facing), a knock-back ends in a dash, it never revives, and at death raises 19001 and the key
+// drop 901004. Fallen into a gap it comes back at its base like the walking enemy, so its key is
+// never lost. Its collider carries the tag "ENEMY_BOSS".
 
 #include "enemies/EnemyWalkingFamily.h"
 
@@ -25,7 +26,6 @@ protected:
     std::string_view ClipPrefix() const override;
     float AngryFactor() const override;
     void OnSlideEnded(StateMachine crash, SlideEnd how) override;
-    bool ReturnsToBaseWhenFallen() const override { return false; }
 
     void ResetWithBalanceType(int balanceType, float stageLevel);
 };

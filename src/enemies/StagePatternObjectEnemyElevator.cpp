@@ -199,7 +199,9 @@ bool StagePatternObjectEnemyElevator::StepLine(float deltaTime) {
     _timer += deltaTime * _rate;
     engine::Transform& transform = GetTransform();
     transform.SetPosition(engine::Vector3::Lerp(_lineStart, _lineEnd, std::clamp(_timer, 0.0f, 1.0f)));
-    return transform.Position().y == _lineEnd.y;
+    // The height read back through a parent can miss the end by a rounding step, so a line that has
+    // run its course ends too.
+    return _timer >= 1.0f || transform.Position().y == _lineEnd.y;
 }
 
 bool StagePatternObjectEnemyElevator::StepState(StateMachine state, float deltaTime) {

@@ -122,7 +122,8 @@ protected:
 private:
     void EnterState(StateMachine state);
     bool StepState(StateMachine state, float deltaTime);
-    // Moves along the running line; true in the frame it lands on the line's end height.
+    // Moves along the running line; true in the frame it lands on the line's end height or its
+    // fraction reaches 1.
     bool StepLine(float deltaTime);
     void StepDead(float deltaTime);
     void SetColliderOn(bool on);

@@ -4,7 +4,8 @@
 // kind (StagePatternObjectEnemyGhostMonkey1, 5001) drifts between its start and a point a set gap away,
 // bobbing by 0.1; the circling kind (StagePatternObjectEnemyGhostMonkey2, 5002) flies round a centre
 // beside its start and looks at the character. A touch stuns it for half a second. Its collider
-// carries the tag "ENEMY_GHOST"; its set calls FrameUpdate. It raises no code.
+// carries the tag "ENEMY_GHOST"; its set calls FrameUpdate. It raises no code; its kill code 15001
+// would score its ObjectScore, which nothing sets.
 
 #include <string_view>
 
@@ -24,6 +25,7 @@ public:
     enum class StateMachine { Idle = 0, Run = 1, Crash1 = 2, Crash2 = 3, Dead = 4, Gone = 5 };
     enum class EnemyDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
 
+    static constexpr int DeathCode = 15001;
     static constexpr int MonkeyGhost1BalanceType = 5001;
     static constexpr int MonkeyGhost2BalanceType = 5002;
     static constexpr float BobHalfHeight = 0.1f;
@@ -53,6 +55,7 @@ public:
     void SetDestinationPositionGap(float gap) { _destinationPositionGap = gap; }
     float ObjectHealth() const { return _objectHealth; }
     float ObjectAttackDamage() const { return _objectAttackDamage; }
+    int ObjectScore() const { return _objectScore; }
     // What the character reads of an enemy it touches.
     float ContactAttackDamage() const override { return ObjectAttackDamage(); }
     int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
@@ -106,6 +109,7 @@ protected:
     float _objectHealth = 0.0f;
     float _objectAttackDamage = 0.0f;
     float _objectMoveSpeed = 0.0f;
+    HeldInt _objectScore;
 
 private:
     void EnterState(StateMachine state);

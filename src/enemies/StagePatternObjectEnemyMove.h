@@ -29,7 +29,6 @@ protected:
     std::string_view ClipPrefix() const override;
     float AngryFactor() const override;
     void OnSlideEnded(StateMachine crash, SlideEnd how) override;
-    bool ReturnsToBaseWhenFallen() const override { return true; }
 
     // The kinds' reset and revive with their balance type.
     void ResetWithBalanceType(int balanceType, float stageLevel);

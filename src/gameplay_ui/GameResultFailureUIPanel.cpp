@@ -346,11 +346,13 @@ void GameResultFailureUIPanel::OnClickReviveCancelButton() {
 
 void GameResultFailureUIPanel::OnClickNextStageButton() {
     if (_isSaving) return;
-    GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
+    // Without a next stage nothing is saved: the busy indicator is not shown at all, so it cannot
+    // stay on.
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     const int next = userData->SelectStageLevel + 1;
     if (!userData->CheckExistStagePlayInfo(next)) return;
+    GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
     SaveThenReport(true, [this, next] {
         if (UserDataManager* data = Managers::UserData()) data->SelectStageLevel = next;
         GameResultFailureUIPanelEvent.Raise(this, CodeNextStage);

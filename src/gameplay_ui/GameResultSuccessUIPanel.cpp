@@ -299,26 +299,34 @@ void GameResultSuccessUIPanel::StageCompleteProcess(int stageSuccessButtonType) 
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     if (userData == nullptr || balance == nullptr) return;
-    const int stage = userData->SelectStageLevel;
-    userData->SetCompleteStage(stage);
-    if (stage >= balance->LimitStageLevel) {
-        userData->IsLastStage = true;
+    if (!_stageCompleted) {
+        _stageCompleted = true;
+        _clearedStageLevel = userData->SelectStageLevel;
+        CompleteStage(*userData, *balance, _clearedStageLevel);
+    }
+    // A press after a failed save does its own step, whichever button went first: the next stage
+    // for the next-stage button, the cleared one for the others.
+    if (_clearedStageLevel >= balance->LimitStageLevel) return;
+    userData->SelectStageLevel = stageSuccessButtonType == 1 ? _clearedStageLevel + 1 : _clearedStageLevel;
+}
+
+void GameResultSuccessUIPanel::CompleteStage(UserDataManager& userData, GameBalanceDataManager& balance, int stage) {
+    userData.SetCompleteStage(stage);
+    if (stage >= balance.LimitStageLevel) {
+        userData.IsLastStage = true;
         return;
     }
     const int next = stage + 1;
-    if (!userData->CheckExistStagePlayInfo(next)) {
-        userData->LastStageLevel = next;
-        userData->CreateStagePlayInfo(next);
-        const auto offered = balance->GetStageMapData(next).StageMissionInfoList;
-        if (offered && !offered->empty()) {
-            const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
-            const GameBalanceDataManager::MissionInfoData mission = balance->GetMissionInfoData(pick);
-            userData->SetStageMissionDataList(next, mission.IndexNumber, mission.IsCumulative, mission.MissionType,
-                                              mission.MissionCondition, mission.CompensationType,
-                                              mission.CompensationNumber, 0, false);
-        }
-    }
-    if (stageSuccessButtonType == 1) userData->SelectStageLevel = next;
+    if (userData.CheckExistStagePlayInfo(next)) return;
+    userData.LastStageLevel = next;
+    userData.CreateStagePlayInfo(next);
+    const auto offered = balance.GetStageMapData(next).StageMissionInfoList;
+    if (!offered || offered->empty()) return;
+    const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
+    const GameBalanceDataManager::MissionInfoData mission = balance.GetMissionInfoData(pick);
+    userData.SetStageMissionDataList(next, mission.IndexNumber, mission.IsCumulative, mission.MissionType,
+                                     mission.MissionCondition, mission.CompensationType, mission.CompensationNumber, 0,
+                                     false);
 }
 
 void GameResultSuccessUIPanel::OnClickNextStageButton() {
@@ -334,10 +342,7 @@ void GameResultSuccessUIPanel::OnClickSelectStageButton() {
 void GameResultSuccessUIPanel::Leave(int buttonType, int leavingCode) {
     if (_isSaving) return;
     GameResultSuccessUIPanelEvent.Raise(this, CodeBusyOn);
-    if (!_stageCompleted) {
-        StageCompleteProcess(buttonType);
-        _stageCompleted = true;
-    }
+    StageCompleteProcess(buttonType);
     _isSaving = PanelSupport::SaveClosedPlay(*this, [this, leavingCode](int state) {
         _isSaving = false;
         if (state == DataStreamManager::SaveDone) GameResultSuccessUIPanelEvent.Raise(this, leavingCode);

@@ -28,7 +28,9 @@ class UiWidget;
 }  // namespace engine
 
 class KZParticleUIObject;
+class GameBalanceDataManager;
 class MissionResultContainer;
+class UserDataManager;
 
 class GameResultSuccessUIPanel : public engine::Component {
 public:
@@ -61,6 +63,8 @@ public:
     void MissionResultContainerEvent(MissionResultContainer* container, int state);
     void DisplayResultCollections(int collectionIndexNumber);
     void DisplayResultBestScore();
+    // Completes the cleared stage once (unlocking the next with a fresh mission), then selects the
+    // stage the button leads to: 1 the next one, 2 (restart) and 3 (world map) the cleared one.
     void StageCompleteProcess(int stageSuccessButtonType);
     void OnClickNextStageButton();
     void OnClickRestartStageButton();
@@ -74,6 +78,7 @@ private:
     engine::Routine DisplayResultScore(int displayType);
     engine::Routine DisplayResultAchievementRate();
     void Leave(int buttonType, int leavingCode);
+    static void CompleteStage(UserDataManager& userData, GameBalanceDataManager& balance, int stage);
     void SetMenuButtonsEnabled(bool enabled);
     void ShowStar(int index, const char* picture);
 
@@ -99,4 +104,5 @@ private:
     engine::Handle<MissionResultContainer> _missionResultContainer;
     bool _isSaving = false;
     bool _stageCompleted = false;
+    int _clearedStageLevel = 0;
 };

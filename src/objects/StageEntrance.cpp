@@ -16,24 +16,38 @@ void StageEntrance::SetExitCharacterPosition(engine::Vector3 entranceCharacterPo
     ReadEntranceRecord(entranceCharacterPosition, coordinateCorrectionX, false);
 }
 
-void StageEntrance::ReadEntranceRecord(engine::Vector3 characterPosition, float coordinateCorrectionX,
-                                       bool wentInAtEntrance) {
+EntranceInfoData StageEntrance::EntranceRecord() const {
     UserDataManager* userData = Managers::UserData();
     int stageLevel = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
+    if (balance == nullptr) return {};
     // An id that is no number names no entrance (logged): the empty record, as for an unknown id.
     int entranceId = EntranceIdText::ToEntranceId(_entranceID, EntranceObjectName());
-    GameBalanceDataManager::EntranceInfoData record = balance->GetEntranceInfoDataInStage(stageLevel, entranceId);
-    engine::Vector3 other = wentInAtEntrance ? _entrancePosition : _exitPosition;
-    if (!record.IsSameEntrancePositoin) {
-        other = {record.ExitPositionX + coordinateCorrectionX, record.ExitPositionY, characterPosition.z};
-    }
-    (wentInAtEntrance ? _exitPosition : _entrancePosition) = other;
+    return balance->GetEntranceInfoDataInStage(stageLevel, entranceId);
+}
+
+void StageEntrance::ReadEntranceMap() {
+    if (Managers::GameBalanceData() == nullptr) return;
+    StoreMap(EntranceRecord());
+}
+
+void StageEntrance::StoreMap(const EntranceInfoData& record) {
     _stageMapType = record.StageMapType.Get();
     _stageMapIndex = record.StageMapIndex.Get();
     _stageMapEntranceAppearMotionType = record.StageMapEntranceAppearMotionType.Get();
     _stageMapExitAppearMotionType = record.StageMapExitAppearMotionType.Get();
     _comeOutEntranceCharacterDirection = record.ComeOutEntranceCharacterDirection.Get();
     _comeOutExitCharacterDirection = record.ComeOutExitCharacterDirection.Get();
+}
+
+void StageEntrance::ReadEntranceRecord(engine::Vector3 characterPosition, float coordinateCorrectionX,
+                                       bool wentInAtEntrance) {
+    if (Managers::GameBalanceData() == nullptr) return;
+    const EntranceInfoData record = EntranceRecord();
+    engine::Vector3 other = wentInAtEntrance ? _entrancePosition : _exitPosition;
+    if (!record.IsSameEntrancePositoin) {
+        other = {record.ExitPositionX + coordinateCorrectionX, record.ExitPositionY, characterPosition.z};
+    }
+    (wentInAtEntrance ? _exitPosition : _entrancePosition) = other;
+    StoreMap(record);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "balance/EntranceInfoData.h"
 #include "core/Held.h"
 #include "engine/kernel/Vector3.h"
 
@@ -23,6 +24,9 @@ public:
     void SetEntranceCharacterPosition(engine::Vector3 entranceCharacterPosition, float coordinateCorrectionX);
     // The character went in through the exit side.
     void SetExitCharacterPosition(engine::Vector3 entranceCharacterPosition, float coordinateCorrectionX);
+    // Reads where the entrance leads (map, appear motions, facings) without placing the character, so
+    // an entrance can be judged before it is taken.
+    void ReadEntranceMap();
 
     engine::Vector3 EntrancePosition() const { return _entrancePosition; }
     engine::Vector3 ExitPosition() const { return _exitPosition; }
@@ -39,6 +43,9 @@ protected:
     virtual std::string EntranceObjectName() const = 0;
 
 private:
+    // The selected stage's record of this entrance; the empty record without the balance store.
+    EntranceInfoData EntranceRecord() const;
+    void StoreMap(const EntranceInfoData& record);
     // Fills the other position and the map data from the selected stage's entrance record.
     void ReadEntranceRecord(engine::Vector3 characterPosition, float coordinateCorrectionX, bool wentInAtEntrance);
 

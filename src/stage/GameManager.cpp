@@ -275,8 +275,10 @@ void GameManager::ComeOutAt(bool entranceSide, bool caveToo) {
     ShamanCommonCharacter* character = _currentCharacter.Get();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     StageEntrance* entrance = nullptr;
+    bool bySign = false;
     if (StagePatternObjectSignsObjectEntrance* sign = _stagePatternObjectSignsObjectEntranceObject.Get()) {
         entrance = sign;
+        bySign = true;
     } else if (StagePatternObjectBrokenTrapDropEntranceCave* cave = _stagePatternObjectBrokenTrapDropEntranceCave.Get();
                caveToo && cave != nullptr) {
         entrance = cave;
@@ -295,7 +297,13 @@ void GameManager::ComeOutAt(bool entranceSide, bool caveToo) {
         }
     }
     if (ui != nullptr) ui->ChangeMapPanelExitAction();
-    ForgetEntrances();
+    if (!caveToo) {
+        ForgetEntrances();
+    } else if (bySign) {
+        _stagePatternObjectSignsObjectEntranceObject.Reset();
+    } else {
+        _stagePatternObjectBrokenTrapDropEntranceCave.Reset();
+    }
 }
 
 void GameManager::GameStageManagerModeChangeEvent(int state) {

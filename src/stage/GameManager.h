@@ -214,13 +214,14 @@ private:
     void GainCoin(int coinValue);
     void GainBullet(int bulletValue);
     void GainKey(int keyIndexNumber, engine::Vector3 worldPosition);
-    // Each answers whether a section change began.
-    bool TakeEntrance(PatternObject* po, int code);
-    bool ComeOut(int comeOutType);
-    // Whether the entrance leads to a section this stage has.
-    bool EntranceCanBeTaken(const StageEntrance& entrance) const;
-    // An entrance that leads nowhere: the character stands again; logged once per entrance.
-    void RefuseEntrance(const PatternObject& po);
+    // What came of an entrance: a section change began, none can start now (another runs, or the
+    // character is not in the section the change leaves), or it leads to no section of this stage.
+    enum class EntranceAnswer { Taken, Refused, DeadEnd };
+    EntranceAnswer TakeEntrance(PatternObject* po, int code);
+    EntranceAnswer ComeOut(int comeOutType);
+    bool SectionExists(Mode section, int index) const;
+    // An entrance not taken: the character stands again; a dead end is logged once per entrance.
+    void AnswerEntrance(const PatternObject& po, EntranceAnswer answer);
     void StartMainToUnderground(const StageEntrance& entrance, engine::Vector3 position, float speed);
     void ShowToast(const std::string& message, float displayTime, int displayPositionType);
     engine::Vector3 ScreenPositionOf(engine::Vector3 worldPosition) const;

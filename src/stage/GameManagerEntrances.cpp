@@ -1,6 +1,6 @@
 // Entrances: the character reports going in at a sign post or a smashed cave lid, or coming back
 // out; the manager keeps the entrance it used and starts the section change of the parallax and
-// stage managers, or, when the entrance leads nowhere, keeps the character where it is.
+// stage managers, or, when no change can start, keeps the character where it is.
 
 #include <string>
 
@@ -22,19 +22,20 @@ using Codes = ShamanCharacterCodes;
 
 }  // namespace
 
-bool GameManager::EntranceCanBeTaken(const StageEntrance& entrance) const {
+bool GameManager::SectionExists(Mode section, int index) const {
     GameStageManager* stage = _gameStageManager.Get();
     if (stage == nullptr) return false;
-    if (entrance.StageMapType() == 0) return stage->GetGameStageSetListUnderground(entrance.StageMapIndex()) != nullptr;
-    if (entrance.StageMapType() == 1) return stage->GetGameStageSetListInner(entrance.StageMapIndex()) != nullptr;
+    if (section == Mode::UNDERGROUND) return stage->GetGameStageSetListUnderground(index) != nullptr;
+    if (section == Mode::INNER) return stage->GetGameStageSetListInner(index) != nullptr;
     return false;
 }
 
-void GameManager::RefuseEntrance(const PatternObject& po) {
-    // The character has already begun going in; it stands again where it is instead of fading out
-    // into a section that is not there.
+void GameManager::AnswerEntrance(const PatternObject& po, EntranceAnswer answer) {
+    if (answer == EntranceAnswer::Taken) return;
+    // The character has only just been told to go in; it stands again where it is instead of fading
+    // out into a change that never starts.
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) character->SetCharacterStateWait();
-    if (!_loggedDeadEndEntrances.insert(&po).second) return;
+    if (answer != EntranceAnswer::DeadEnd || !_loggedDeadEndEntrances.insert(&po).second) return;
     engine::Log::Error("GameManager: entrance \"" + po.GetGameObject().Name() +
                        "\" leads to no section of this stage; the character stays where it is");
 }
@@ -50,36 +51,49 @@ void GameManager::StartMainToUnderground(const StageEntrance& entrance, engine::
                  stage->ChangeStageActiveFromMainToUnderground(position, speed, index));
 }
 
-bool GameManager::TakeEntrance(PatternObject* po, int code) {
+GameManager::EntranceAnswer GameManager::TakeEntrance(PatternObject* po, int code) {
     ShamanCommonCharacter* character = _currentCharacter.Get();
     GameParallaxManager* parallax = _parallaxManager.Get();
     GameStageManager* stage = _gameStageManager.Get();
-    if (character == nullptr || parallax == nullptr || stage == nullptr) return false;
+    if (character == nullptr || parallax == nullptr || stage == nullptr) return EntranceAnswer::Refused;
+    // Every change goes out of the main section and none starts while another runs; such an entrance
+    // is not remembered, so the one of the running change is kept.
+    if (!stage->CanLeaveSection(Mode::MAIN)) return EntranceAnswer::Refused;
     const engine::Vector3 characterPosition = character->GetTransform().Position();
     auto* sign = dynamic_cast<StagePatternObjectSignsObjectEntrance*>(po);
     if (code == Codes::EntranceDrop) {
         if (auto* cave = dynamic_cast<StagePatternObjectBrokenTrapDropEntranceCave*>(po)) {
-            cave->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-            if (cave->StageMapType() != 0 || !EntranceCanBeTaken(*cave)) return false;
+            cave->ReadEntranceMap();
+            if (cave->StageMapType() != 0 || !SectionExists(Mode::UNDERGROUND, cave->StageMapIndex()))
+                return EntranceAnswer::DeadEnd;
             _stagePatternObjectBrokenTrapDropEntranceCave = cave;
+            cave->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
             StartMainToUnderground(*cave, cave->GetTransform().Position(), ModeChangeSpeed);
-            return true;
+            return EntranceAnswer::Taken;
         }
-        if (sign == nullptr) return false;
-        sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-        if (sign->StageMapType() != 0 || !EntranceCanBeTaken(*sign)) return false;
+        if (sign == nullptr) return EntranceAnswer::DeadEnd;
+        // A drop sign is remembered whatever its map; only one into the underground places the
+        // character and takes it there.
+        sign->ReadEntranceMap();
         _stagePatternObjectSignsObjectEntranceObject = sign;
+        if (sign->StageMapType() != 0 || !SectionExists(Mode::UNDERGROUND, sign->StageMapIndex()))
+            return EntranceAnswer::DeadEnd;
+        sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
         StartMainToUnderground(*sign, sign->GetTransform().Position(), ModeChangeSpeed);
-        return true;
+        return EntranceAnswer::Taken;
     }
-    if (sign == nullptr) return false;
+    if (sign == nullptr) return EntranceAnswer::DeadEnd;
+    sign->ReadEntranceMap();
+    const Mode section = sign->StageMapType() == 0   ? Mode::UNDERGROUND
+                         : sign->StageMapType() == 1 ? Mode::INNER
+                                                     : Mode::NONE;
+    const int index = sign->StageMapIndex();
+    if (!SectionExists(section, index)) return EntranceAnswer::DeadEnd;
+    _stagePatternObjectSignsObjectEntranceObject = sign;
     const int entryType = (code == Codes::EntranceSwipe || code == Codes::EntranceMoment) ? 1 : 2;
     if (entryType == 1) sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
     else sign->SetExitCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-    if (!EntranceCanBeTaken(*sign)) return false;
-    _stagePatternObjectSignsObjectEntranceObject = sign;
-    const int index = sign->StageMapIndex();
-    if (sign->StageMapType() == 0) {
+    if (section == Mode::UNDERGROUND) {
         StartRoutine("ParallaxChangeStageFromMainToUnderground",
                      parallax->ChangeStageFromMainToUnderground(ModeChangeTime,
                                                                 stage->GetGameStageUndergroundParallaxInfo(index)));
@@ -90,13 +104,13 @@ bool GameManager::TakeEntrance(PatternObject* po, int code) {
                      parallax->ChangeStageFromMainToInner(ModeChangeTime, stage->GetGameStageInnerParallaxInfo(index)));
         StartRoutine("StageChangeStageFromMainToInner", stage->ChangeStageFromMainToInner(ModeChangeTime, index, entryType));
     }
-    return true;
+    return EntranceAnswer::Taken;
 }
 
-bool GameManager::ComeOut(int comeOutType) {
+GameManager::EntranceAnswer GameManager::ComeOut(int comeOutType) {
     GameParallaxManager* parallax = _parallaxManager.Get();
     GameStageManager* stage = _gameStageManager.Get();
-    if (parallax == nullptr || stage == nullptr) return false;
+    if (parallax == nullptr || stage == nullptr) return EntranceAnswer::Refused;
     StageEntrance* entrance = nullptr;
     int mapType = -1;
     if (StagePatternObjectSignsObjectEntrance* sign = _stagePatternObjectSignsObjectEntranceObject.Get()) {
@@ -107,19 +121,19 @@ bool GameManager::ComeOut(int comeOutType) {
         entrance = cave;
         mapType = 0;
     }
-    if (entrance == nullptr) return false;
+    if (entrance == nullptr) return EntranceAnswer::Refused;
+    if (mapType != 0 && mapType != 1) return EntranceAnswer::DeadEnd;
+    // Out only from the section the entrance led to, and not while a change runs.
+    if (!stage->CanLeaveSection(mapType == 0 ? Mode::UNDERGROUND : Mode::INNER)) return EntranceAnswer::Refused;
     const engine::Vector3 position = comeOutType == 1 ? entrance->EntrancePosition() : entrance->ExitPosition();
     if (mapType == 0) {
         StartRoutine("ParallaxChangeStageFromUndergroundToMain", parallax->ChangeStageFromUndergroundToMain(ModeChangeTime));
         StartRoutine("StageChangeStageFromUndergroundToMain",
                      stage->ChangeStageFromUndergroundToMain(ModeChangeTime, comeOutType, position));
-        return true;
-    }
-    if (mapType == 1) {
+    } else {
         StartRoutine("ParallaxChangeStageFromInnerToMain", parallax->ChangeStageFromInnerToMain(ModeChangeTime));
         StartRoutine("StageChangeStageFromInnerToMain",
                      stage->ChangeStageFromInnerToMain(ModeChangeTime, comeOutType, position));
-        return true;
     }
-    return false;
+    return EntranceAnswer::Taken;
 }

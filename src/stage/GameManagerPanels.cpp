@@ -168,6 +168,9 @@ void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*
             break;
         case ReviveCurtainClosed: {
             _gameState = GameState::GamePlayerRevive;
+            // The new life starts in the main section: no come-out may lead back to an entrance of
+            // the last one.
+            ForgetEntrances();
             GameParallaxManager* parallax = _parallaxManager.Get();
             GameStageManager* stage = _gameStageManager.Get();
             if (parallax == nullptr || stage == nullptr) break;

@@ -491,12 +491,16 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::EntranceMoment:
         case Codes::ExitSwipe:
         case Codes::ExitMoment:
-            if (!TakeEntrance(po, code)) RefuseEntrance(*po);
+            AnswerEntrance(*po, TakeEntrance(po, code));
             return;
         case Codes::ExitCaveSpring: {
             GameParallaxManager* parallax = _parallaxManager.Get();
             GameStageManager* stage = _gameStageManager.Get();
             if (parallax == nullptr || stage == nullptr) return;
+            if (!stage->CanLeaveSection(Mode::UNDERGROUND)) {
+                AnswerEntrance(*po, EntranceAnswer::Refused);
+                return;
+            }
             StartRoutine("ParallaxChangeStageActiveFromUndergroundToMain",
                          parallax->ChangeStageActiveFromUndergroundToMain(ModeChangeSpeed));
             StartRoutine("StageChangeStageActiveFromUndergroundToMain",
@@ -506,12 +510,12 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         case Codes::ComeOutEntranceSwipe:
         case Codes::ComeOutEntranceRight:
         case Codes::ComeOutEntranceLeft:
-            if (!ComeOut(1)) RefuseEntrance(*po);
+            AnswerEntrance(*po, ComeOut(1));
             return;
         case Codes::ComeOutExitSwipe:
         case Codes::ComeOutExitRight:
         case Codes::ComeOutExitLeft:
-            if (!ComeOut(2)) RefuseEntrance(*po);
+            AnswerEntrance(*po, ComeOut(2));
             return;
         default:
             return;
@@ -617,6 +621,10 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
             if (!enemy->IsRevive()) AddAchievement();
             return;
         }
+        case StagePatternObjectEnemyGhost::DeathCode:
+            // No kill mission and no element: a ghost kill only scores.
+            if (auto* ghost = dynamic_cast<StagePatternObjectEnemyGhost*>(po)) AddScore(ghost->ObjectScore());
+            return;
         case StagePatternObjectEnemyBoss::DeathCode: {
             auto* enemy = dynamic_cast<StagePatternObjectEnemyBoss*>(po);
             if (enemy == nullptr) return;
@@ -635,13 +643,11 @@ void GameManager::EnemyKilled(PatternObject* po, int code) {
 
 void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternObjectSet* /*patternObjectSet*/,
                                         PatternObject* patternObject, int state) {
-    constexpr int GhostKilled = 15001;
     constexpr int EggUsedUp = 91001;
     if (state == EggUsedUp) {
         AddAchievement();
         return;
     }
-    // The ghost is only ever stunned and carries no score of its own: its kill code adds nothing.
-    if (state == GhostKilled || patternObject == nullptr) return;
+    if (patternObject == nullptr) return;
     EnemyKilled(patternObject, state);
 }

@@ -189,7 +189,7 @@ void GameStageManager::GameStageSetFirstLastPatternObjectSetEvent(GameStageSet* 
 
 engine::Routine GameStageManager::ChangeStageActiveFromMainToUnderground(engine::Vector3 modeChangePosition,
                                                                          float modeChangeSpeed, int undergroundIndex) {
-    if (_currentGameStageSetMode != Mode::MAIN || _isChangeStageState) co_return;
+    if (!CanLeaveSection(Mode::MAIN)) co_return;
     GameStageSet* target = GetGameStageSetListUnderground(undergroundIndex);
     if (target == nullptr) co_return;
     engine::Handle<GameStageSet> underground = target;
@@ -222,7 +222,7 @@ engine::Routine GameStageManager::ChangeStageActiveFromMainToUnderground(engine:
 }
 
 engine::Routine GameStageManager::ChangeStageActiveFromUndergroundToMain(float modeChangeSpeed) {
-    if (_currentGameStageSetMode != Mode::UNDERGROUND || _isChangeStageState) co_return;
+    if (!CanLeaveSection(Mode::UNDERGROUND)) co_return;
     if (_gameStageSetMain) _gameStageSetMain->SetActiveStageSet(true);
     _isChangeStageState = true;
     co_await engine::WaitSeconds(0.3f);
@@ -259,7 +259,7 @@ engine::Routine GameStageManager::ChangeStageFromMainToInner(float changeTime, i
 }
 
 engine::Routine GameStageManager::ChangeFromMain(Mode target, float changeTime, int index, int entryType) {
-    if (_currentGameStageSetMode != Mode::MAIN || _isChangeStageState) co_return;
+    if (!CanLeaveSection(Mode::MAIN)) co_return;
     const bool inner = target == Mode::INNER;
     GameStageSet* found = inner ? GetGameStageSetListInner(index) : GetGameStageSetListUnderground(index);
     if (found == nullptr) co_return;
@@ -300,7 +300,7 @@ engine::Routine GameStageManager::ChangeStageFromInnerToMain(float changeTime, i
 
 engine::Routine GameStageManager::ChangeToMain(Mode from, float changeTime, int comeOutType,
                                                engine::Vector3 cameraPosition) {
-    if (_currentGameStageSetMode != from || _isChangeStageState) co_return;
+    if (!CanLeaveSection(from)) co_return;
     const bool inner = from == Mode::INNER;
     if (_gameStageSetMain) _gameStageSetMain->SetActiveStageSet(true);
     _isChangeStageState = true;
@@ -333,7 +333,7 @@ engine::Routine GameStageManager::ReviveChangeStageFromInnerToMain(float changeT
 }
 
 engine::Routine GameStageManager::ReviveToMain(Mode from, float changeTime) {
-    if (_currentGameStageSetMode != from || _isChangeStageState) co_return;
+    if (!CanLeaveSection(from)) co_return;
     const bool inner = from == Mode::INNER;
     if (_gameStageSetMain) _gameStageSetMain->SetActiveStageSet(true);
     _isChangeStageState = true;

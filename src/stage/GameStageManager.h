@@ -66,6 +66,11 @@ public:
     int GetGameStageInnerParallaxInfo(int innerIndex) const;
     GameStageSet* GetGameStageSetListUnderground(int undergroundIndex) const;
     GameStageSet* GetGameStageSetListInner(int innerIndex) const;
+    // Whether a section change out of that section would start now: the stage is in it and no change
+    // runs. Every change routine below declines otherwise.
+    bool CanLeaveSection(GameStageSet::GameStageSetMode from) const {
+        return _currentGameStageSetMode == from && !_isChangeStageState;
+    }
 
     // The handlers bound to every section's two events.
     void GameStageSetEvent(GameStageSet* gameStageSet, PatternObjectSet* patternObjectSet, PatternObject* patternObject,

@@ -27,7 +27,13 @@ void KZBackgroundPanel::CreatePanel(PanelCreateMode panelCreateMode, std::string
         const StageMapStrings::BackgroundPiece& piece = pieces[i];
         const bool stacked = horizontal && (piece.Place == Placement::Above || piece.Place == Placement::Below);
         const bool beside = !horizontal && piece.Place == Placement::Beside;
-        if (piece.Kind != Kind::Sprite) {
+        // A named template comes first; "ScreenSize" or a number is a gap only when there is none.
+        BackgroundPiece made;
+        if (!piece.ResourceName.empty()) {
+            made = BackgroundPiece::Make(piece.ResourceName, {w, _baseOffsetTransform.y}, GetGameObject());
+        }
+        if (made.object == nullptr && piece.Kind == Kind::Sprite) continue;
+        if (made.object == nullptr) {
             const bool alongX = horizontal ? !stacked : beside;
             const float g = piece.Kind == Kind::ScreenGap ? (alongX ? w : h) : piece.Length;
             if (stacked) {
@@ -46,8 +52,6 @@ void KZBackgroundPanel::CreatePanel(PanelCreateMode panelCreateMode, std::string
             }
             continue;
         }
-        BackgroundPiece made = BackgroundPiece::Make(piece.ResourceName, {w, _baseOffsetTransform.y}, GetGameObject());
-        if (made.object == nullptr) continue;
         made.object->SetLayer(BackgroundLayer);
         if (!made.spriteBounds) continue;
         const float ex = made.spriteBounds->extents.x, ey = made.spriteBounds->extents.y;

@@ -22,6 +22,7 @@
 #include "stage/KZPoolSpriteObject.h"
 #include "stage/KZRadioButton.h"
 #include "stage/KZRatioCamera.h"
+#include "stage/KZSpriteExtend.h"
 #include "stage/KZTween.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
@@ -65,6 +66,7 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
         .Field("shake_intensity", &KZCameraShake::shake_intensity);
     registry.Register<KZRatioCamera>("KZRatioCamera").Field("_cameraList", &KZRatioCamera::_cameraList);
     registry.Register<KZTween>("KZTween");
+    registry.Register<KZSpriteExtend>("KZSpriteExtend");
     registry.Register<TweenSequence>("TweenSequence")
         .Field("tweeners", &TweenSequence::tweeners)
         .Field("currentTweenIndex", &TweenSequence::currentTweenIndex, 0, 1 << 20);

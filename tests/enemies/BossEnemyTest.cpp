@@ -99,15 +99,19 @@ TEST_F(BossEnemyTest, ItsDeathRaisesItsCodeThenTheKeyDropAndNoDropRoll) {
     EXPECT_EQ(codes.size(), 2u);
 }
 
-TEST_F(BossEnemyTest, OverAGapItFallsWithoutEnd) {
+TEST_F(BossEnemyTest, FallenIntoAGapItComesBackAtItsBaseAsTheWalkingEnemyDoes) {
     Boss* boss = Build<Boss>("ENEMY_BOSS", "Monkey3_idle_0", {10.0f, 0.0f, 0.0f}, [](Boss& enemy) {
         enemy._enemyObjectType = StagePatternObjectEnemyBoss::EnemyObjectType::Monkey3;
     });
     boss->ResetPatternObject(1.0f);
     boss->OnPatternObjectVisible();
-    Frames(240);
-    EXPECT_LT(boss->GetTransform().Position().y, -12.0f);
-    EXPECT_EQ(boss->CurrentState(), State::Down);
+    const engine::Vector3 base = boss->BaseTransformPosition();
+    FramesUntil([&] { return boss->GetTransform().Position().y < base.y - 9.5f; }, 600);
+    ASSERT_EQ(boss->CurrentState(), State::Down);
+    Box("GROUND", {10.0f, -0.5f, 0.0f}, {2.0f, 0.5f});
+    FramesUntil([&] { return boss->CurrentState() != State::Down; }, 600);
+    EXPECT_NE(boss->CurrentState(), State::Down) << "put back at its base, it lands on the ground under it";
+    EXPECT_GT(boss->GetTransform().Position().y, base.y - 1.0f);
 }
 
 }  // namespace

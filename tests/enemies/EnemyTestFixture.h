@@ -26,6 +26,8 @@
 #include "engine/render/SlicedSprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "engine/render/SpriteClip.h"
+#include "objects/EffectObjectBurstType.h"
+#include "objects/FontEffectObject.h"
 #include "stage/KZHealthGaugeObject.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
@@ -43,8 +45,41 @@ struct ShownNumber {
     std::string text;
 };
 
+// A pooled floating number that notes what the game's spawner hands it.
+class RecordedNumber : public FontEffectObject {
+public:
+    explicit RecordedNumber(std::vector<ShownNumber>& shown) : _shown(shown) {}
+    using FontEffectObject::ResetFontEffectObject;
+    void ResetFontEffectObject(engine::Vector3 createPosition, const std::string& textMessage) override {
+        const PoolObject* pooled = GetGameObject().GetComponent<PoolObject>();
+        _shown.push_back({pooled != nullptr ? pooled->PoolKey() : std::string(), createPosition, textMessage});
+        FontEffectObject::ResetFontEffectObject(createPosition, textMessage);
+    }
+
+private:
+    std::vector<ShownNumber>& _shown;
+};
+
+// A pooled burst that notes where it was placed.
+class RecordedBurst : public EffectObjectBurstType {
+public:
+    explicit RecordedBurst(std::vector<engine::Vector3>& placed) : _placed(placed) {}
+    using EffectObjectBurstType::ResetEffectObject;
+    void ResetEffectObject(engine::Vector3 createPosition) override {
+        _placed.push_back(createPosition);
+        EffectObjectBurstType::ResetEffectObject(createPosition);
+    }
+
+private:
+    std::vector<engine::Vector3>& _placed;
+};
+
+// Every pooled effect template sits at this depth, away from the enemies' own.
+inline constexpr float EffectDepth = -0.6f;
+
 // An engine with the stage and enemy components, the shipped atlases, clips and enemy templates, the
-// two floating-number pools (recorded, not shown) and a balance store the test fills.
+// two floating-number pools and the hit-burst pool (recorded as they are started) and a balance store
+// the test fills.
 class EnemyFixture : public ::testing::Test {
 protected:
     EnemyFixture() {
@@ -64,16 +99,22 @@ protected:
         StageComponents::Register(_engine.Registry());
         EnemyComponents::Register(_engine.Registry());
 
+        _engine.Registry().Register<RecordedNumber>("RecordedNumber",
+                                                    [this] { return std::make_unique<RecordedNumber>(numbers); });
+        _engine.Registry().Register<RecordedBurst>("RecordedBurst",
+                                                   [this] { return std::make_unique<RecordedBurst>(bursts); });
         _pools = engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
+        const std::string depth = std::to_string(EffectDepth);
         for (const char* name : {"FontEffectObjectDamagedType1_1", "FontEffectObjectScoreType1"}) {
             _assets.Template(std::string("Numbers/") + name,
-                             std::string(R"({"name": ")") + name + R"(", "components": [{"type": "PoolObject"}]})");
+                             std::string(R"({"name": ")") + name + R"(", "position": [0, 0, )" + depth +
+                                 R"(], "components": [{"type": "PoolObject"}, {"type": "RecordedNumber"}]})");
             _pools->CreatePrefabPool(engine::Template::Find(std::string("Numbers/") + name), 2);
         }
-        links.startNumber = [this](engine::GameObject& number, engine::Vector3 at, const std::string& text) {
-            numbers.push_back({number.GetComponent<PoolObject>()->PoolKey(), at, text});
-            PoolManager::Despawn(&number);
-        };
+        _assets.Template("Effects/EffectObjectDamagedType1",
+                         R"({"name": "EffectObjectDamagedType1", "position": [0, 0, )" + depth +
+                             R"(], "components": [{"type": "PoolObject"}, {"type": "RecordedBurst"}]})");
+        _pools->CreatePrefabPool(engine::Template::Find("Effects/EffectObjectDamagedType1"), 1);
         links.brokenObject = [this](const engine::BoxCollider& collider) { return brokenStates[&collider]; };
         links.damagedTrapType = [this](const engine::BoxCollider& collider) { return damagedTypes[&collider]; };
         EnemyServices::Install(_engine, links);
@@ -177,6 +218,7 @@ protected:
     std::map<const engine::BoxCollider*, int> damagedTypes;
     std::vector<int> codes;
     std::vector<ShownNumber> numbers;
+    std::vector<engine::Vector3> bursts;
 };
 
 }  // namespace enemytest

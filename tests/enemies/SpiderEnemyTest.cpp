@@ -109,4 +109,26 @@ TEST_F(SpiderEnemyTest, ShownAgainMidCycleItStartsOverFromTheAnchor) {
     EXPECT_EQ(FramesUntil([&] { return spider->CurrentState() == State::Down; }), 30);
 }
 
+TEST_F(SpiderEnemyTest, ItsSinkEndsEvenWhereItsParentMakesThePlacedHeightMissTheEnd) {
+    auto* spider = Spider();
+    engine::Transform& own = spider->GetTransform();
+    // Its holder high above, and a height to die at where the sink's end, placed and read back
+    // through the holder, is off by a rounding step.
+    spider->GetGameObject().Parent()->GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    bool inexact = false;
+    for (int k = 0; k < 200 && !inexact; ++k) {
+        own.SetPosition({0.0f, -0.5f - 0.013f * static_cast<float>(k), 0.0f});
+        const engine::Vector3 local = own.LocalPosition();
+        const engine::Vector3 end = own.Position() - engine::Vector3{0.0f, 0.5f, 0.0f};
+        own.SetPosition(end);
+        inexact = own.Position().y != end.y;
+        own.SetLocalPosition(local);
+    }
+    ASSERT_TRUE(inexact);
+
+    spider->DamageToObject(spider->ObjectHealth());
+    EXPECT_NEAR(FramesUntil([&] { return !spider->GetGameObject().ActiveSelf(); }, 120), 21, 2)
+        << "the sink ends when it has run its course";
+}
+
 }  // namespace

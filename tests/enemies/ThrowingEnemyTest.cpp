@@ -55,14 +55,6 @@ protected:
         for (const char* name : {"EnemyWeaponBulletCannonTypeCoconut", "EnemyWeaponBulletGunTypeCoconut"}) {
             _pools->CreatePrefabPool(engine::Template::Find(std::string("Enemies/") + name), 2);
         }
-        _assets.Template("Effects/EffectObjectDamagedType1",
-                         R"({"name": "EffectObjectDamagedType1", "components": [{"type": "PoolObject"}]})");
-        _pools->CreatePrefabPool(engine::Template::Find("Effects/EffectObjectDamagedType1"), 1);
-        links.startEffect = [this](engine::GameObject& effect, engine::Vector3 at) {
-            effects.push_back(at);
-            PoolManager::Despawn(&effect);
-        };
-        EnemyServices::Install(_engine, links);
         Box("GROUND", {0.0f, -0.5f, 0.0f}, {8.0f, 0.5f});
     }
 
@@ -102,8 +94,6 @@ protected:
         }
         return flying;
     }
-
-    std::vector<engine::Vector3> effects;
 };
 
 TEST_F(ThrowingEnemyTest, AfterFiveSecondsTheCharacterInItsBoxDrawsACoconutFromThePool) {
@@ -248,8 +238,10 @@ TEST_F(EnemyProjectileTest, AHitOnTheCharacterCallsItsCrashActionBouncesAndGoesB
     EXPECT_EQ(character->hits[0].thrower, thrower);
     EXPECT_EQ(coconut->CurrentState(), BulletState::Crash);
     Frames(1);
-    ASSERT_EQ(effects.size(), 1u) << "a burst where it hit";
+    ASSERT_EQ(bursts.size(), 1u) << "a burst where it hit";
     const float hitX = coconut->GetTransform().Position().x;
+    EXPECT_NEAR(bursts[0].x, hitX, 0.05f);
+    EXPECT_FLOAT_EQ(bursts[0].z, enemytest::EffectDepth) << "at the burst's own depth";
     Frames(5);
     EXPECT_LT(coconut->GetTransform().Position().x, hitX) << "it bounces back the way it came";
 

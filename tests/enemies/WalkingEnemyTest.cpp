@@ -190,6 +190,9 @@ TEST_F(WalkingEnemyTest, DamageShowsTruncatedNumbersAndTheGaugeAndAnImmuneEnemyI
     EXPECT_FALSE(gauge->IsShown()) << "full and hidden after the first show";
     monkey->DamageToObject(12.7f);
     EXPECT_EQ(NumberTexts("FontEffectObjectDamagedType1_1"), std::vector<std::string>{"12"});
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_FLOAT_EQ(numbers[0].position.x, monkey->GetTransform().Position().x);
+    EXPECT_FLOAT_EQ(numbers[0].position.z, enemytest::EffectDepth) << "the number keeps its own depth";
     EXPECT_TRUE(gauge->IsShown());
     Frames(1);
     EXPECT_NEAR(gauge->ShownFraction(), 7.3f / 20.0f, 1e-4f);
@@ -243,6 +246,8 @@ TEST_F(WalkingEnemyTest, AKillRaisesItsCodeTheScoreAndOneDropThenSwitchesOffAfte
     EXPECT_EQ(codes[0], 11001);
     EXPECT_EQ(codes[1], expectedDrop);
     EXPECT_EQ(NumberTexts("FontEffectObjectScoreType1"), std::vector<std::string>{"200"});
+    EXPECT_FLOAT_EQ(numbers.back().position.z, enemytest::EffectDepth);
+    EXPECT_FLOAT_EQ(numbers.back().position.y, monkey->GetTransform().Position().y);
     EXPECT_FALSE(monkey->ThisCollider()->Enabled());
     const int frames = FramesUntil([&] { return !monkey->GetGameObject().ActiveSelf(); });
     EXPECT_NEAR(frames, 37, 2) << "0.6 s, then Gone switches it off";

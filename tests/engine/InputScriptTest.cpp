@@ -113,11 +113,19 @@ TEST(InputScript, ATextLineTypesTheRestOfTheLineAsItIs) {
         "3 touch 0 began 1 1 # text 8 comment\n",
         "s", error);
     ASSERT_TRUE(script) << error;
-    EXPECT_EQ(script->TextsOf(4), std::vector<std::string>{"player1"});
-    EXPECT_EQ(script->TextsOf(6), std::vector<std::string>{" pass # word"});
-    EXPECT_EQ(script->TextsOf(9), std::vector<std::string>{"\xed\x95\x9c\xea\xb8\x80"});
-    EXPECT_TRUE(script->TextsOf(8).empty());
-    EXPECT_EQ(script->EventsOf(6).size(), 1u) << "texts are not events";
+    auto textsOf = [&](std::int64_t frame) {
+        std::vector<std::string> texts;
+        for (const InputEvent& event : script->EventsOf(frame)) {
+            if (event.kind == InputEvent::Kind::Text) texts.push_back(event.text);
+        }
+        return texts;
+    };
+    EXPECT_EQ(textsOf(4), std::vector<std::string>{"player1"});
+    EXPECT_EQ(textsOf(6), std::vector<std::string>{" pass # word"});
+    EXPECT_EQ(textsOf(9), std::vector<std::string>{"\xed\x95\x9c\xea\xb8\x80"});
+    EXPECT_TRUE(textsOf(8).empty());
+    ASSERT_EQ(script->EventsOf(6).size(), 2u);
+    EXPECT_EQ(script->EventsOf(6)[1].kind, InputEvent::Kind::KeyDown) << "a frame's lines keep file order";
     EXPECT_EQ(script->LastFrame(), 9);
 }
 
@@ -137,7 +145,8 @@ TEST(InputScript, SceneLinesCutTheScriptIntoPartsThatCountOnTheirOwn) {
     EXPECT_EQ((*parts)[0].StartScene(), "");
     EXPECT_EQ((*parts)[0].EventsOf(30).size(), 1u);
     EXPECT_EQ((*parts)[1].StartScene(), "TitleScene");
-    EXPECT_EQ((*parts)[1].TextsOf(5).size(), 1u);
+    ASSERT_EQ((*parts)[1].EventsOf(5).size(), 1u);
+    EXPECT_EQ((*parts)[1].EventsOf(5)[0].text, "abc");
     EXPECT_EQ((*parts)[1].EventsOf(200).size(), 1u);
     EXPECT_EQ((*parts)[2].StartScene(), "MainGameScene");
     EXPECT_EQ((*parts)[2].LastFrame(), 0);

@@ -118,6 +118,43 @@ TEST_F(SuccessPanelTest, AFailedSaveHidesTheIndicatorAndTheRetryDoesNotCompleteA
     EXPECT_EQ(userData->SelectStageLevel, 2) << "not moved on a second time";
 }
 
+TEST_F(SuccessPanelTest, AfterAFailedSaveEachButtonDoesItsOwnStepAndTheStageIsCompletedOnce) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int code;
+        int selected;
+    };
+    for (const Case& c : {Case{"Menu/RestartButton", "Menu/NextButton", GameResultSuccessUIPanel::CodeNextStage, 2},
+                          Case{"Menu/NextButton", "Menu/RestartButton", GameResultSuccessUIPanel::CodeRestart, 1}}) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        userData->SelectStageLevel = 1;
+        auto* fresh = Make<GameResultSuccessUIPanel>("GameResultSuccessUIPanel");
+        codes.clear();
+        Record(fresh->GameResultSuccessUIPanelEvent, codes);
+        fresh->InitGameResultSuccessUIPanel();
+        fresh->GetGameObject().SetActive(true);
+        fresh->PopupUICommonBgSpriteAppearAction();
+        engine::GameObject& menu = fresh->GetGameObject();
+        CloseMission(menu);
+        ASSERT_TRUE(RunUntil([&] { return Enabled(menu, "Menu/RestartButton"); }));
+        platform.Settings().RefuseWrites();
+        ASSERT_TRUE(Tap(*Find(menu, c.first)));
+        ASSERT_TRUE(RunUntil([&] { return codes.size() == 2; }, 10));
+        const int mission = userData->GetStageMissionData(2).IndexNumber;
+        platform.Settings().RefuseWrites(false);
+        codes.clear();
+        ASSERT_TRUE(Tap(*Find(menu, c.second)));
+        ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
+        EXPECT_EQ(codes, (std::vector<int>{9001, c.code, 9002}));
+        EXPECT_EQ(userData->SelectStageLevel, c.selected) << "the stage the second button leads to";
+        EXPECT_EQ(userData->GetStageMissionData(2).IndexNumber, mission) << "the next stage is unlocked once";
+        EXPECT_TRUE(userData->CheckCompleteStage(1));
+        engine::Object::Destroy(&menu);
+        RunFrames(1);
+    }
+}
+
 TEST_F(SuccessPanelTest, TheLastStageOffersNoNextStageAndMarksTheGameCompleted) {
     const int last = balance->LimitStageLevel;
     userData->CreateStagePlayInfo(last);
@@ -204,6 +241,9 @@ TEST_F(FailurePanelTest, DecliningShowsTheMissionThenTheCardAndTheMenuLeaves) {
     EXPECT_TRUE(Find(*root, "Balloon")->ActiveSelf());
     EXPECT_FALSE(Text(*root, "Balloon/BalloonText").empty());
     EXPECT_FALSE(Enabled(*root, "Menu/NextButton")) << "stage 2 has no record yet";
+    codes.clear();
+    panel->OnClickNextStageButton();
+    EXPECT_TRUE(codes.empty()) << "no busy indicator for a next stage that is not there";
     ASSERT_TRUE(Tap(*Find(*root, "Menu/SelectButton")));
     ASSERT_TRUE(Tap(*Find(*root, "Menu/RestartButton")));
     ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));

@@ -2,7 +2,9 @@
 
 #include "ObjectsFixture.h"
 #include "character/ShamanContactTargets.h"
+#include "enemies/EnemyRules.h"
 #include "enemies/EnemyServices.h"
+#include "engine/kernel/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/PoolManager.h"
 #include "stage/PoolObject.h"
@@ -49,19 +51,22 @@ TEST_F(CharacterTargetsTest, StageObjectsAnswerTheCharactersQuestions) {
     EXPECT_TRUE(platform->IsMovingKind());
 }
 
-// The enemies ask the same objects through their own services: numbers and bursts show, traps tell
-// their state, with no links installed by anyone.
-TEST_F(CharacterTargetsTest, EnemiesReachRealNumbersEffectsAndTraps) {
-    ASSERT_TRUE(EnemyServices::ShowNumber("FontEffectObjectDamagedType1_1", {1.0f, 1.0f, 0.0f}, "12"));
-    ASSERT_TRUE(EnemyServices::ShowEffect("EffectObjectDamagedType1", {1.0f, 1.0f, 0.0f}));
-    std::size_t spawned = 0;
-    for (const char* name : {"FontEffectObjectDamagedType1_1", "EffectObjectDamagedType1"}) {
-        for (const auto& [key, pool] : PoolManager::Pools()) {
-            if (key != name) continue;
-            spawned += 2 - pool.Pool.size();
+// The enemies start the shipped floating numbers through the effects' own spawner, each at its own
+// depth, and ask traps for their state with no links installed by anyone.
+TEST_F(CharacterTargetsTest, EnemiesReachRealNumbersAndTraps) {
+    EnemyRules::ShowDamageNumber({1.0f, 1.0f, 5.0f}, 12.0f);
+    EnemyRules::ShowScoreNumber({1.0f, 1.0f, 5.0f}, 300);
+    for (const char* name : {"FontEffectObjectDamagedType1_1", "FontEffectObjectScoreType1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(HandedOut(name), 1) << "out of its pool, playing";
+        const float ownDepth =
+            engine::Template::Find(std::string("Effects/") + name).Instantiate()->GetTransform().Position().z;
+        for (engine::GameObject* number : Instances(name)) {
+            if (!number->GetComponent<PoolObject>()->IsSpawned()) continue;
+            EXPECT_FLOAT_EQ(number->GetTransform().Position().x, 1.0f);
+            EXPECT_FLOAT_EQ(number->GetTransform().Position().z, ownDepth);
         }
     }
-    EXPECT_EQ(spawned, 2u) << "both are out of their pools, playing";
 
     auto* lid = Placed<PatternObject>("Trap_EnterCave");
     ASSERT_NE(lid->ThisCollider(), nullptr);

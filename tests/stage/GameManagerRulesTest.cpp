@@ -7,6 +7,7 @@
 #include "GameManagerTestSupport.h"
 #include "balance/EntranceInfoData.h"
 #include "enemies/StagePatternObjectEnemyBound.h"
+#include "enemies/StagePatternObjectEnemyGhost.h"
 #include "enemies/StagePatternObjectEnemyMove.h"
 #include "enemies/StagePatternObjectEnemyThrow.h"
 #include "objects/DropObjectCoin.h"
@@ -49,6 +50,11 @@ public:
         _enemyObjectType = static_cast<EnemyObjectType>(kind);
         _objectAttackDamage = damage;
     }
+};
+
+class TestGhost : public StagePatternObjectEnemyGhost {
+public:
+    void Set(int score) { _objectScore = score; }
 };
 
 class TestTrap : public StagePatternObjectDamagedTrap {
@@ -269,8 +275,11 @@ TEST_F(GameManagerRulesTest, KillsScoreAndOnlyFirstKillsCountAnElement) {
     EXPECT_EQ(_userData->GamePlayScore, 1000);
     EXPECT_EQ(_userData->GameStageAchievementElementCount, 1) << "a revived enemy adds no element";
     EXPECT_TRUE(_userData->GetStageMissionData(_stageLevel).IsAttain);
-    _manager->GameStageManagerEvent(nullptr, nullptr, walker, 15001);
-    EXPECT_EQ(_userData->GamePlayScore, 1000) << "the ghost's code adds nothing";
+    auto* ghost = Make<TestGhost>("Ghost");
+    ghost->Set(300);
+    _manager->GameStageManagerEvent(nullptr, nullptr, ghost, 15001);
+    EXPECT_EQ(_userData->GamePlayScore, 1300) << "a ghost's kill only scores";
+    EXPECT_EQ(_userData->GameStageAchievementElementCount, 1);
     _manager->GameStageManagerEvent(nullptr, nullptr, nullptr, 91001);
     EXPECT_EQ(_userData->GameStageAchievementElementCount, 2) << "the egg's hits used up";
 }
@@ -331,15 +340,7 @@ TEST_F(GameManagerRulesTest, AnEntranceToNoSectionLeavesTheCharacterAndLogsOnce)
 
 TEST_F(GameManagerRulesTest, ASignPostTakesTheCharacterUndergroundAndBackOutOnce) {
     // Section 10001 underground; the sign post's record 100011 sends the character back at x 20.
-    const auto entrances = std::make_shared<std::vector<EntranceInfoData>>();
-    entrances->push_back(EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2));
-    _balance->SetStageMapData(
-        _stageLevel, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "A", "", 0),
-        std::make_shared<std::vector<MapDataStruct>>(
-            std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
-        std::make_shared<std::vector<MapDataStruct>>(), std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
-        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-        std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(), entrances);
+    UndergroundMap({EntranceInfoData::SetEntranceInfoData(100011, false, 20.0f, 0.0f, 0, 10001, 2, 3, 1, 2)});
     Build();
     RunUntil(State::GameReady, 200);
     _character->Report(501);

@@ -6,10 +6,12 @@
 // shake and the game manager. The character is a stand-in built from its template name, which
 // records what the manager asks of it and reports codes on demand.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "StageTestSupport.h"
+#include "balance/EntranceInfoData.h"
 #include "character/ShamanCommonCharacter.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
@@ -133,6 +135,19 @@ protected:
     }
 
     void MainMap() { SetStage(MapDataStruct::SetMapData(1, 1, "A", "", 0)); }
+
+    // The main map with the underground section 10001 ("U") and these entrance records.
+    void UndergroundMap(std::vector<EntranceInfoData> entrances) {
+        _balance->SetStageMapData(_stageLevel, 0, 0, std::make_shared<std::vector<int>>(),
+                                  MapDataStruct::SetMapData(1, 1, "A", "", 0),
+                                  std::make_shared<std::vector<MapDataStruct>>(
+                                      std::vector<MapDataStruct>{MapDataStruct::SetMapData(10001, 1, "U", "", 0)}),
+                                  std::make_shared<std::vector<MapDataStruct>>(),
+                                  std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
+                                  std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+                                  std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+                                  std::make_shared<std::vector<EntranceInfoData>>(std::move(entrances)));
+    }
 
     // Builds the scene's controller as the scene data does and wakes it; runs no frame.
     void Build() {

@@ -88,6 +88,29 @@ TEST_F(StageBackgroundTest, GapsMoveTheEdgesOnly) {
     EXPECT_EQ(Corner(above, 1), (engine::Vector2{-W / 2, 3.0f + H - H / 2}));
 }
 
+TEST_F(StageBackgroundTest, TokensAreUsedAsWrittenAndANamedTemplateComesBeforeAGap) {
+    // Templates whose names also read as the screen gap and as a number.
+    Sprite("ScreenSize", 1.0f, 1.5f);
+    Sprite("7", 1.0f, 1.5f);
+    struct Case {
+        const char* text;
+        std::size_t pieces;
+        engine::Vector2 size;
+    };
+    const Case cases[] = {
+        {" A+A +A", 1u, {4.0f, 3.0f}},  // a blank is part of the name, which then names nothing
+        {"A+ScreenSize", 2u, {6.0f, 3.0f}},
+        {"A+7", 2u, {6.0f, 3.0f}},
+        {"A+8", 1u, {12.0f, 3.0f}},  // no template "8": a gap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        KZBackgroundPanel* panel = Panel(PanelMode::HORIZONTAL, c.text);
+        EXPECT_EQ(panel->GetGameObject().ChildCount(), c.pieces);
+        EXPECT_EQ(panel->PanelSize(), c.size);
+    }
+}
+
 TEST_F(StageBackgroundTest, TheLayerRepeatsItsPanelUntilTheSetsAreCovered) {
     PatternSet("Wide", 10.0f, 0.0f);
     engine::Template wide = engine::Template::Find("StagePatternSet/Wide");
@@ -122,7 +145,7 @@ TEST_F(StageBackgroundTest, AStageSetPlacesItsBackdropAtItsFirstScreen) {
         "fields": {"_backgroundLayer": "Stage/BackgroundLayer"}}]})");
     PatternSet("1/Main/A", 10.0f, 0.0f);
     PatternSet("1/Main/B", 6.0f, 1.0f);
-    SetStage(MapDataStruct::SetMapData(1, 1, "A+B", " A ", 0));
+    SetStage(MapDataStruct::SetMapData(1, 1, "A+B", "A", 0));
     auto* controller = engine::GameObject::Create("Controller");
     controller->SetActive(false);
     auto* manager = controller->AddComponent<GameStageManager>();

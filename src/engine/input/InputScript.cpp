@@ -156,7 +156,10 @@ std::optional<std::vector<InputScript>> InputScript::ParseParts(std::string_view
             }
             if (typed->empty()) return fail("a text line needs the text after \"text \"");
             if (!IsPrintableUtf8(*typed)) return fail("the text must be UTF-8 without control characters");
-            parts.back()._texts.push_back({frameOnly.frame, std::string(*typed)});
+            Line line{frameOnly.frame, InputEvent{}};
+            line.event.kind = InputEvent::Kind::Text;
+            line.event.text = std::string(*typed);
+            parts.back()._lines.push_back(std::move(line));
             continue;
         }
         raw = raw.substr(0, std::min(raw.find('#'), raw.size()));
@@ -178,8 +181,6 @@ std::optional<std::vector<InputScript>> InputScript::ParseParts(std::string_view
     for (InputScript& part : parts) {
         std::stable_sort(part._lines.begin(), part._lines.end(),
                          [](const Line& a, const Line& b) { return a.frame < b.frame; });
-        std::stable_sort(part._texts.begin(), part._texts.end(),
-                         [](const TypedText& a, const TypedText& b) { return a.frame < b.frame; });
     }
     return parts;
 }
@@ -206,17 +207,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
 }
 
 std::int64_t InputScript::LastFrame() const {
-    std::int64_t last = _lines.empty() ? 0 : _lines.back().frame;
-    if (!_texts.empty()) last = std::max(last, _texts.back().frame);
-    return last;
-}
-
-std::vector<std::string> InputScript::TextsOf(std::int64_t frame) const {
-    std::vector<std::string> texts;
-    for (const TypedText& typed : _texts) {
-        if (typed.frame == frame) texts.push_back(typed.text);
-    }
-    return texts;
+    return _lines.empty() ? 0 : _lines.back().frame;
 }
 
 std::vector<InputEvent> InputScript::EventsOf(std::int64_t frame) const {

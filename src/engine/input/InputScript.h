@@ -38,10 +38,6 @@ public:
         std::int64_t frame;
         InputEvent event;
     };
-    struct TypedText {
-        std::int64_t frame;
-        std::string text;
-    };
 
     // The parts of a script, the first always there (it may be empty); or none, with one line in
     // `error` naming the source and the line that is wrong.
@@ -53,17 +49,14 @@ public:
 
     // The scene whose start this part waits for; empty for the first part.
     const std::string& StartScene() const { return _startScene; }
-    // The events of that frame, in file order; texts are apart.
+    // The events of that frame, in file order; a text line is a Text event, typed in the input step.
     std::vector<InputEvent> EventsOf(std::int64_t frame) const;
-    std::vector<std::string> TextsOf(std::int64_t frame) const;
     const std::vector<Line>& Lines() const { return _lines; }
-    const std::vector<TypedText>& Texts() const { return _texts; }
-    // The last frame that has an event or a text; 0 for an empty script.
+    // The last frame that has an event; 0 for an empty script.
     std::int64_t LastFrame() const;
 
 private:
     std::vector<Line> _lines;       // sorted by frame, file order kept within a frame
-    std::vector<TypedText> _texts;  // the same
     std::string _startScene;
 };
 
