@@ -1,10 +1,10 @@
 #include "MapSelectComponents.h"
 
+#include "CreditsUIContainer.h"
 #include "MapSelectMainUIMapContainer.h"
 #include "MapSelectMainUIPanel.h"
 #include "MapSelectPanelDepths.h"
 #include "MapSelectSceneUIManager.h"
-#include "CreditsUIContainer.h"
 #include "SettingUIContainer.h"
 #include "SettingUIPanel.h"
 #include "StageInfoInMapContainer.h"
