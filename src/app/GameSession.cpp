@@ -16,6 +16,7 @@
 #include "engine/kernel/EventTrace.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/Log.h"
@@ -50,6 +51,11 @@ public:
 int GameSession::Run(const RunOptions& options, const std::filesystem::path& assetsRoot, GameFrontend& frontend) {
     std::vector<engine::InputScript> script;
     if (!options.inputScript.empty()) {
+        std::error_code notFound;
+        if (std::filesystem::is_directory(options.inputScript, notFound)) {
+            engine::Log::Error("--input: " + options.inputScript.string() + " is a folder, not an input script");
+            return 1;
+        }
         std::string scriptError;
         std::optional<std::vector<engine::InputScript>> parts =
             engine::InputScript::LoadParts(options.inputScript, scriptError);
@@ -69,6 +75,14 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     engine::DiskFileStore files(options.dataDir);  // logs when it cannot make the folder
     std::error_code ignored;
     if (!std::filesystem::is_directory(options.dataDir, ignored)) return 1;
+    // One instance holds the data folder: two writing one save and settings file lose progress.
+    engine::DataFolderLock lock(options.dataDir);
+    if (lock.HeldByAnother()) {
+        engine::Log::Error(lock.Failure());
+        frontend.TellRefusal(lock.Failure());
+        return 1;
+    }
+    if (!lock.Held()) engine::Log::Warning(lock.Failure());
     engine::FileSettingsStore settings(files);
     engine::SystemClock clock;
     engine::SystemDevice device(files);

@@ -23,6 +23,8 @@ public:
     virtual int RunFrames(engine::Engine& host, engine::Device& device, engine::SoundOutput& sound) = 0;
     // The sound output: silent headless, the sound device in a window.
     virtual bool Silent() const = 0;
+    // Shows why the game will not start, beyond the line in the log (a window has no terminal).
+    virtual void TellRefusal(const std::string& /*message*/) {}
 };
 
 // One run of the game, the same for a window and headless: loads the configuration, installs the

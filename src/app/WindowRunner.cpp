@@ -88,6 +88,10 @@ public:
 
     bool Silent() const override { return false; }
 
+    void TellRefusal(const std::string& message) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, WindowRunner::Title, message.c_str(), nullptr);
+    }
+
 private:
     // False when the window was closed.
     bool PollEvents(engine::Engine& host, bool& focused) {

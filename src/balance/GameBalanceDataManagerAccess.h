@@ -8,4 +8,6 @@ public:
     engine::Handle<GameBalanceDataManager> FindOn(engine::GameObject& holder) const override;
     std::optional<HealingPotionItemManager::RechargeBalance> RechargeBalance() const override;
     bool RestoreFromJson(std::string_view jsonText) const override;
+    std::optional<SaveRanges> LoadRanges() const override;
+    std::optional<CharacterLevel> NearestCharacterLevel(int indexNumber, int level) const override;
 };

@@ -71,6 +71,7 @@ public:
     static std::string ToastMessageGameMoneyPurchaseFailString(std::string_view languageCode);
     static std::string ToastMessageGameCoinPurchaseSuccessString(std::string_view languageCode);
     static std::string ToastMessageGameCoinPurchaseFailString(std::string_view languageCode);
+    static std::string ToastMessageSaveFailString(std::string_view languageCode);
     static std::string ToastMessageNotEnoughRubyString(std::string_view languageCode);
     static std::string ToastMessageNotEnoughCoinString(std::string_view languageCode);
     static std::string ToastMessageConnectFailString(std::string_view languageCode);

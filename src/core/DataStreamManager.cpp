@@ -1,5 +1,6 @@
 #include "core/DataStreamManager.h"
 
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <optional>
@@ -166,7 +167,8 @@ engine::Routine DataStreamManager::LoadUserData() {
             if (!self) co_return;
 
             UserDataManager* userData = Managers::UserData();
-            const std::string storedCheck = engine::Platform::Settings().GetString(CheckValueKey);
+            engine::SettingsStore& settings = engine::Platform::Settings();
+            const std::string storedCheck = settings.GetString(CheckValueKey);
             if (userData == nullptr) {
                 state = LoadUnusable;
             } else if (MatchesStoredCheck(plainText, storedCheck)) {
@@ -176,6 +178,11 @@ engine::Routine DataStreamManager::LoadUserData() {
                 // next save finishes the rename before it writes.
                 FinishPendingSave();
                 state = RestoreUserData(*pending, *userData);
+            } else if ((storedCheck.empty() || settings.Damaged()) && plainText && !IsBlank(*plainText)) {
+                // The check value went with a damaged or deleted settings file, but the file itself
+                // deciphered: a save that reads as a whole record is the player's progress.
+                state = RestoreUserData(*plainText, *userData);
+                if (state == LoadDone) StoreCheckValueAgain(*plainText);
             } else {
                 state = files.Exists(SaveFileName) ? LoadUnusable : LoadNoFile;
             }
@@ -186,12 +193,22 @@ engine::Routine DataStreamManager::LoadUserData() {
     if (self) RaiseFileEvent(LoadMode, state);
 }
 
+void DataStreamManager::StoreCheckValueAgain(const std::string& plainText) {
+    engine::SettingsStore& settings = engine::Platform::Settings();
+    if (settings.SetString(CheckValueKey, CheckValue::GetParameterCheckSum(plainText))) {
+        engine::Log::Warning("The save's check value was lost with the settings file; it is stored again");
+    } else {
+        LogRefusal("the save file's check value again", settings);
+    }
+}
+
 int DataStreamManager::RestoreUserData(const std::string& plainText, UserDataManager& userData) {
     std::optional<UserDataManager::UserDataStruct> record = JsonForm::Read<UserDataManager::UserDataStruct>(plainText);
     if (!record) return LoadUnusable;
     userData.SetUserDataStruct(*record);
     // Saved while a play was running: the application ended during it.
     if (!userData.IsGameCorrectDone) RestorePauseRecord(userData);
+    userData.HoldLoadedValuesInRange();
     return LoadDone;
 }
 
@@ -202,6 +219,11 @@ void DataStreamManager::RestorePauseRecord(UserDataManager& userData) {
         if (std::optional<std::string> plainText = Decipher(cipherText)) {
             pause = JsonForm::Read<UserDataManager::PauseUserDataStruct>(*plainText);
         }
+    }
+    // A health that is no number of points (infinite, below 0) is a record that cannot be read.
+    if (pause) {
+        const float health = pause->GamePlayCharacterHealthGauge;
+        if (!std::isfinite(health) || health < 0.0f) pause.reset();
     }
     // A pause record that cannot be read counts as none: the interrupted play ends without health.
     if (pause) {

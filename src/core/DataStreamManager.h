@@ -262,6 +262,8 @@ private:
     static int StoreSaveFile(const std::string& cipherText, const std::string& checkValue);
     static int RestoreUserData(const std::string& plainText, UserDataManager& userData);
     static void RestorePauseRecord(UserDataManager& userData);
+    // After a save was accepted without its check value.
+    static void StoreCheckValueAgain(const std::string& plainText);
 
     // How a request is checked and how its reply becomes a result.
     enum class ReplyForm { Trimmed, Deciphered, Unchanged };

@@ -8,6 +8,7 @@
 #include "core/LoadingPanel.h"
 #include "engine/kernel/Handle.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Log.h"
 
 namespace {
 
@@ -124,6 +125,10 @@ engine::Routine DataStreamManager::PostRequest(std::string sendMode, std::option
     std::optional<std::string> reply;
     int state = kind.failed;
     const bool delivered = transfer && transfer->TransportError().empty();
+    // The kind of failure only: the transport's reason names no field, body, token or password.
+    if (transfer && !delivered) {
+        engine::Log::Error("server request \"" + sendMode + "\" got no reply: " + transfer->TransportError());
+    }
     // An HTTP error status carries no reply of the platform's: it counts as a failed post.
     if (delivered && transfer->Status() >= 200 && transfer->Status() <= 299) {
         reply = ReadReply(transfer->Body(), kind.form);

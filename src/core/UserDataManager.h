@@ -346,6 +346,9 @@ public:
     UserDataStruct GetUserDataStruct() const;
     void SetUserDataStruct(const UserDataStruct& userDataStruct);
     void MakeUserData();
+    // After a load: the stage, the characters' levels and the health are read as the nearest
+    // values the game plays with (the balance store says which), and what changed is logged once.
+    void HoldLoadedValuesInRange();
 
 private:
     void WriteSetting(std::string_view key, std::string_view value);

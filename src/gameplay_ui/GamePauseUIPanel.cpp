@@ -109,7 +109,7 @@ void GamePauseUIPanel::LeaveStage(int leavingCode) {
 
 void GamePauseUIPanel::OnSaved(int leavingCode, int state) {
     _isSaving = false;
-    if (state == DataStreamManager::SaveDone) {
+    if (PanelSupport::GoesOnAfterSave(state, _failedSaves, [this](int code) { GamePauseUIPanelEvent.Raise(this, code); })) {
         GamePauseUIPanelEvent.Raise(this, leavingCode);
     }
     GamePauseUIPanelEvent.Raise(this, CodeBusyOff);

@@ -67,5 +67,6 @@ private:
     engine::Handle<engine::UiLabel> _restartStageButtonLabel;
     engine::Handle<engine::UiLabel> _selectStageButtonLabel;
     bool _isSaving = false;
+    int _failedSaves = 0;  // in a row
     bool _playFolded = false;
 };

@@ -311,7 +311,10 @@ void GameResultFailureUIPanel::SaveThenReport(bool closesPlay, std::function<voi
         *this,
         [this, onSaved = std::move(onSaved)](int state) {
             _isSaving = false;
-            if (state == DataStreamManager::SaveDone) onSaved();
+            if (PanelSupport::GoesOnAfterSave(state, _failedSaves,
+                                              [this](int code) { GameResultFailureUIPanelEvent.Raise(this, code); })) {
+                onSaved();
+            }
             GameResultFailureUIPanelEvent.Raise(this, CodeBusyOff);
         },
         closesPlay);

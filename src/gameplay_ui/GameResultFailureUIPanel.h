@@ -119,5 +119,6 @@ private:
     engine::Handle<SelectItemInfoPopUpContainer> _selectItemInfoPopUpContainer;
     engine::Handle<PaymentUIPanel> _paymentUIPanel;
     bool _isSaving = false;
+    int _failedSaves = 0;  // in a row
     bool _revivePaid = false;
 };

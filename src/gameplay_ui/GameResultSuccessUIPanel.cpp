@@ -345,7 +345,10 @@ void GameResultSuccessUIPanel::Leave(int buttonType, int leavingCode) {
     StageCompleteProcess(buttonType);
     _isSaving = PanelSupport::SaveClosedPlay(*this, [this, leavingCode](int state) {
         _isSaving = false;
-        if (state == DataStreamManager::SaveDone) GameResultSuccessUIPanelEvent.Raise(this, leavingCode);
+        if (PanelSupport::GoesOnAfterSave(state, _failedSaves,
+                                          [this](int code) { GameResultSuccessUIPanelEvent.Raise(this, code); })) {
+            GameResultSuccessUIPanelEvent.Raise(this, leavingCode);
+        }
         GameResultSuccessUIPanelEvent.Raise(this, CodeBusyOff);
     });
 }

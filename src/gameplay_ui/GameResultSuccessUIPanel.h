@@ -103,6 +103,7 @@ private:
     HeldInt _collectionsInfoIndexNumber;
     engine::Handle<MissionResultContainer> _missionResultContainer;
     bool _isSaving = false;
+    int _failedSaves = 0;  // in a row
     bool _stageCompleted = false;
     int _clearedStageLevel = 0;
 };

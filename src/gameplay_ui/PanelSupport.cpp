@@ -91,6 +91,17 @@ bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onS
     return true;
 }
 
+bool GoesOnAfterSave(int state, int& failedSaves, const std::function<void(int code)>& raise) {
+    if (state == DataStreamManager::SaveDone) {
+        failedSaves = 0;
+        return true;
+    }
+    raise(CodeSaveFailed);
+    if (++failedSaves < 2) return false;
+    failedSaves = 0;
+    return true;
+}
+
 void FoldLeftPlay() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();

@@ -57,6 +57,14 @@ engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, 
 // the save on `owner`. False, with nothing started, without the user-data or storage service.
 bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay = true);
 
+// Raised by a panel whose save failed, so that the player is told (a toast in the game-play scene).
+constexpr int CodeSaveFailed = 9011;
+// What a panel does once its save has answered, counting its failures in a row in `failedSaves`:
+// true when it goes on. A failure raises CodeSaveFailed and keeps the panel, so that the player
+// may press again; a second one in a row goes on all the same, with the progress kept in memory
+// for the next save (what was saved before stays as it was).
+bool GoesOnAfterSave(int state, int& failedSaves, const std::function<void(int code)>& raise);
+
 // Folds a play that is left before its end into the save data: a stage mission that is neither
 // attained nor cumulative starts again from 0, the play's health, coins and ammunition are kept,
 // and health raised by the stamina buff is taken back to the normal maximum.

@@ -11,6 +11,7 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/Time.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
+#include "gameplay_ui/PanelSupport.h"
 #include "stage/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
@@ -57,6 +58,13 @@ int MapSelectOfLeaveCode(int code) {
             return 0;
     }
 }
+
+// Told over the panel whose save failed, in the player's language.
+std::string SaveFailedToast() {
+    UserDataManager* userData = Managers::UserData();
+    return userData != nullptr ? Constant::ToastMessageSaveFailString(userData->LanguageCode) : std::string();
+}
+constexpr float SaveFailedToastSeconds = 2.0f;
 
 constexpr int IndicatorOn = 9001;
 constexpr int IndicatorOff = 9002;
@@ -215,6 +223,8 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
         ui->IndicatorIconUIPanelAppearAction();
     else if (state == IndicatorOff)
         ui->IndicatorIconUIPanelDisappearAction();
+    else if (state == PanelSupport::CodeSaveFailed)
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     else if (UserDataManager* userData = Managers::UserData())
         ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
 }
@@ -230,6 +240,8 @@ void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPane
         ui->IndicatorIconUIPanelAppearAction();
     } else if (state == IndicatorOff) {
         ui->IndicatorIconUIPanelDisappearAction();
+    } else if (state == PanelSupport::CodeSaveFailed) {
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     }
 }
 
@@ -250,6 +262,8 @@ void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, in
         ui->IndicatorIconUIPanelAppearAction();
     } else if (state == IndicatorOff) {
         ui->IndicatorIconUIPanelDisappearAction();
+    } else if (state == PanelSupport::CodeSaveFailed) {
+        ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
     }
 }
 

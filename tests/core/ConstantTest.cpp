@@ -78,8 +78,9 @@ TEST_F(ConstantTest, TableHoldsEachKeyOnceAndOnlyTheListedHints) {
             hints.insert(std::stoi(m[1].str()));
         }
     }
-    // The exchange information text is built with the web host and is not in the fixed table.
-    EXPECT_EQ(names.size() + 1, 112u);
+    // The exchange information text is built with the web host and is not in the fixed table; the
+    // toast of a failed save is the game's own.
+    EXPECT_EQ(names.size() + 1, 113u);
     const std::set<int> listed = {1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13, 14, 15,
                                   16, 21, 22, 23, 24, 25, 26, 27, 28,  31,  32,  33,  34, 41, 51,
                                   52, 53, 54, 55, 56, 61, 62, 63, 101, 102, 103, 104, 111};

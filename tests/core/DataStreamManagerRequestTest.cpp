@@ -115,7 +115,9 @@ TEST_F(DataStreamManagerRequestTest, ReplyDecidesTheResult) {
         EXPECT_EQ(Messages[0].text, c.text) << c.what;
         EXPECT_FALSE(Screen->IsRoutineRunning("ExchangeSendData")) << c.what;
     }
-    EXPECT_TRUE(Log.Errors().empty());
+    // Only the post that got no reply is logged, by its kind of failure; nothing it sent is.
+    ASSERT_EQ(Log.Errors().size(), 1u);
+    EXPECT_EQ(Log.Errors()[0], "server request \"ExchangeSendData\" got no reply: Operation timed out");
 }
 
 TEST_F(DataStreamManagerRequestTest, ConnectionAndTimeDataPostNoBodyCheckedOverTheHead) {

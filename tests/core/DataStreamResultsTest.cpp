@@ -80,8 +80,10 @@ TEST_P(StorageResults, LoadResultsTable) {
              Files().Write(Stream::SaveFileName, text);
          },
          Stream::LoadUnusable},
+        // The check value guards against damage; the deciphering and reading guard too, so a file
+        // that passes them is the player's progress even when the value has gone.
         {"check value absent", [](const std::string&) { Settings().DeleteKey(Stream::CheckValueKey); },
-         Stream::LoadUnusable},
+         Stream::LoadDone},
         {"check value of another file",
          [](const std::string&) {
              Settings().SetString(Stream::CheckValueKey, CheckValue::GetParameterCheckSum("{}"));

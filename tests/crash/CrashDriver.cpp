@@ -6,9 +6,14 @@
 //     tv_crash_driver <data folder> load           load and tell the coins
 //     tv_crash_driver <data folder> recover        the same, with the shim armed for the load
 //     tv_crash_driver <data folder> loop <coins>   load, then save coins, coins + 1, ... until killed
+//     tv_crash_driver <data folder> first <coins>  the same as save, with the shim armed before the
+//                                                  folder and its settings are made (a first launch)
+//     tv_crash_driver <data folder> pause <health> load, then write a pause record with that health
 //
-// Output lines: "load <code> coins <n>", "saving <n>", "save <code>". A missing save starts from
-// the starter data. Just before the save to be walked the driver arms the crash shim, if loaded.
+// Output lines: "load <code> coins <n>", "settings <intact|damaged>", "saving <n>", "save <code>",
+// "pause <stored 0|1>". A
+// missing save starts from the starter data. Just before the write to be walked the driver arms the
+// crash shim, if loaded.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -19,6 +24,8 @@
 #include "core/AppConfig.h"
 #include "core/DataStreamManager.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/core/SaveFolderGame.h"
 
 namespace {
@@ -34,6 +41,7 @@ void ArmShim() {
 int LoadForPlay(Game& game) {
     const int state = game.Load();
     std::printf("load %d coins %d\n", state, game.UserData().GetGameItemCount(CoinItem));
+    std::printf("settings %s\n", engine::Platform::Settings().Damaged() ? "damaged" : "intact");
     std::fflush(stdout);
     if (state != DataStreamManager::LoadDone) game.UserData().MakeUserData();
     return state;
@@ -50,7 +58,10 @@ int SaveCoins(Game& game, int coins) {
 }
 
 int Usage() {
-    std::fputs("usage: tv_crash_driver <data folder> save <coins> | load | recover | loop <coins>\n", stderr);
+    std::fputs(
+        "usage: tv_crash_driver <data folder> save <coins> | load | recover | loop <coins> | first <coins> | "
+        "pause <health>\n",
+        stderr);
     return 2;
 }
 
@@ -67,13 +78,22 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
+        // A first launch makes the folder and writes the settings' defaults before its save.
+        if (command == "first") ArmShim();
         Game game(argv[1]);
         // A load writes too when it finishes a save that stopped before its rename.
         if (command == "recover") ArmShim();
         const int loaded = LoadForPlay(game);
-        if (command == "save") {
+        if (command == "save" || command == "first") {
             ArmShim();
             status = SaveCoins(game, coins) == DataStreamManager::SaveDone ? 0 : 3;
+        } else if (command == "pause") {
+            game.UserData().IsGameCorrectDone = false;
+            game.UserData().GamePlayCharacterHealthGauge = static_cast<float>(coins);
+            ArmShim();
+            const bool stored = game.SavePause();
+            std::printf("pause %d\n", stored ? 1 : 0);
+            status = stored ? 0 : 3;
         } else if (command == "loop") {
             ArmShim();
             for (int next = coins;; ++next) SaveCoins(game, next);

@@ -1,14 +1,17 @@
 // Preloaded into the crash driver: at the Nth write-path call on the data folder (open for writing
-// or of the folder itself, write, fsync, close, rename, unlink) it kills the process before or
-// after the call, fails that one call, or fails it and every later one.
+// or of the folder itself, write, fsync, close, rename, unlink, mkdir; and the opening and flushing
+// of the folder's parent) it kills the process before or after the call, fails that one call, or
+// fails it and every later one, or from that call on lets each write take only half its bytes.
 //
 //     TV_CRASH_DIR   the data folder (absolute)
 //     TV_CRASH_AT    N, counted from 1 once the driver arms the shim; 0 only counts
-//     TV_CRASH_MODE  kill-before | kill-after | fail-one | fail-all
+//     TV_CRASH_MODE  kill-before | kill-after | fail-one | fail-all | fail-one-nospace |
+//                    fail-all-nospace | short-writes
 //     TV_CRASH_COUNT_FILE  where the number of calls seen is written at exit
 //     TV_CRASH_TRACE       where each counted call is listed as "<n> <call> <file>" (optional)
 //
-// A failed write reports ENOSPC, every other failed call EIO.
+// A failed write reports ENOSPC; every other failed call EIO, or ENOSPC in the -nospace modes (a
+// full disk fails a rename or a folder flush too).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -25,13 +28,14 @@
 
 namespace {
 
-enum class Mode { KillBefore, KillAfter, FailOne, FailAll };
+enum class Mode { KillBefore, KillAfter, FailOne, FailAll, ShortWrites };
 
 struct Plan {
     char folder[PATH_MAX] = {};
     size_t folderLength = 0;
     long at = 0;
     Mode mode = Mode::FailOne;
+    int failure = EIO;  // what a failed call other than a write reports
     const char* countFile = nullptr;
     bool armed = false;
     long count = 0;
@@ -54,6 +58,10 @@ Plan& State() {
             if (std::strcmp(mode, "kill-after") == 0) p.mode = Mode::KillAfter;
             if (std::strcmp(mode, "fail-one") == 0) p.mode = Mode::FailOne;
             if (std::strcmp(mode, "fail-all") == 0) p.mode = Mode::FailAll;
+            if (std::strcmp(mode, "fail-one-nospace") == 0) p.mode = Mode::FailOne;
+            if (std::strcmp(mode, "fail-all-nospace") == 0) p.mode = Mode::FailAll;
+            if (std::strcmp(mode, "short-writes") == 0) p.mode = Mode::ShortWrites;
+            if (std::strstr(mode, "-nospace") != nullptr) p.failure = ENOSPC;
         }
         p.countFile = std::getenv("TV_CRASH_COUNT_FILE");
         if (const char* trace = std::getenv("TV_CRASH_TRACE")) {
@@ -84,15 +92,29 @@ bool InFolder(const char* path) {
            (path[plan.folderLength] == '\0' || path[plan.folderLength] == '/');
 }
 
+// The folder that holds the data folder: made durable when the data folder is made in it.
+bool IsParent(const char* path) {
+    const Plan& plan = State();
+    if (plan.folderLength == 0 || path == nullptr || path[0] != '/') return false;
+    const char* slash = std::strrchr(plan.folder, '/');
+    if (slash == nullptr) return false;
+    size_t length = static_cast<size_t>(slash - plan.folder);
+    if (length == 0) length = 1;  // the data folder sits in "/"
+    size_t given = std::strlen(path);
+    while (given > 1 && path[given - 1] == '/') --given;
+    return given == length && std::strncmp(path, plan.folder, length) == 0;
+}
+
 constexpr int MaxTracked = 1024;
 
 bool Tracked(int fd) {
     return fd >= 0 && fd < MaxTracked && State().tracked[fd][0] != '\0';
 }
 
-// The file's name, or "the-folder" for the data folder itself.
+// The file's name, or "the-folder" for the data folder itself, "the-parent" for the one it is in.
 const char* BaseName(const char* path) {
     const Plan& plan = State();
+    if (IsParent(path)) return "the-parent";
     const size_t length = std::strlen(path);
     if (length >= plan.folderLength && length <= plan.folderLength + 1 &&
         std::strncmp(path, plan.folder, plan.folderLength) == 0) {
@@ -103,7 +125,7 @@ const char* BaseName(const char* path) {
 }
 
 // What to do with one counted call.
-enum class Step { Run, RunThenDie, Fail };
+enum class Step { Run, RunThenDie, Fail, Short };
 
 Step Count(const char* call, const char* file) {
     Plan& plan = State();
@@ -115,6 +137,7 @@ Step Count(const char* call, const char* file) {
         if (length > 0) syscall(SYS_write, plan.traceFd, line, static_cast<size_t>(length));
     }
     if (plan.at <= 0 || plan.count < plan.at) return Step::Run;
+    if (plan.mode == Mode::ShortWrites) return std::strcmp(call, "write") == 0 ? Step::Short : Step::Run;
     if (plan.count > plan.at) return plan.mode == Mode::FailAll ? Step::Fail : Step::Run;
     switch (plan.mode) {
         case Mode::KillBefore:
@@ -125,6 +148,8 @@ Step Count(const char* call, const char* file) {
         case Mode::FailOne:
         case Mode::FailAll:
             return Step::Fail;
+        case Mode::ShortWrites:
+            return Step::Run;
     }
     return Step::Run;
 }
@@ -141,7 +166,12 @@ int Fail(int error) {
 }
 
 bool WritesOrFolder(const char* path, int flags) {
+    if (IsParent(path)) return (flags & O_DIRECTORY) != 0;
     return InFolder(path) && ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0 || (flags & O_DIRECTORY) != 0);
+}
+
+int Failure() {
+    return State().failure;
 }
 
 int Opened(int fd, bool counted, const char* path) {
@@ -154,7 +184,7 @@ int Opened(int fd, bool counted, const char* path) {
 int OpenWith(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
     const bool counted = (dirfd == AT_FDCWD || path[0] == '/') && WritesOrFolder(path, flags);
     const Step step = counted ? Count("open", BaseName(path)) : Step::Run;
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     int fd;
     if (dirfd == AT_FDCWD && std::strncmp(name, "openat", 6) != 0) {
         fd = Real<int (*)(const char*, int, ...)>(name)(path, flags, mode);
@@ -215,18 +245,19 @@ int openat(int dirfd, const char* path, int flags, ...) {
 ssize_t write(int fd, const void* buffer, size_t size) {
     const Step step = Tracked(fd) ? Count("write", State().tracked[fd]) : Step::Run;
     if (step == Step::Fail) return Fail(ENOSPC);
+    if (step == Step::Short && size > 1) size = (size + 1) / 2;
     return Finish(step, Real<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size));
 }
 
 int fsync(int fd) {
     const Step step = Tracked(fd) ? Count("fsync", State().tracked[fd]) : Step::Run;
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     return Finish(step, Real<int (*)(int)>("fsync")(fd));
 }
 
 int fdatasync(int fd) {
     const Step step = Tracked(fd) ? Count("fdatasync", State().tracked[fd]) : Step::Run;
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     return Finish(step, Real<int (*)(int)>("fdatasync")(fd));
 }
 
@@ -240,19 +271,25 @@ int close(int fd) {
     const Step step = counted ? Count("close", file) : Step::Run;
     // A close that fails has still released the descriptor.
     const int result = Real<int (*)(int)>("close")(fd);
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     return Finish(step, result);
 }
 
 int rename(const char* from, const char* to) {
     const Step step = InFolder(from) || InFolder(to) ? Count("rename", BaseName(from)) : Step::Run;
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     return Finish(step, Real<int (*)(const char*, const char*)>("rename")(from, to));
+}
+
+int mkdir(const char* path, mode_t mode) {
+    const Step step = InFolder(path) ? Count("mkdir", BaseName(path)) : Step::Run;
+    if (step == Step::Fail) return Fail(Failure());
+    return Finish(step, Real<int (*)(const char*, mode_t)>("mkdir")(path, mode));
 }
 
 int unlink(const char* path) {
     const Step step = InFolder(path) ? Count("unlink", BaseName(path)) : Step::Run;
-    if (step == Step::Fail) return Fail(EIO);
+    if (step == Step::Fail) return Fail(Failure());
     return Finish(step, Real<int (*)(const char*)>("unlink")(path));
 }
 

@@ -4,10 +4,12 @@
 #   crash_campaign.sh <bin dir> walk <mode>          every write-path call of one save, in one mode
 #   crash_campaign.sh <bin dir> random [kills] [seed] a save loop killed at random times
 #
-# Modes (see CrashShim.cpp): kill-before, kill-after, fail-one, fail-all. After each run the game is
-# launched again: the progress must be the old or the new one, never lost; a save reported done
-# must load; and saving must work again. The walk covers a save over an earlier one, a first save, and
-# the load that finishes a save stopped just before its rename.
+# Modes (see CrashShim.cpp): kill-before, kill-after, fail-one, fail-all, fail-one-nospace,
+# fail-all-nospace, short-writes. After each run the game is launched again: the progress must be
+# the old or the new one, never lost; a save reported done must load; the settings must read; and
+# saving must work again. The walk covers a save over an earlier one, a first save, the load that
+# finishes a save stopped just before its rename, the pause record's write, and a first launch from
+# no data folder at all (whose folder must be flushed into the folder that holds it).
 set -uo pipefail
 
 bin=$1
@@ -94,7 +96,78 @@ walk() {
     done
   done
   walk_recovery "$mode"
+  walk_pause "$mode"
+  walk_first_launch "$mode"
   echo "$mode: $points crash points, $losses losses"
+}
+
+# "intact" when the settings read as the file itself, "damaged" when the last good copy stood in.
+settings_of() { game "$1" load | sed -n 's/^settings //p' | tail -1; }
+
+# The pause record goes into the settings beside the save's check value: each of its calls is
+# walked, and the save must still load with the settings whole.
+walk_pause() {
+  local mode=$1 base=$work/base-previous
+  local probe=$work/probe calls n
+  rm -rf "$probe" && cp -a "$base" "$probe"
+  if ! under_shim "$probe" 0 "$mode" "$work/count" pause 42 | grep -q '^pause 1$'; then
+    echo "the pause record could not be stored under the shim without faults"
+    exit 1
+  fi
+  calls=$(cat "$work/count")
+  cp "$work/trace" "$work/calls"
+  echo "$mode, pause record: $calls write-path calls"
+  for ((n = 1; n <= calls; n++)); do
+    points=$((points + 1))
+    local run=$work/run-$n state coins
+    rm -rf "$run" && cp -a "$base" "$run"
+    : "$(under_shim "$run" "$n" "$mode" /dev/null pause 42)"
+    local at="$mode at call $n ($(call_name "$n")) of the pause record"
+    [ "$(settings_of "$run")" = intact ] || loss "$at: the settings no longer read"
+    read -r state coins <<<"$(loaded "$run")"
+    [ "$state" = 401 ] && [ "$coins" = $OLD ] || loss "$at: loaded $state with $coins coins, not the saved progress"
+    if ! game "$run" save $AFTER | grep -q '^save 301$' || [ "$(loaded "$run")" != "401 $AFTER" ]; then
+      loss "$at: the next launch could not save again"
+    fi
+    rm -rf "$run"
+  done
+}
+
+# A first launch from nothing: the data folder is made, the settings' defaults are written and the
+# starter data is saved. Each of those calls is walked.
+walk_first_launch() {
+  local mode=$1 probe=$work/probe-first calls n
+  rm -rf "$probe"
+  if ! under_shim "$probe" 0 "$mode" "$work/count" first $NEW | grep -q '^save 301$'; then
+    echo "the first launch failed under the shim without faults"
+    exit 1
+  fi
+  calls=$(cat "$work/count")
+  cp "$work/trace" "$work/calls"
+  echo "$mode, first launch: $calls write-path calls"
+  # The new folder's entry is durable only once the folder that holds it is flushed.
+  awk '$2 == "mkdir" && $3 == "the-folder" {made = 1} made && $2 == "fsync" && $3 == "the-parent" {ok = 1}
+       END {exit !ok}' "$work/calls" || loss "$mode: the first launch made the data folder without flushing its parent"
+  for ((n = 1; n <= calls; n++)); do
+    points=$((points + 1))
+    local run=$work/first-$n out reported=no state coins
+    rm -rf "$run"
+    out=$(under_shim "$run" "$n" "$mode" /dev/null first $NEW)
+    grep -q '^save 301$' <<<"$out" && reported=yes
+    local at="$mode at call $n ($(call_name "$n")) of a first launch"
+    read -r state coins <<<"$(loaded "$run")"
+    if [ "$reported" = yes ]; then
+      [ "$state" = 401 ] && [ "$coins" = $NEW ] || loss "$at: reported done, then loaded $state with $coins coins"
+    else
+      [ "$state" = 403 ] || { [ "$state" = 401 ] && [ "$coins" = $NEW ]; } ||
+        loss "$at: loaded $state with $coins coins, neither no save nor the new one"
+    fi
+    [ "$(settings_of "$run")" = intact ] || loss "$at: the settings no longer read"
+    if ! game "$run" save $AFTER | grep -q '^save 301$' || [ "$(loaded "$run")" != "401 $AFTER" ]; then
+      loss "$at: the next launch could not save again"
+    fi
+    rm -rf "$run"
+  done
 }
 
 # A save killed at its last rename leaves its temporary file under the stored check value; the next

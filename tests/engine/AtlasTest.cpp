@@ -138,4 +138,67 @@ TEST_F(AtlasFilesTest, AClipNamingAFrameTheAtlasLacksIsBrokenData) {
     EXPECT_TRUE(errors.Contains("clips.run.frames[1]: atlas \"hero\" has no frame \"blue\""));
 }
 
+// An overlay that replaces only an atlas's description once lost the picture of the assets below.
+TEST_F(AtlasFilesTest, AnOverlayMayReplaceTheDescriptionAlone) {
+    enginetest::TempAssets overlay;
+    auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 20.0f);
+    overlay.Write("atlases/hero.json", json);
+    host.SetAssetsOverlay(overlay.Root());
+    support::LogCapture errors;
+    auto atlas = host.Systems().Find<engine::AtlasCache>()->Find("hero");
+    ASSERT_NE(atlas, nullptr) << (errors.Errors().empty() ? "" : errors.Errors()[0]);
+    EXPECT_FLOAT_EQ(atlas->PixelsPerUnit(), 20.0f);
+    EXPECT_EQ(atlas->FindFrame("green"), nullptr);
+}
+
+// A picture's size comes from its header; one too large is refused before it is decoded (a 30000
+// pixel square once took 3.5 GB before failing, a valid 23171 pixel one crashed the decoder).
+TEST_F(AtlasFilesTest, APictureLargerThanATextureMayBeIsRefusedByItsHeader) {
+    auto* cache = host.Systems().Find<engine::AtlasCache>();
+    auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 10.0f);
+    const auto png = [&](const std::string& name) { return (assets.Root() / "atlases" / (name + ".png")).string(); };
+    // A real picture one pixel wider than any is read.
+    SDL_Surface* wide =
+        SDL_CreateRGBSurfaceWithFormat(0, engine::Atlas::MaxPictureSide + 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(wide, png("wide").c_str()), 0);
+    SDL_FreeSurface(wide);
+    assets.Write("atlases/wide.json", json);
+    // A header that claims 30000 x 30000 pixels, and a file that is no picture at all.
+    std::string header = "\x89PNG\r\n\x1a\n";
+    header += std::string("\0\0\0\x0dIHDR", 8) + std::string("\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 13);
+    assets.Write("atlases/claims.png", header + std::string(64, '\0'));
+    assets.Write("atlases/claims.json", json);
+    assets.Write("atlases/text.png", "not a picture");
+    assets.Write("atlases/text.json", json);
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"wide", "is 8193x1 pixels"}, {"claims", "is 30000x30000 pixels"}, {"text", "no PNG picture"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::LogCapture errors;
+        EXPECT_EQ(cache->Find(c.name), nullptr);
+        ASSERT_EQ(errors.Errors().size(), 1u);
+        EXPECT_TRUE(errors.Contains(c.message)) << errors.Errors()[0];
+        EXPECT_TRUE(errors.Contains(std::string(c.name) + ".json: image")) << errors.Errors()[0];
+    }
+    // The renderer's own texture limit holds too.
+    engine::DataError error;
+    EXPECT_EQ(engine::Atlas::Load(host.Assets(), "hero", error, 8), nullptr);
+    EXPECT_NE(error.Text().find("at most 8 a side"), std::string::npos) << error.Text();
+}
+
+// Descriptions nested deep once ran out of stack: they were printed and read again.
+TEST_F(AtlasFilesTest, DeeplyNestedDescriptionsAreBrokenData) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    assets.Write("atlases/deep.json", "{\"frames\": {}, \"extra\": " + deep + "}");
+    assets.Write("atlases/deep.clips.json", "{\"atlas\": \"hero\", \"clips\": {}, \"extra\": " + deep + "}");
+    support::LogCapture errors;
+    EXPECT_EQ(host.Systems().Find<engine::AtlasCache>()->Find("deep"), nullptr);
+    EXPECT_EQ(host.Systems().Find<engine::SpriteClipCache>()->Find("deep"), nullptr);
+    ASSERT_EQ(errors.Errors().size(), 2u);
+    EXPECT_TRUE(errors.Contains("deep.json: arrays and objects nested deeper than")) << errors.Errors()[0];
+    EXPECT_TRUE(errors.Contains("deep.clips.json: arrays and objects nested deeper than")) << errors.Errors()[1];
+}
+
 }  // namespace

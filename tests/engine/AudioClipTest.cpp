@@ -72,6 +72,13 @@ TEST(AudioClip, BrokenFilesGiveNothingAndOneErrorNamingTheClip) {
              w.replace(24, 4, std::string(4, '\0'));
              return w;
          }()},
+        // Once read as a rate of -1.
+        {"sample rate 0xFFFFFFFF",
+         [&] {
+             std::string w = good;
+             w.replace(24, 4, std::string(4, '\xFF'));
+             return w;
+         }()},
         {"block align wrong", with(32, 7)},
         {"data cut short", good.substr(0, good.size() - 2)},
         {"no data chunk", good.substr(0, 36)},

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/platform/DiskFileStore.h"
@@ -86,20 +87,25 @@ TEST(FileSettingsStore, EveryChangeIsOnDiskWhenItReturns) {
     EXPECT_EQ(reader.GetString("LangueCode"), "Ko");
     EXPECT_FLOAT_EQ(reader.GetFloat("volume"), 0.4f);
     EXPECT_FALSE(reader.HasKey("gone"));
-    EXPECT_EQ(std::filesystem::directory_iterator(temp.Path())->path().filename(), kFile);
+    // Nothing but the file and the last good copy the reader kept of it.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) names.insert(entry.path().filename());
+    EXPECT_EQ(names, (std::set<std::string>{kFile, std::string(kFile) + FileSettingsStore::kLastGoodSuffix}));
 }
 
 TEST(FileSettingsStore, CrashAtAnyPointLeavesOldOrNewSettings) {
     for (const Change& change : kChanges) {
         MemoryFileStore probe;
         WriteOldSettings(probe);
-        const int before = probe.ChangeCount();
+        int changesPerWrite = 0;
         {
+            // Opening keeps a last good copy first; only the change's own writes are walked.
             FileSettingsStore store(probe);
+            const int before = probe.ChangeCount();
             ASSERT_TRUE(change.apply(store)) << change.label;
+            changesPerWrite = probe.ChangeCount() - before;
         }
         const std::string newFile = *probe.Read(kFile);
-        const int changesPerWrite = probe.ChangeCount() - before;
         ASSERT_GT(changesPerWrite, 0);
 
         for (int crashAt = 0; crashAt < changesPerWrite; ++crashAt) {
@@ -216,6 +222,36 @@ TEST(FileSettingsStore, DamagedFileLoadsAsEmptyAndIsReplacedOnWrite) {
 
         ASSERT_TRUE(store.SetString("LangueCode", "En"));
         EXPECT_EQ(FileSettingsStore(files).GetString("LangueCode"), "En");
+    }
+}
+
+// A settings file damaged or deleted once took every setting with it, the save's check value too.
+TEST(FileSettingsStore, ADamagedOrDeletedFileFallsBackToTheLastGoodCopy) {
+    const std::string lastGood = std::string(kFile) + FileSettingsStore::kLastGoodSuffix;
+    for (const char* damage : std::initializer_list<const char*>{"{\"LangueCode\":", "", nullptr}) {
+        SCOPED_TRACE(damage == nullptr ? "deleted" : damage);
+        MemoryFileStore files;
+        WriteOldSettings(files);
+        {
+            FileSettingsStore opened(files);  // keeps the copy
+            EXPECT_FALSE(opened.Damaged());
+            ASSERT_TRUE(opened.SetString("added", "later"));
+        }
+        EXPECT_TRUE(files.Exists(lastGood));
+        if (damage != nullptr) {
+            files.Put(kFile, damage);
+        } else {
+            files.Remove(kFile);
+        }
+        support::LogCapture log;
+        FileSettingsStore store(files);
+        EXPECT_TRUE(store.Damaged());
+        ExpectOldSettings(store);  // as the copy had them, before "added"
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Contains("using the last good copy")) << log.Errors()[0];
+        // The next write makes the file whole again.
+        ASSERT_TRUE(store.SetString("added", "again"));
+        EXPECT_FALSE(FileSettingsStore(files).Damaged());
     }
 }
 

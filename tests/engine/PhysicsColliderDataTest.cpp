@@ -11,6 +11,7 @@
 namespace {
 
 using engine::BoxCollider;
+using engine::Object;
 using engine::Template;
 using engine::Vector3;
 
@@ -49,6 +50,34 @@ TEST_F(PhysicsColliderDataTest, ANegativeSizeIsBrokenData) {
         EXPECT_FALSE(Template::Find("Bad"));
         ASSERT_FALSE(_errors.empty());
         EXPECT_NE(_errors[0].find("size"), std::string::npos) << _errors[0];
+    }
+}
+
+// A box (or a scale) far beyond any stage once made the grid count its cells past the int range
+// and push billions of them.
+TEST_F(PhysicsColliderDataTest, AHugeBoxOrScaleIsMetWithoutFillingTheGrid) {
+    for (const char* entry :
+         {R"("components": [{"type": "BoxCollider", "fields": {"size": [1e16, 1e16, 1], "isTrigger": true}}])",
+          R"("scale": [1e16, 1e16, 1], "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}])"}) {
+        SCOPED_TRACE(entry);
+        _assets.Template("Huge", std::string(R"({"name": "Huge", )") + entry + "}");
+        _engine.SetAssetsRoot(_assets.Root());
+        Template huge = Template::Find("Huge");
+        ASSERT_TRUE(huge) << (_errors.empty() ? "" : _errors[0]);
+        BoxCollider* box = huge.Instantiate()->GetComponent<BoxCollider>();
+        engine::GameObject* small = engine::GameObject::Create("Small");
+        small->GetTransform().SetPosition({5.0f, 5.0f, 0.0f});
+        small->AddComponent<BoxCollider>();
+        _engine.RunFrame(1.0 / 60.0);
+        std::vector<BoxCollider*> found = engine::PhysicsWorld::Of(_engine).OverlapPoint({1e5f, -1e5f});
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0], box);
+        EXPECT_EQ(engine::PhysicsWorld::Of(_engine).OverlapPoint({5.0f, 5.0f}).size(), 2u);
+        // The box is held to the largest extent a collider may have.
+        EXPECT_LE(box->WorldBounds().extents.x, BoxCollider::MaxExtent);
+        Object::Destroy(&box->GetGameObject());
+        Object::Destroy(small);
+        _engine.RunFrame(1.0 / 60.0);
     }
 }
 

@@ -86,14 +86,22 @@ TEST_F(SceneLoadingTest, BrokenSceneDataNamesTheFileAndFieldAndChangesNothing) {
          "objects[0].components[0].fields.partner", "no object with id \"b\""},
     };
     ASSERT_FALSE(_engine.LoadSceneNow("First"));
-    std::string deep = R"({"objects": [)";
-    for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
-    for (int i = 0; i < 20000; ++i) deep += "]}";
-    _assets.Scene("Deep", deep + "]}");
+    auto nested = [](int levels) {
+        std::string deep = R"({"objects": [)";
+        for (int i = 0; i < levels; ++i) deep += R"({"name": "n", "children": [)";
+        for (int i = 0; i < levels; ++i) deep += "]}";
+        return deep + "]}";
+    };
+    _assets.Scene("Deep", nested(100));
     std::optional<engine::DataError> tooDeep = _engine.LoadSceneNow("Deep");
     ASSERT_TRUE(tooDeep);
     EXPECT_EQ(tooDeep->field.rfind("objects[0].children[0].children[0]", 0), 0u) << tooDeep->Text();
     EXPECT_NE(tooDeep->message.find("nested deeper than"), std::string::npos) << tooDeep->Text();
+    // Far deeper, the file is refused as it is read.
+    _assets.Scene("VeryDeep", nested(20000));
+    tooDeep = _engine.LoadSceneNow("VeryDeep");
+    ASSERT_TRUE(tooDeep);
+    EXPECT_EQ(tooDeep->message, "arrays and objects nested deeper than 256 levels") << tooDeep->Text();
     for (const auto& c : cases) {
         if (c.text != nullptr) _assets.Scene(c.name, c.text);
         std::string file = (_assets.Root() / "scenes" / (std::string(c.name) + ".json")).string();

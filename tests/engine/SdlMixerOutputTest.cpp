@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/SdlMixerOutput.h"
 #include "engine/audio/SilentOutput.h"
 #include "engine/audio/SoundSource.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,6 +36,22 @@ protected:
 
     std::unique_ptr<SdlMixerOutput> _out;
 };
+
+// Without a sound device the game plays on silently: a warning, not an error.
+TEST(SdlMixerOutputFallbackTest, NoSoundDeviceIsAWarningAndTheGamePlaysSilently) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    std::unique_ptr<SoundOutput> output;
+    {
+        support::LogCapture log;
+        output = SoundOutput::Create(false);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind("warning: no sound device", 0), 0u) << log.Errors()[0];
+    }
+    before != nullptr ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    EXPECT_NE(dynamic_cast<engine::SilentOutput*>(output.get()), nullptr);
+}
 
 TEST_F(SdlMixerOutputTest, SourcesPlayPauseResumeAndStopOnTheDevice) {
     SoundSource music;

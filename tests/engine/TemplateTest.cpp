@@ -4,6 +4,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/ObjectBuilder.h"
 #include "engine/kernel/Template.h"
+#include "engine/kernel/TemplateLibrary.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST_F(TemplateTest, NestingHasALimitAcrossTemplatesAndDeepDataIsBrokenDataNotAC
     _assets.Template("AtLimit", nested(limit - 1, R"({"name": "leaf"})"));
     EXPECT_TRUE(Template::Find("AtLimit")) << (_errors.empty() ? "" : _errors[0]);
 
-    _assets.Template("Deep", nested(20000, R"({"name": "leaf"})"));
+    _assets.Template("Deep", nested(limit + 20, R"({"name": "leaf"})"));
     _assets.Template("Half", nested(limit / 2, R"({"name": "leaf"})"));
     _assets.Template("TwoHalves", nested(limit / 2, R"({"template": "Half"})"));
     // Naming a deep template in a field of a deep object nests nothing.
@@ -245,6 +246,72 @@ TEST_F(TemplateTest, NestingHasALimitAcrossTemplatesAndDeepDataIsBrokenDataNotAC
         EXPECT_NE(_errors[0].find("nested deeper than"), std::string::npos) << _errors[0];
         EXPECT_NE(_errors[0].find(".json: children[0].children[0]"), std::string::npos) << _errors[0];
     }
+    // Data nested far deeper is refused as it is read, before anything copies it level by level.
+    _assets.Template("VeryDeep", nested(45000, R"({"name": "leaf"})"));
+    _assets.Template("DeepField", R"({"name": "n", "components": [{"type": "Settings", "fields": {"steps": )" +
+                                      std::string(90000, '[') + std::string(90000, ']') + "}}]}");
+    for (const char* name : {"VeryDeep", "DeepField"}) {
+        _errors.clear();
+        EXPECT_FALSE(Template::Find(name)) << name;
+        ASSERT_EQ(_errors.size(), 1u) << name;
+        EXPECT_NE(_errors[0].find("arrays and objects nested deeper than"), std::string::npos) << _errors[0];
+    }
+}
+
+// Thirty small files that each include the next twice once built 2^30 objects; a chain of
+// thousands of templates ran out of stack. Each load has a budget of objects and include levels.
+TEST_F(TemplateTest, ALoadBuildsABoundedNumberOfObjectsAndIncludesABoundedDepth) {
+    const int doublings = 30;
+    for (int i = 0; i < doublings; ++i) {
+        std::string next = "Doubling" + std::to_string(i + 1);
+        _assets.Template("Doubling" + std::to_string(i), i + 1 < doublings
+                                                             ? R"({"name": "d", "children": [{"template": ")" + next +
+                                                                   R"("}, {"template": ")" + next + R"("}]})"
+                                                             : std::string(R"({"name": "leaf"})"));
+    }
+    // Shallow and wide: nine levels that each include the next four times.
+    for (int i = 0; i < 9; ++i) {
+        std::string next = R"({"template": "Wide)" + std::to_string(i + 1) + R"("})";
+        _assets.Template("Wide" + std::to_string(i), i + 1 < 9 ? R"({"name": "w", "children": [)" + next + "," + next +
+                                                                     "," + next + "," + next + "]}"
+                                                               : std::string(R"({"name": "leaf"})"));
+    }
+    const int chain = 6000;
+    for (int i = 0; i < chain; ++i) {
+        _assets.Template("Chain" + std::to_string(i), i + 1 < chain
+                                                          ? R"({"template": "Chain)" + std::to_string(i + 1) + R"("})"
+                                                          : std::string(R"({"name": "end"})"));
+    }
+    // A chain of templates named in fields counts too.
+    for (int i = 0; i < chain; ++i) {
+        _assets.Template("Named" + std::to_string(i),
+                         R"({"name": "n", "components": [{"type": "Settings", "fields": {"spawn": "Named)" +
+                             std::to_string(i + 1 < chain ? i + 1 : i) + R"("}}]})");
+    }
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"Doubling0", "deeper than"},
+        {"Wide0", "objects in one load"},
+        {"Chain0", "deeper than"},
+        {"Named0", "deeper than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _errors.clear();
+        EXPECT_FALSE(Template::Find(c.name));
+        ASSERT_EQ(_errors.size(), 1u);
+        EXPECT_NE(_errors[0].find(c.message), std::string::npos) << _errors[0];
+        EXPECT_EQ(_errors[0].find('\n'), std::string::npos) << _errors[0];
+    }
+    // Within the budget both are fine, and a template read once counts nothing in later loads.
+    const int depth = engine::TemplateLibrary::MaxIncludeDepth;
+    EXPECT_TRUE(Template::Find("Chain" + std::to_string(chain - depth))) << (_errors.empty() ? "" : _errors.back());
+    Template wide = Template::Find("Doubling" + std::to_string(doublings - 13));  // 8191 objects
+    ASSERT_TRUE(wide) << (_errors.empty() ? "" : _errors.back());
+    EXPECT_NE(wide.Instantiate(), nullptr);
+    EXPECT_NE(wide.Instantiate(), nullptr);
 }
 
 TEST_F(TemplateTest, ATemplateMayNameItselfInAField) {

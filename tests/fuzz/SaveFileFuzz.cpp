@@ -85,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         FUZZ_CHECK(form != 3, "a file under a foreign check value never loads");
         if (form == 1 || form == 2) FUZZ_CHECK(record.has_value(), "only a record loads");
+        if (form == 0) {
+            // No check value stored: only a file that deciphers to a record loads, and its value is
+            // stored again.
+            const std::optional<std::string> plain = fuzz::Decipher(raw);
+            FUZZ_CHECK(plain && JsonForm::Read<Record>(*plain).has_value(), "only a record loads");
+            FUZZ_CHECK(plain && settings.GetString(Stream::CheckValueKey) == CheckValue::GetParameterCheckSum(*plain),
+                       "a save loaded without its check value has it stored again");
+        }
     }
     if (form == 2) {
         FUZZ_CHECK(!files.Exists(Stream::SaveTempFileName), "the pending save is finished");

@@ -19,7 +19,10 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true' INT TERM EXIT
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t" "$here/regressions/$t"
-  "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+  # As in the bounded runs (CMakeLists.txt): scene data far longer than its seeds.
+  length=()
+  [ "$t" = scene_data ] && length=(-max_len=1048576)
+  "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${length[@]}" \
     -artifact_prefix="$work/artifacts/$t-" "$work/$t" "$here/corpus/$t" "$here/regressions/$t" \
     >"$work/$t.log" 2>&1 &
   pids+=($!)

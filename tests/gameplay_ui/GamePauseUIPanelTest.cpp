@@ -6,6 +6,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
 #include "gameplay_ui/GamePauseUIPanel.h"
+#include "gameplay_ui/PanelSupport.h"
 
 namespace {
 
@@ -119,8 +120,9 @@ TEST_F(GamePauseUIPanelTest, AFailedSaveHidesTheBusyIndicatorAndARetryDoesNotCou
     Open();
     platform.Settings().RefuseWrites();
     ASSERT_TRUE(Tap(Button("SelectButton")));
-    RunUntilCodes(2);
-    EXPECT_EQ(codes, (std::vector<int>{9001, 9002})) << "no leaving code for a save that failed";
+    RunUntilCodes(3);
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002}))
+        << "the player is told, and no leaving code for a save that failed";
     EXPECT_FALSE(pause->IsSaving());
     EXPECT_FALSE(Enabled("PlayButton")) << "the play is closed: it cannot go on";
 
@@ -130,6 +132,20 @@ TEST_F(GamePauseUIPanelTest, AFailedSaveHidesTheBusyIndicatorAndARetryDoesNotCou
     RunUntilCodes(3);
     EXPECT_EQ(codes, (std::vector<int>{9001, 201, 9002}));
     EXPECT_EQ(userData->GetGameItemCount(2), coinsBefore + 40);
+}
+
+TEST_F(GamePauseUIPanelTest, TwoFailedSavesInARowLeaveWithTheProgressInMemory) {
+    PlayAStage();
+    const int coinsBefore = userData->GetGameItemCount(2);
+    Open();
+    platform.Settings().RefuseWrites();
+    ASSERT_TRUE(Tap(Button("RestartButton")));
+    RunUntilCodes(3);
+    ASSERT_TRUE(Tap(Button("RestartButton")));
+    RunUntilCodes(7);
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002, 9001, PanelSupport::CodeSaveFailed,
+                                       GamePauseUIPanel::CodeRestart, 9002}));
+    EXPECT_EQ(userData->GetGameItemCount(2), coinsBefore + 40) << "the play's coins are kept, once";
 }
 
 struct MissionCase {

@@ -8,6 +8,7 @@
 #include "gameplay_ui/GameResultFailureUIPanel.h"
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
 #include "gameplay_ui/MissionResultContainer.h"
+#include "gameplay_ui/PanelSupport.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ TEST_F(SuccessPanelTest, AFailedSaveHidesTheIndicatorAndTheRetryDoesNotCompleteA
     ASSERT_TRUE(RunUntil([&] { return MenuReady(); }));
     platform.Settings().RefuseWrites();
     ASSERT_TRUE(Tap(*Find(*root, "Menu/NextButton")));
-    ASSERT_TRUE(RunUntil([&] { return codes.size() == 2; }, 10));
-    EXPECT_EQ(codes, (std::vector<int>{9001, 9002}));
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
+    // The player is told (a toast, shown by the game rules) and stays on the panel.
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002}));
     EXPECT_EQ(userData->SelectStageLevel, 2);
     platform.Settings().RefuseWrites(false);
     codes.clear();
@@ -116,6 +118,24 @@ TEST_F(SuccessPanelTest, AFailedSaveHidesTheIndicatorAndTheRetryDoesNotCompleteA
     ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
     EXPECT_EQ(codes, (std::vector<int>{9001, 101, 9002}));
     EXPECT_EQ(userData->SelectStageLevel, 2) << "not moved on a second time";
+}
+
+// A disk that stays full once left the player on the clear panel for good: a second failure in a
+// row goes on, with the progress kept in memory, and what was saved before is still there.
+TEST_F(SuccessPanelTest, TwoFailedSavesInARowGoOnWithTheProgressInMemory) {
+    ASSERT_TRUE(platform.Files().Write(DataStreamManager::SaveFileName, "the earlier save"));
+    Appear();
+    CloseMission(*root);
+    ASSERT_TRUE(RunUntil([&] { return MenuReady(); }));
+    platform.Settings().RefuseWrites();
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(Tap(*Find(*root, "Menu/SelectButton")));
+        ASSERT_TRUE(RunUntil([&] { return codes.size() == (press == 0 ? 3u : 7u); }, 10));
+    }
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002, 9001, PanelSupport::CodeSaveFailed,
+                                       GameResultSuccessUIPanel::CodeSelectMap, 9002}));
+    EXPECT_TRUE(userData->CheckCompleteStage(1)) << "the clear is kept in memory";
+    EXPECT_EQ(platform.Files().Read(DataStreamManager::SaveFileName), "the earlier save");
 }
 
 TEST_F(SuccessPanelTest, AfterAFailedSaveEachButtonDoesItsOwnStepAndTheStageIsCompletedOnce) {
@@ -140,7 +160,7 @@ TEST_F(SuccessPanelTest, AfterAFailedSaveEachButtonDoesItsOwnStepAndTheStageIsCo
         ASSERT_TRUE(RunUntil([&] { return Enabled(menu, "Menu/RestartButton"); }));
         platform.Settings().RefuseWrites();
         ASSERT_TRUE(Tap(*Find(menu, c.first)));
-        ASSERT_TRUE(RunUntil([&] { return codes.size() == 2; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
         const int mission = userData->GetStageMissionData(2).IndexNumber;
         platform.Settings().RefuseWrites(false);
         codes.clear();
@@ -249,6 +269,23 @@ TEST_F(FailurePanelTest, DecliningShowsTheMissionThenTheCardAndTheMenuLeaves) {
     ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
     EXPECT_EQ(codes, (std::vector<int>{9001, 201, 9002}));
     EXPECT_TRUE(userData->IsGameCorrectDone);
+}
+
+TEST_F(FailurePanelTest, AFailedSaveIsToldAndASecondOneLeavesWithTheProgressInMemory) {
+    AppearUntilReviveOffered();
+    ASSERT_TRUE(Tap(*Find(*root, "Revive/ReviveCancel")));
+    CloseMission(*root);
+    ASSERT_TRUE(RunUntil([&] { return Enabled(*root, "Menu/RestartButton"); }));
+    codes.clear();
+    platform.Settings().RefuseWrites();
+    ASSERT_TRUE(Tap(*Find(*root, "Menu/SelectButton")));
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002}));
+    ASSERT_TRUE(Tap(*Find(*root, "Menu/SelectButton")));
+    ASSERT_TRUE(RunUntil([&] { return codes.size() == 7; }, 10));
+    EXPECT_EQ(codes, (std::vector<int>{9001, PanelSupport::CodeSaveFailed, 9002, 9001, PanelSupport::CodeSaveFailed,
+                                       201, 9002}));
+    EXPECT_TRUE(userData->IsGameCorrectDone) << "the play is closed in memory";
 }
 
 }  // namespace

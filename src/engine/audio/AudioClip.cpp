@@ -69,7 +69,8 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::strin
             if (format != 1) return fail("fmt chunk: only PCM samples are played");
             if (channels < 1 || channels > 2) return fail("fmt chunk: only mono and stereo are played");
             if (bits != 8 && bits != 16) return fail("fmt chunk: only 8- and 16-bit samples are played");
-            if (rate == 0 || blockAlign != channels * bits / 8) return fail("fmt chunk: inconsistent sample layout");
+            if (rate == 0 || rate > MaxSampleRate) return fail("fmt chunk: sample rate out of range");
+            if (blockAlign != channels * bits / 8) return fail("fmt chunk: inconsistent sample layout");
             auto clip = std::shared_ptr<AudioClip>(new AudioClip());
             clip->_name = std::move(name);
             clip->_sampleRate = static_cast<int>(rate);

@@ -16,6 +16,9 @@ namespace engine {
 // change once made; a sound source compares clips by identity.
 class AudioClip {
 public:
+    // The highest sample rate read, samples a second; far above what any sound device plays.
+    static constexpr uint32_t MaxSampleRate = 384000;
+
     // Reads a whole WAV file; gives nothing for anything else, after one logged error naming the
     // clip, or with the reason in `error` (and nothing logged) when one is given.
     static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string wavBytes,

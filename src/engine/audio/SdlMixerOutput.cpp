@@ -20,11 +20,11 @@ int MixerVolume(float volume) {
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("no sound device: ") + SDL_GetError());
+        Log::Warning(std::string("no sound device, playing without sound: ") + SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no sound device: ") + Mix_GetError());
+        Log::Warning(std::string("no sound device, playing without sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

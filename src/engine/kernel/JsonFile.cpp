@@ -1,8 +1,11 @@
 #include "engine/kernel/JsonFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -36,16 +39,50 @@ public:
     std::string message;
 };
 
+// How deep the text's arrays and objects nest, looking no further once past `limit`; brackets
+// inside strings do not count.
+int NestingOf(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::optional<Json> JsonFile::Read(const std::filesystem::path& path, DataError& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = {path.string(), "", "cannot open the file"};
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) {
+        error = {path.string(), "", "cannot read the file"};
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(size) > MaxBytes) {
+        error = {path.string(), "", "larger than " + std::to_string(MaxBytes / (1024 * 1024)) + " MB"};
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), size)) {
         error = {path.string(), "", "cannot read the file"};
         return std::nullopt;
     }
@@ -53,6 +90,10 @@ std::optional<Json> JsonFile::Read(const std::filesystem::path& path, DataError&
 }
 
 std::optional<Json> JsonFile::Parse(std::string_view text, const std::string& file, DataError& error) {
+    if (NestingOf(text, MaxDepth) > MaxDepth) {
+        error = {file, "", "arrays and objects nested deeper than " + std::to_string(MaxDepth) + " levels"};
+        return std::nullopt;
+    }
     Json value = Json::parse(text, nullptr, false);
     if (!value.is_discarded()) return value;
     SyntaxErrorListener listener;

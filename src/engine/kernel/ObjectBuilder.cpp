@@ -141,6 +141,11 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const Json& entry, const 
             Fail(Join(path, "name"), "expected the object's name");
             return nullptr;
         }
+        // Every object of a load is made here, those of included templates too.
+        if (!_templates.CountObject()) {
+            Fail(path, "more than " + std::to_string(TemplateLibrary::MaxObjectsPerLoad) + " objects in one load");
+            return nullptr;
+        }
         object = GameObject::MakeDetached(name->get<std::string>());
     }
 

@@ -7,6 +7,7 @@
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ObjectBuilder.h"
 #include "engine/kernel/ResourceName.h"
+#include "engine/kernel/TemplateLibrary.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ std::optional<DataError> SceneLoader::Build(TemplateLibrary& templates, const As
         return DataError{file, "objects", "expected an array of object entries"};
     }
 
+    TemplateLibrary::LoadScope load(templates);
     ObjectBuilder builder(templates, file);
     std::vector<std::unique_ptr<GameObject>> built;
     for (std::size_t i = 0; i < objects->size(); ++i) {

@@ -17,6 +17,14 @@ TemplateLibrary::TemplateLibrary(Engine& engine, const AssetFolders& assets, con
 
 TemplateLibrary::~TemplateLibrary() = default;
 
+TemplateLibrary::LoadScope::LoadScope(TemplateLibrary& library) : _library(library) {
+    if (_library._loads++ == 0) _library._objectsBuilt = 0;
+}
+
+TemplateLibrary::LoadScope::~LoadScope() {
+    --_library._loads;
+}
+
 void TemplateLibrary::Clear() {
     _templates.clear();
 }
@@ -29,21 +37,36 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
     if (!path) return Template();
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(*path, ignored)) return Template();
+    // A chain of templates each including the next would otherwise read them all, one stack frame
+    // inside another.
+    if (_including >= MaxIncludeDepth) {
+        error = DataError{path->string(), "",
+                          "templates include templates deeper than " + std::to_string(MaxIncludeDepth) + " levels"};
+        return Template();
+    }
+    LoadScope load(*this);
+    ++_including;
+    Template found = Read(name, *path, error);
+    --_including;
+    return found;
+}
 
+Template TemplateLibrary::Read(std::string_view name, const std::filesystem::path& path,
+                               std::optional<DataError>& error) {
     DataError readError;
-    std::optional<Json> root = JsonFile::Read(*path, readError);
+    std::optional<Json> root = JsonFile::Read(path, readError);
     if (!root) {
         error = readError;
         return Template();
     }
     if (!root->is_object()) {
-        error = DataError{path->string(), "", "expected one object entry"};
+        error = DataError{path.string(), "", "expected one object entry"};
         return Template();
     }
     auto data = std::make_shared<TemplateData>();
     data->library = this;
     data->name = std::string(name);
-    data->file = path->string();
+    data->file = path.string();
     data->root = std::move(*root);
     // Listed before its prototype is built, so that its own fields may name it.
     _templates.emplace(data->name, data);
@@ -63,6 +86,7 @@ Template TemplateLibrary::Find(std::string_view name, std::optional<DataError>& 
 
 std::unique_ptr<GameObject> TemplateLibrary::BuildTree(const TemplateData& data, std::optional<DataError>& error) {
     if (_building.contains(data.name)) return nullptr;
+    LoadScope load(*this);
     _building.insert(data.name);
     ObjectBuilder builder(*this, data.file);
     std::unique_ptr<GameObject> root = builder.BuildObject(data.root, "");
@@ -73,6 +97,10 @@ std::unique_ptr<GameObject> TemplateLibrary::BuildTree(const TemplateData& data,
         return nullptr;
     }
     return root;
+}
+
+bool TemplateLibrary::CountObject() {
+    return ++_objectsBuilt <= MaxObjectsPerLoad;
 }
 
 }  // namespace engine

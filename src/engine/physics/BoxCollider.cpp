@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/kernel/ComponentRegistry.h"
@@ -65,7 +66,8 @@ Bounds BoxCollider::WorldBounds() const {
     Vector3 scale = transform.LossyScale();
     Vector3 center = transform.Position() + Vector3::Scale(_center, scale);
     Vector3 extents = Vector3::Scale(_size, scale) * 0.5f;
-    return {center, {std::abs(extents.x), std::abs(extents.y), std::abs(extents.z)}};
+    auto cap = [](float extent) { return std::min(std::abs(extent), MaxExtent); };  // NaN stays NaN
+    return {center, {cap(extents.x), cap(extents.y), cap(extents.z)}};
 }
 
 const std::string& BoxCollider::Tag() const {

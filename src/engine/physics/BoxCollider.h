@@ -32,6 +32,10 @@ public:
     BoxCollider() = default;
     ~BoxCollider() override;
 
+    // The largest half-size a world box has, in world units: far beyond any stage, and small enough
+    // that the grid of the contact pass stays small.
+    static constexpr float MaxExtent = 1e6f;
+
     // Makes scene and template data able to name "BoxCollider" with "center", "size", "isTrigger".
     static void Register(ComponentRegistry& registry);
 

@@ -66,7 +66,9 @@ void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
     for (std::uint32_t i = 0; i < _entries.size(); ++i) {
         const Entry& e = _entries[i];
         std::int64_t x0 = CellOf(e.minX), x1 = CellOf(e.maxX), y0 = CellOf(e.minY), y1 = CellOf(e.maxY);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > MaxCellsPerEntry) {
+        // Each span fits in 33 bits, their product does not: compare each side first.
+        std::int64_t spanX = x1 - x0 + 1, spanY = y1 - y0 + 1;
+        if (spanX > MaxCellsPerEntry || spanY > MaxCellsPerEntry || spanX * spanY > MaxCellsPerEntry) {
             _large.push_back(i);
             continue;
         }

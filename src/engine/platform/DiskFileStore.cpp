@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -45,11 +46,21 @@ private:
 }  // namespace
 
 DiskFileStore::DiskFileStore(std::filesystem::path folder) : _folder(std::move(folder)) {
+    // The folders about to be made, innermost first: each is only durable once the folder holding
+    // it has been flushed, as a renamed file is.
+    std::vector<std::filesystem::path> made;
     std::error_code error;
+    for (std::filesystem::path at = std::filesystem::absolute(_folder, error);
+         !error && !at.empty() && !std::filesystem::exists(at, error); at = at.parent_path()) {
+        made.push_back(at);
+        if (at == at.parent_path()) break;
+    }
     std::filesystem::create_directories(_folder, error);
     if (error) {
         Log::Error("Cannot create the data folder \"" + _folder.string() + "\": " + error.message());
+        return;
     }
+    for (const std::filesystem::path& folderMade : made) SyncFolderAt(folderMade.parent_path());
 }
 
 std::filesystem::path DiskFileStore::DefaultFolder() {
@@ -196,9 +207,13 @@ bool DiskFileStore::Remove(std::string_view name) {
 }
 
 bool DiskFileStore::SyncFolder() const {
-    Descriptor fd(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return SyncFolderAt(_folder);
+}
+
+bool DiskFileStore::SyncFolderAt(const std::filesystem::path& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.Valid() || ::fsync(fd.Get()) != 0) {
-        Log::Error("Flushing the data folder \"" + _folder.string() + "\" failed: " + std::strerror(errno));
+        Log::Error("Flushing the folder \"" + folder.string() + "\" failed: " + std::strerror(errno));
         return false;
     }
     return true;

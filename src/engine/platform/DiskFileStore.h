@@ -10,7 +10,7 @@ namespace engine {
 // before they report success, and a rename is made durable by syncing the folder too.
 class DiskFileStore : public FileStore {
 public:
-    // Creates the folder when it is missing.
+    // Creates the folder when it is missing, and makes it durable in the folder that holds it.
     explicit DiskFileStore(std::filesystem::path folder);
 
     std::optional<std::string> Read(std::string_view name) const override;
@@ -31,6 +31,8 @@ protected:
 
 private:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    // Flushes a folder's entries to disk; false (logged) when that failed.
+    static bool SyncFolderAt(const std::filesystem::path& folder);
 
     std::filesystem::path _folder;
 };

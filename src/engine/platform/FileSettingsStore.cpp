@@ -61,30 +61,46 @@ FileSettingsStore::FileSettingsStore(FileStore& files, std::string fileName)
 }
 
 void FileSettingsStore::Load() {
-    std::optional<std::string> text = _files.Read(_fileName);
-    if (!text) {
+    const std::string lastGoodName = _fileName + kLastGoodSuffix;
+    std::optional<std::string> text = _files.ReadAtMost(_fileName, kMaxFileBytes);
+    if (text && Adopt(*text)) {
+        // Kept for the day this file is damaged; a copy that cannot be written costs nothing now.
+        if (_files.ReadAtMost(lastGoodName, kMaxFileBytes) != text) _files.WriteAtomic(lastGoodName, *text);
         return;
     }
-    const json document = json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Log::Error("The settings file \"" + _fileName + "\" is unreadable; starting with no settings");
-        return;
+    const bool present = _files.Exists(_fileName);
+    std::optional<std::string> lastGood = _files.ReadAtMost(lastGoodName, kMaxFileBytes);
+    if (!present && !lastGood) return;  // a first launch
+    _damaged = true;
+    const std::string what = "The settings file \"" + _fileName + (present ? "\" is unreadable" : "\" is missing");
+    if (lastGood && Adopt(*lastGood)) {
+        Log::Error(what + "; using the last good copy");
+    } else {
+        Log::Error(what + "; starting with no settings");
     }
+}
+
+bool FileSettingsStore::Adopt(const std::string& text) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return false;
+    SettingsValues values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_string()) {
-            _values.Set(key, value.get<std::string>());
+            values.Set(key, value.get<std::string>());
         } else if (value.is_number_integer()) {
             const auto number = value.get<int64_t>();
             if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-                _values.Set(key, static_cast<int>(number));
+                values.Set(key, static_cast<int>(number));
             }
         } else if (value.is_number_float()) {
             const auto number = static_cast<float>(value.get<double>());
             if (std::isfinite(number)) {
-                _values.Set(key, number);
+                values.Set(key, number);
             }
         }
     }
+    _values = std::move(values);
+    return true;
 }
 
 bool FileSettingsStore::HasKey(std::string_view key) const {

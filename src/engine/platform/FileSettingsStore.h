@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/platform/FileStore.h"
@@ -9,11 +10,17 @@
 namespace engine {
 
 // The settings store kept as one JSON file among the data files. Every write replaces the whole
-// file atomically before it returns, so a crash leaves the old settings or the new ones. A file
-// that is missing or unreadable loads as no settings at all.
+// file atomically before it returns, so a crash leaves the old settings or the new ones. When the
+// store opens a file that reads well, a copy of it is kept beside it as the last good one; a file
+// that is unreadable, or missing while that copy is there, loads the copy instead (and the store
+// counts as damaged), else no settings at all.
 class FileSettingsStore : public SettingsStore {
 public:
     static constexpr const char* kDefaultFileName = "settings.json";
+    // Beside the file: "settings.json.last-good".
+    static constexpr const char* kLastGoodSuffix = ".last-good";
+    // A settings file is a handful of keys; anything larger is not one.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     // `files` must outlive the store.
     explicit FileSettingsStore(FileStore& files, std::string fileName = kDefaultFileName);
@@ -29,9 +36,12 @@ public:
     bool DeleteKey(std::string_view key) override;
 
     std::string LastFailure() const override { return _lastFailure; }
+    bool Damaged() const override { return _damaged; }
 
 private:
     void Load();
+    // Takes the values of a settings text; false, with nothing taken, when it is no settings file.
+    bool Adopt(const std::string& text);
     bool Store(std::string_view key, SettingsValues::Value value);
     // Persists `next` and adopts it only when it reached the disk.
     bool Commit(SettingsValues next);
@@ -41,6 +51,7 @@ private:
     std::string _fileName;
     SettingsValues _values;
     std::string _lastFailure;
+    bool _damaged = false;
 };
 
 }  // namespace engine

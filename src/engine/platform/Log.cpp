@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -17,6 +18,14 @@ void Log::Error(std::string_view message) {
         return;
     }
     std::fprintf(stderr, "error: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void Log::Warning(std::string_view message) {
+    if (CurrentSink()) {
+        CurrentSink()("warning: " + std::string(message));
+        return;
+    }
+    std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }

@@ -25,6 +25,11 @@ public:
 
     // Why the last refused write was refused, for the error log; never holds a stored value.
     virtual std::string LastFailure() const = 0;
+
+    // The stored settings could not be read whole when the store opened (damaged or deleted):
+    // what it holds came from the last good copy, or is nothing. A value read from it may be
+    // older than the data stored beside it.
+    virtual bool Damaged() const { return false; }
 };
 
 }  // namespace engine

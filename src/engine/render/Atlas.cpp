@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ResourceName.h"
@@ -101,6 +106,23 @@ private:
     DataError& _error;
 };
 
+// The size a PNG file's header gives, read before anything is decoded; false when the file is no
+// PNG picture.
+bool ReadPngSize(const std::filesystem::path& path, std::uint32_t& width, std::uint32_t& height) {
+    constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    if (std::memcmp(header, Signature, sizeof Signature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [&header](int at) {
+        return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
+               static_cast<std::uint32_t>(header[at + 2]) << 8 | static_cast<std::uint32_t>(header[at + 3]);
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    return true;
+}
+
 }  // namespace
 
 UnitRect AtlasFrame::Untrimmed(float ppu) const {
@@ -131,7 +153,8 @@ const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
     return found != _frames.end() ? &found->second : nullptr;
 }
 
-std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error) {
+std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error,
+                                         int maxPictureSide) {
     std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".json");
     if (!path) {
         error = {std::string(name), "", "not a valid atlas name"};
@@ -140,6 +163,10 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
     std::optional<Json> json = JsonFile::Read(*path, error);
     if (!json) return nullptr;
     std::string file = path->string();
+    if (!json->is_object()) {
+        error = {file, "", "expected an atlas object"};
+        return nullptr;
+    }
     auto image = json->find("image");
     std::string imageName = std::string(name) + ".png";
     if (image != json->end()) {
@@ -149,14 +176,26 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         }
         imageName = image->get<std::string>();
     }
-    // The picture sits beside the description; its name passes the same check as resource names.
+    // The picture sits in the atlases folder beside its description; its name passes the same check
+    // as resource names, and it is looked up by itself, overlay first.
     std::string stem =
         imageName.size() > 4 && imageName.ends_with(".png") ? imageName.substr(0, imageName.size() - 4) : "";
     std::optional<std::filesystem::path> picturePath =
-        stem.find('/') == std::string::npos ? ResourceName::PathUnder(path->parent_path(), "", stem, ".png")
-                                            : std::nullopt;
+        stem.find('/') == std::string::npos ? assets.PathOf("atlases", stem, ".png") : std::nullopt;
     if (!picturePath) {
         error = {file, "image", "expected a \".png\" file name beside the atlas"};
+        return nullptr;
+    }
+    std::uint32_t width = 0, height = 0;
+    if (!ReadPngSize(*picturePath, width, height)) {
+        error = {file, "image", "cannot read the picture: " + picturePath->string() + " is no PNG picture"};
+        return nullptr;
+    }
+    const auto side = static_cast<std::uint32_t>(std::clamp(maxPictureSide, 1, MaxPictureSide));
+    if (width == 0 || height == 0 || width > side || height > side) {
+        error = {file, "image",
+                 "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; at most " +
+                     std::to_string(side) + " a side is read"};
         return nullptr;
     }
     SDL_Surface* loaded = IMG_Load(picturePath->string().c_str());
@@ -170,15 +209,20 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         error = {file, "image", std::string("cannot convert the picture: ") + SDL_GetError()};
         return nullptr;
     }
-    return FromJson(std::string(name), file, json->dump(), SurfacePtr(rgba, SDL_FreeSurface), error);
+    return FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
 }
 
 std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string& file, const std::string& text,
                                              SurfacePtr picture, DataError& error) {
     std::optional<Json> json = JsonFile::Parse(text, file, error);
     if (!json) return nullptr;
+    return FromDocument(std::move(name), file, *json, std::move(picture), error);
+}
+
+std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json,
+                                                 SurfacePtr picture, DataError& error) {
     AtlasReader reader(file, error);
-    if (!json->is_object()) {
+    if (!json.is_object()) {
         reader.Fail("", "expected an atlas object");
         return nullptr;
     }
@@ -188,13 +232,13 @@ std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string
     }
     std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
     atlas->_name = std::move(name);
-    if (!reader.Fraction(*json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
+    if (!reader.Fraction(json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
     if (!(atlas->_pixelsPerUnit > 0.0f)) {
         reader.Fail("pixelsPerUnit", "expected a number above 0");
         return nullptr;
     }
-    auto frames = json->find("frames");
-    if (frames == json->end() || !frames->is_object()) {
+    auto frames = json.find("frames");
+    if (frames == json.end() || !frames->is_object()) {
         reader.Fail("frames", "expected an object of frames");
         return nullptr;
     }

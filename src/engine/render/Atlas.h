@@ -35,6 +35,7 @@
 #include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/Bounds.h"
 #include "engine/kernel/DataError.h"
+#include "engine/kernel/Json.h"
 
 struct SDL_Surface;
 
@@ -69,9 +70,15 @@ class Atlas {
 public:
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-    // Reads <root>/atlases/<name>.json and its picture. Broken data gives nothing and `error`
-    // names the file and the field.
-    static std::shared_ptr<const Atlas> Load(const AssetFolders& assets, std::string_view name, DataError& error);
+    // The largest picture side read, in pixels, whatever the renderer could take.
+    static constexpr int MaxPictureSide = 8192;
+
+    // Reads <root>/atlases/<name>.json and its picture, each found on its own (an overlay may
+    // replace either). A picture wider or taller than `maxPictureSide` (at most MaxPictureSide) is
+    // refused by its header, before it is decoded. Broken data gives nothing and `error` names
+    // the file and the field.
+    static std::shared_ptr<const Atlas> Load(const AssetFolders& assets, std::string_view name, DataError& error,
+                                             int maxPictureSide = MaxPictureSide);
     // Builds an atlas from a description already read and a picture in memory (tests).
     static std::shared_ptr<const Atlas> FromJson(std::string name, const std::string& file, const std::string& text,
                                                  SurfacePtr picture, DataError& error);
@@ -87,6 +94,9 @@ public:
 
 private:
     explicit Atlas(SurfacePtr picture);
+
+    static std::shared_ptr<const Atlas> FromDocument(std::string name, const std::string& file, const Json& json,
+                                                     SurfacePtr picture, DataError& error);
 
     std::string _name;
     float _pixelsPerUnit = 100.0f;

@@ -205,6 +205,14 @@ void Renderer::DrawCamera(const Camera& camera) {
     _drawList.clear();
 }
 
+int Renderer::MaxTextureSide() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_sdl, &info) != 0) return 0;
+    const int width = info.max_texture_width, height = info.max_texture_height;
+    if (width <= 0 || height <= 0) return std::max({0, width, height});  // a side of 0 has no limit
+    return std::min(width, height);
+}
+
 SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
     auto found = _atlasTextures.find(atlas.Id());
     if (found != _atlasTextures.end()) return found->second;

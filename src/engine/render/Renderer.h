@@ -77,6 +77,8 @@ public:
     // The vertical synchronisation paces a window's frames; without it the runner waits itself.
     bool HasVsync() const { return _vsync; }
     std::int64_t FramesDrawn() const { return _framesDrawn; }
+    // The widest and tallest texture the renderer takes, in pixels; 0 when it names no limit.
+    int MaxTextureSide() const;
 
     void RenderFrame();
     // Off: frames pass without drawing (a headless run draws only the frame it keeps).

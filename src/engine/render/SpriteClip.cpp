@@ -29,7 +29,7 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Load(const AssetFold
     }
     std::optional<Json> json = JsonFile::Read(*path, error);
     if (!json) return nullptr;
-    return Parse(std::string(name), path->string(), json->dump(), atlases, error);
+    return FromDocument(std::string(name), path->string(), *json, atlases, error);
 }
 
 std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string name, const std::string& file,
@@ -37,13 +37,19 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string na
                                                                   DataError& error) {
     std::optional<Json> json = JsonFile::Parse(text, file, error);
     if (!json) return nullptr;
+    return FromDocument(std::move(name), file, *json, atlases, error);
+}
+
+std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::FromDocument(std::string name, const std::string& file,
+                                                                         const Json& json, AtlasCache* atlases,
+                                                                         DataError& error) {
     auto fail = [&](const std::string& field, const std::string& message) {
         error = {file, field, message};
         return nullptr;
     };
-    if (!json->is_object()) return fail("", "expected a clip library object");
-    auto atlasName = json->find("atlas");
-    if (atlasName == json->end() || !atlasName->is_string() || !ResourceName::IsValid(atlasName->get<std::string>())) {
+    if (!json.is_object()) return fail("", "expected a clip library object");
+    auto atlasName = json.find("atlas");
+    if (atlasName == json.end() || !atlasName->is_string() || !ResourceName::IsValid(atlasName->get<std::string>())) {
         return fail("atlas", "expected an atlas name");
     }
     std::shared_ptr<const Atlas> atlas;
@@ -51,8 +57,8 @@ std::shared_ptr<const SpriteClipLibrary> SpriteClipLibrary::Parse(std::string na
         atlas = atlases->Find(atlasName->get<std::string>());
         if (atlas == nullptr) return fail("atlas", "no atlas \"" + atlasName->get<std::string>() + "\"");
     }
-    auto clips = json->find("clips");
-    if (clips == json->end() || !clips->is_object()) return fail("clips", "expected an object of clips");
+    auto clips = json.find("clips");
+    if (clips == json.end() || !clips->is_object()) return fail("clips", "expected an object of clips");
 
     std::shared_ptr<SpriteClipLibrary> library(new SpriteClipLibrary());
     library->_name = std::move(name);

@@ -25,6 +25,7 @@
 
 #include "engine/kernel/AssetFolders.h"
 #include "engine/kernel/DataError.h"
+#include "engine/kernel/Json.h"
 #include "engine/kernel/SystemSet.h"
 #include "engine/render/NamedCache.h"
 
@@ -65,6 +66,10 @@ public:
     const SpriteClip* FindClip(std::string_view clip) const;
 
 private:
+    static std::shared_ptr<const SpriteClipLibrary> FromDocument(std::string name, const std::string& file,
+                                                                 const Json& json, AtlasCache* atlases,
+                                                                 DataError& error);
+
     std::string _name;
     std::string _atlas;
     std::map<std::string, SpriteClip, std::less<>> _clips;

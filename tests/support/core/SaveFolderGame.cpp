@@ -82,3 +82,7 @@ int SaveFolderGame::Load() {
 int SaveFolderGame::Save() {
     return Run(_parts->dataStream->SaveUserData(_parts->userData->GetUserDataStruct()));
 }
+
+bool SaveFolderGame::SavePause() {
+    return _parts->dataStream->SavePauseUserData(_parts->userData->GetPauseUserDataStruct());
+}

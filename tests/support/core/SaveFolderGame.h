@@ -36,6 +36,8 @@ public:
     // when no result came.
     int Load();
     int Save();
+    // Writes the pause record of the play values, as the game does when it goes to the background.
+    bool SavePause();
 
 private:
     int Run(engine::Routine routine);
