@@ -1,9 +1,12 @@
 #include "MapSelectComponents.h"
 
+#include "CreditsUIContainer.h"
 #include "MapSelectMainUIMapContainer.h"
 #include "MapSelectMainUIPanel.h"
 #include "MapSelectPanelDepths.h"
 #include "MapSelectSceneUIManager.h"
+#include "SettingUIContainer.h"
+#include "SettingUIPanel.h"
 #include "StageInfoInMapContainer.h"
 #include "StageInfoPopUpContainer.h"
 #include "StageInfoUIPanel.h"
@@ -19,5 +22,8 @@ void MapSelectComponents::Register(engine::ComponentRegistry& registry) {
     MapSelectMainUIPanel::Register(registry);
     StageInfoPopUpContainer::Register(registry);
     StageInfoUIPanel::Register(registry);
+    SettingUIContainer::Register(registry);
+    CreditsUIContainer::Register(registry);
+    SettingUIPanel::Register(registry);
     MapSelectSceneUIManager::Register(registry);
 }

@@ -1,10 +1,15 @@
 #include "MapSelectSceneUIManager.h"
 
+#include <utility>
+
 #include "ExchangeUIPanel.h"
 #include "MapSelectMainUIPanel.h"
 #include "MapSelectSaveQueue.h"
+#include "SettingTexts.h"
+#include "SettingUIPanel.h"
 #include "StageInfoInMapContainer.h"
 #include "StageInfoUIPanel.h"
+#include "core/Constant.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/input/Input.h"
@@ -16,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay_ui/ExitUIPanel.h"
 #include "gameplay_ui/IndicatorIconUIPanel.h"
+#include "gameplay_ui/ItemPurchaseButton.h"
 #include "gameplay_ui/PanelSupport.h"
 #include "gameplay_ui/SelectItemInfoBallonContainer.h"
 #include "gameplay_ui/SelectItemInfoPopUpPanel.h"
@@ -48,6 +54,11 @@ void MapSelectSceneUIManager::Awake() {
     if (UIFrameBgPanel* frameBg = _UIFrameBgPanel.Get()) {
         frameBg->UIFrameBgPanelEvent.Subscribe([](UIFrameBgPanel*, int) {});
         frameBg->InitUIFrameBgPanel();
+    }
+    if (SettingUIPanel* settings = _settingUIPanel.Get()) {
+        settings->SettingUIPanelEvent.Subscribe(this, &MapSelectSceneUIManager::SettingUIPanelEvent);
+        settings->SetSaveQueue(_saves.get());
+        settings->InitSettingUIPanel();
     }
     if (StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get()) {
         stageInfo->StageInfoUIPanelEvent.Subscribe(this, &MapSelectSceneUIManager::StageInfoUIPanelEvent);
@@ -162,13 +173,47 @@ void MapSelectSceneUIManager::MapSelectMainUIPanelEvent(MapSelectMainUIPanel* /*
         }
         return;
     }
-    // The settings (201) have no panel in this scene yet; the ruby button (101) does nothing.
+    if (state == MapSelectMainUIPanel::CodeSetting) {
+        if (SettingUIPanel* settings = _settingUIPanel.Get()) {
+            SetFrameBg(PopUpDepth);
+            settings->PopUpSettingUIContainer();
+        }
+        return;
+    }
+    // The ruby button (101) does nothing.
     if (state != MapSelectMainUIPanel::CodeStageSelected || stage == nullptr) return;
     StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
     if (stageInfo == nullptr) return;
     SetFrameBg(PopUpDepth);
     if (UserDataManager* userData = Managers::UserData()) userData->SelectStageLevel = stage->StageIndexNumber.Get();
     stageInfo->PopUpStageInfoPopUpContainer();
+}
+
+void MapSelectSceneUIManager::SettingUIPanelEvent(SettingUIPanel* panel, int state) {
+    if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "settings", state);
+    switch (state) {
+        case SettingUIPanel::CodeClosed:
+            panel->PopDownDoneSettingUIContainer();
+            RemoveFrameBg();
+            break;
+        case SettingUIPanel::CodeRewardSaved:
+            ShowToast(Constant::ToastMessageThanksRewardString(PanelSupport::Language()));
+            break;
+        case SettingUIPanel::CodeRewardSaveFailed:
+            ShowToast(SettingTexts::ToastMessageSaveFailString(PanelSupport::Language()));
+            break;
+        case SettingUIPanel::CodeRefresh:
+            RefreshCounts();
+            break;
+        case SettingUIPanel::CodeIndicatorOn:
+            SetIndicator(true);
+            break;
+        case SettingUIPanel::CodeIndicatorOff:
+            SetIndicator(false);
+            break;
+        default:
+            break;
+    }
 }
 
 void MapSelectSceneUIManager::StageInfoUIPanelEvent(StageInfoUIPanel* panel, int state) {
@@ -227,13 +272,13 @@ void MapSelectSceneUIManager::SelectItemInfoPopUpPanelPopUpContainerEvent(Select
         if (state == PurchaseClosedAfterAmmunition) stageInfo->ReloadCharacterBulletInfo();
     }
     SetFrameBg(PopUpDepth);
-    SaveOutsidePlay();
+    SaveOutsidePlay(std::exchange(_purchaseToast, std::string()));
 }
 
-// Paying for a purchase comes with the shop; the option's press does nothing yet.
 void MapSelectSceneUIManager::SelectItemInfoPopUpPanelPopUpContainerItemPurchaseButtonEvent(
-    SelectItemInfoPopUpPanel* /*panel*/, SelectItemInfoPopUpContainer* /*popUp*/, ItemPurchaseButton* /*option*/,
-    int /*state*/) {}
+    SelectItemInfoPopUpPanel* /*panel*/, SelectItemInfoPopUpContainer* popUp, ItemPurchaseButton* option, int state) {
+    if (state == ItemPurchaseButton::CodePressed) Purchase(popUp, option);
+}
 
 void MapSelectSceneUIManager::SelectItemInfoPopUpPanelBallonContainerEvent(SelectItemInfoPopUpPanel* panel,
                                                                            SelectItemInfoBallonContainer* balloon,
@@ -278,6 +323,7 @@ void MapSelectSceneUIManager::Register(engine::ComponentRegistry& registry) {
         .Field("_UICamera", &MapSelectSceneUIManager::_UICamera)
         .Field("_mapSelectMainUIPanel", &MapSelectSceneUIManager::_mapSelectMainUIPanel)
         .Field("_UIFrameBgPanel", &MapSelectSceneUIManager::_UIFrameBgPanel)
+        .Field("_settingUIPanel", &MapSelectSceneUIManager::_settingUIPanel)
         .Field("_stageInfoUIPanel", &MapSelectSceneUIManager::_stageInfoUIPanel)
         .Field("_selectItemInfoPopUpPanel", &MapSelectSceneUIManager::_selectItemInfoPopUpPanel)
         .Field("_exchangeUIPanel", &MapSelectSceneUIManager::_exchangeUIPanel)

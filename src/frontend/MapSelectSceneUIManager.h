@@ -30,6 +30,7 @@ class MapSelectSaveQueue;
 class SelectItemInfoBallonContainer;
 class SelectItemInfoPopUpContainer;
 class SelectItemInfoPopUpPanel;
+class SettingUIPanel;
 class ShopItemButton;
 class StageInfoInMapContainer;
 class StageInfoUIPanel;
@@ -57,6 +58,7 @@ public:
 
     void MapSelectMainUIPanelEvent(MapSelectMainUIPanel* panel, MapSelectMainUIMapContainer* page,
                                    StageInfoInMapContainer* stage, int state);
+    void SettingUIPanelEvent(SettingUIPanel* panel, int state);
     void StageInfoUIPanelEvent(StageInfoUIPanel* panel, int state);
     void StageInfoUIPanelItemInfoPopUpContainerShopItemButtonEvent(StageInfoUIPanel* panel,
                                                                    ItemInfoPopUpContainer* popUp, ShopItemButton* slot,
@@ -89,12 +91,15 @@ private:
     void OpenPurchase(ShopItemButton* slot);
     void OnShopTap(ShopItemButton* slot);
     void UseHealingPotion(ShopItemButton* slot, float health, float maxHealth);
-    void SaveOutsidePlay();
+    void Purchase(SelectItemInfoPopUpContainer* popUp, ItemPurchaseButton* option);
+    // `toastWhenSaved` is shown once the save has succeeded; a failed save shows its own toast.
+    void SaveOutsidePlay(std::string toastWhenSaved = {});
 
     engine::Handle<engine::Camera> _UICamera;
     engine::Vector2 _screenSize;
     engine::Handle<MapSelectMainUIPanel> _mapSelectMainUIPanel;
     engine::Handle<UIFrameBgPanel> _UIFrameBgPanel;
+    engine::Handle<SettingUIPanel> _settingUIPanel;
     engine::Handle<StageInfoUIPanel> _stageInfoUIPanel;
     engine::Handle<SelectItemInfoPopUpPanel> _selectItemInfoPopUpPanel;
     engine::Handle<ExchangeUIPanel> _exchangeUIPanel;
@@ -102,4 +107,5 @@ private:
     engine::Handle<ToastUIPanel> _toastUIPanel;
     engine::Handle<ExitUIPanel> _exitUIPanel;
     std::unique_ptr<MapSelectSaveQueue> _saves;
+    std::string _purchaseToast;  // the last purchase's toast, shown when its save has succeeded
 };

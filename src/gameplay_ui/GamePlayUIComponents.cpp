@@ -18,6 +18,7 @@
 #include "PaymentGameMoneyContainer.h"
 #include "PaymentGameMoneyItemButton.h"
 #include "PaymentUIPanel.h"
+#include "PaymentUIPanelCaller.h"
 #include "SelectItemInfoBallonContainer.h"
 #include "SelectItemInfoPopUpContainer.h"
 #include "SelectItemInfoPopUpPanel.h"
@@ -52,4 +53,5 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     PaymentGameCoinContainer::Register(registry);
     PaymentGameMoneyContainer::Register(registry);
     PaymentUIPanel::Register(registry);
+    PaymentUIPanelCaller::Register(registry);
 }

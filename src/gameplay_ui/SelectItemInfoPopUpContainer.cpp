@@ -150,7 +150,10 @@ void SelectItemInfoPopUpContainer::OnClickSelectItemInfoPopUpCloseButton() {
     PopDownAnimation(1);
 }
 
+// A press while the pop-up closes (a purchase has already been made, or it was dismissed) would
+// buy again: the owner never hears it.
 void SelectItemInfoPopUpContainer::ItemPurchaseButtonEvent(ItemPurchaseButton* option, int state) {
+    if (IsClosing()) return;
     SelectItemInfoPopUpContainerItemPurchaseButtonEvent.Raise(this, option, state);
 }
 

@@ -35,6 +35,8 @@ public:
     HeldInt ItemIndexNumber;
     ShopItemButton* SelectShopItemButton() const { return _selectShopItemButton.Get(); }
     int PopUpState() const { return _popUpState; }
+    // Closing after pop-down type 1, 2 or 3.
+    bool IsClosing() const { return _popUpState >= 2 && _popUpState <= 4; }
 
     void InitSelectItemInfoPopUpContainer();
     void SetSelectItemInfoPopUpContainer(ShopItemButton* selectShopItemButton);

@@ -18,6 +18,8 @@
 #include "engine/ui/UiRoot.h"
 #include "frontend/MapSelectMainUIPanel.h"
 #include "frontend/MapSelectSceneUIManager.h"
+#include "frontend/SettingUIContainer.h"
+#include "frontend/SettingUIPanel.h"
 #include "frontend/StageInfoPopUpContainer.h"
 #include "frontend/StageInfoUIPanel.h"
 #include "gameplay_ui/ItemInfoPopUpContainer.h"
@@ -148,6 +150,18 @@ TEST_P(MapSelectSceneScreenTest, EveryViewOfTheMapFitsTheScreen) {
     RunFrames(5);
     Slot(8001)->OnClickShopItemButton();
     Look("purchase");
+}
+
+// The settings with their rows and arrows, and the credits with the reward still to take.
+TEST_P(MapSelectSceneScreenTest, TheSettingsAndTheCreditsFitTheScreen) {
+    renderer->KeepFrames();
+    userData->IsThanksReward = false;
+    map->MapSelectMainUIPanelEvent.Raise(map, nullptr, nullptr, MapSelectMainUIPanel::CodeSetting);
+    Look("settings");
+    auto* settings = engine::SceneManager::FindObjectOfType<SettingUIPanel>(true);
+    ASSERT_NE(settings, nullptr);
+    settings->Settings()->OnClickSettingUIContainerCreditsButton();
+    Look("credits");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeShapesTwoLanguages, MapSelectSceneScreenTest,
