@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SlicedSprite.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -56,10 +55,10 @@ TEST_F(RenderSceneTest, CamerasDrawByDepthAndOnlyTheLayersTheyShow) {
     AddCamera("Interface", 1.0f, 1 << 5, false);
     AddCamera("Main", 0.0f, 1 << 0, false);
     AddCamera("Parallax", -1.0f, 1 << 10, true, grey);
-    AddSprite("green", {0.0f, 0.0f, 0.0f}, 10);   // backdrop
-    AddSprite("red", {0.0f, 0.0f, 50.0f}, 0);     // far in z, yet its camera draws after the backdrop's
-    AddSprite("blue", {0.3f, 0.0f, 100.0f}, 5);   // interface over both
-    AddSprite("blue", {-6.0f, 0.0f, 0.0f}, 7);    // a layer no camera shows
+    AddSprite("green", {0.0f, 0.0f, 0.0f}, 10);  // backdrop
+    AddSprite("red", {0.0f, 0.0f, 50.0f}, 0);    // far in z, yet its camera draws after the backdrop's
+    AddSprite("blue", {0.3f, 0.0f, 100.0f}, 5);  // interface over both
+    AddSprite("blue", {-6.0f, 0.0f, 0.0f}, 7);   // a layer no camera shows
     Draw();
     EXPECT_TRUE(Near(PixelAtWorld(-0.4f, 0.0f), RedPixel));
     EXPECT_TRUE(Near(PixelAtWorld(0.6f, 0.0f), BluePixel));
@@ -84,7 +83,8 @@ TEST_F(RenderSceneTest, FlipsScaleAndRotationMoveThePictureAboutThePivot) {
     // A red and blue frame, half each; its pivot at the left edge.
     auto [picture, json] = MakeAtlasPicture({{"a", Red, 10, 10}, {"b", Blue, 10, 10}}, 10.0f);
     std::string description =
-        "{\"pixelsPerUnit\": 10, \"frames\": {\"pair\": {\"x\": 2, \"y\": 2, \"w\": 22, \"h\": 10, \"pivotX\": 0, \"pivotY\": 0.5}}}";
+        "{\"pixelsPerUnit\": 10, \"frames\": {\"pair\": {\"x\": 2, \"y\": 2, \"w\": 22, \"h\": 10, \"pivotX\": 0, "
+        "\"pivotY\": 0.5}}}";
     engine::DataError error;
     auto pair = engine::Atlas::FromJson("pair", "pair.json", description, std::move(picture), error);
     ASSERT_NE(pair, nullptr) << error.Text();
@@ -121,11 +121,11 @@ TEST_F(RenderSceneTest, FilledClippedAndSlicedSpritesCutOrStretchTheFrame) {
     auto* sliced = AddSprite<engine::SlicedSprite>("blue", {6.0f, 0.0f, 0.0f});
     sliced->dimensions = {3.0f, 2.0f};
     Draw();
-    EXPECT_TRUE(Near(PixelAtWorld(-7.8f, 0.0f), RedPixel));   // the left quarter of 4 units
+    EXPECT_TRUE(Near(PixelAtWorld(-7.8f, 0.0f), RedPixel));  // the left quarter of 4 units
     EXPECT_TRUE(Near(PixelAtWorld(-6.5f, 0.0f), BlackPixel));
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 1.5f), GreenPixel));  // the top half
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, -1.5f), BlackPixel));
-    EXPECT_TRUE(Near(PixelAtWorld(7.4f, 0.9f), BluePixel));    // stretched to 3 x 2
+    EXPECT_TRUE(Near(PixelAtWorld(7.4f, 0.9f), BluePixel));  // stretched to 3 x 2
     EXPECT_TRUE(Near(PixelAtWorld(7.4f, 1.2f), BlackPixel));
     EXPECT_FLOAT_EQ(sliced->GetUntrimmedBounds().extents.x, 1.5f);
 }
@@ -229,7 +229,8 @@ TEST_F(RenderSceneTest, ASlicedSpriteShowsNoSeamsWhileItIsScaled) {
         float halfW = 6.0f * scale - 0.3f;
         float halfH = 3.0f * scale - 0.3f;
         for (float y = -halfH; y <= halfH; y += 0.1f) {
-            for (float x = -halfW; x <= halfW; x += 0.1f) seams += Near(PixelAtWorld(x + 0.03f, y - 0.07f), GreenPixel) ? 0 : 1;
+            for (float x = -halfW; x <= halfW; x += 0.1f)
+                seams += Near(PixelAtWorld(x + 0.03f, y - 0.07f), GreenPixel) ? 0 : 1;
         }
     }
     EXPECT_EQ(seams, 0);

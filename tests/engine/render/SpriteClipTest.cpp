@@ -22,8 +22,8 @@ constexpr double Frame = 1.0 / 60.0;
 
 std::shared_ptr<const engine::SpriteClipLibrary> Library(const std::string& name, const std::string& clips) {
     engine::DataError error;
-    auto library = engine::SpriteClipLibrary::Parse(name, name + ".clips.json",
-                                                    "{\"atlas\": \"blocks\", \"clips\": {" + clips + "}}", nullptr, error);
+    auto library = engine::SpriteClipLibrary::Parse(
+        name, name + ".clips.json", "{\"atlas\": \"blocks\", \"clips\": {" + clips + "}}", nullptr, error);
     EXPECT_NE(library, nullptr) << error.Text();
     return library;
 }
@@ -260,9 +260,9 @@ class BrokenClipLibraryTest : public ::testing::TestWithParam<BrokenLibrary> {};
 
 TEST_P(BrokenClipLibraryTest, NamesTheField) {
     engine::DataError error;
-    auto library = engine::SpriteClipLibrary::Parse("broken", "broken.clips.json",
-                                                    std::string("{\"atlas\": \"blocks\", \"clips\": {") + GetParam().clips + "}}",
-                                                    nullptr, error);
+    auto library = engine::SpriteClipLibrary::Parse(
+        "broken", "broken.clips.json", std::string("{\"atlas\": \"blocks\", \"clips\": {") + GetParam().clips + "}}",
+        nullptr, error);
     EXPECT_EQ(library, nullptr);
     EXPECT_EQ(error.file, "broken.clips.json");
     EXPECT_EQ(error.field, GetParam().field);

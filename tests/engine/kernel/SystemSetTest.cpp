@@ -16,8 +16,12 @@ struct Recorder : engine::EngineSystem {
     ~Recorder() override { destroyed.push_back(name); }
     std::string name;
 };
-struct First : Recorder { First() : Recorder("first") {} };
-struct Second : Recorder { Second() : Recorder("second") {} };
+struct First : Recorder {
+    First() : Recorder("first") {}
+};
+struct Second : Recorder {
+    Second() : Recorder("second") {}
+};
 
 TEST(SystemSetTest, FindsByExactTypeAndDestroysNewestFirstAfterTheScenes) {
     destroyed.clear();

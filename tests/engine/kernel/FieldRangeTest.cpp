@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "EngineTestSupport.h"
-#include "RenderTestSupport.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SpriteAnimator.h"
 #include "support/LogCapture.h"
 
@@ -53,22 +53,22 @@ TEST_P(BrokenAtlasTest, NamesTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BrokenAtlasTest,
-    ::testing::Values(BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"h\": 4}}}", "frames.a.w"},
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 400, \"h\": 4}}}", "frames.a"},
-                      BrokenAtlas{"{\"frames\": {\"a b\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4}}}", "frames.a b"},
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": -1, \"y\": 0, \"w\": 4, \"h\": 4}}}", "frames.a.x"},
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"pivotX\": \"left\"}}}",
-                                  "frames.a.pivotX"},
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"sourceW\": 3}}}",
-                                  "frames.a"},
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"border\": [1, 2]}}}",
-                                  "frames.a.border"},
-                      // Borders are cut from the stored rectangle, so a trimmed frame's must fit in it.
-                      BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"sourceW\": 8, "
-                                  "\"sourceH\": 8, \"border\": [3, 0, 3, 0]}}}",
-                                  "frames.a.border"},
-                      BrokenAtlas{"{\"pixelsPerUnit\": 0, \"frames\": {}}", "pixelsPerUnit"},
-                      BrokenAtlas{"{\"frames\": []}", "frames"}));
+    ::testing::Values(
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"h\": 4}}}", "frames.a.w"},
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 400, \"h\": 4}}}", "frames.a"},
+        BrokenAtlas{"{\"frames\": {\"a b\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4}}}", "frames.a b"},
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": -1, \"y\": 0, \"w\": 4, \"h\": 4}}}", "frames.a.x"},
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"pivotX\": \"left\"}}}",
+                    "frames.a.pivotX"},
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"sourceW\": 3}}}", "frames.a"},
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"border\": [1, 2]}}}",
+                    "frames.a.border"},
+        // Borders are cut from the stored rectangle, so a trimmed frame's must fit in it.
+        BrokenAtlas{"{\"frames\": {\"a\": {\"x\": 0, \"y\": 0, \"w\": 4, \"h\": 4, \"sourceW\": 8, "
+                    "\"sourceH\": 8, \"border\": [3, 0, 3, 0]}}}",
+                    "frames.a.border"},
+        BrokenAtlas{"{\"pixelsPerUnit\": 0, \"frames\": {}}", "pixelsPerUnit"},
+        BrokenAtlas{"{\"frames\": []}", "frames"}));
 
 // The whole road from files: an atlas picture and description, a clip library beside it, and a
 // scene whose camera, sprite and animator come from data.
@@ -79,8 +79,9 @@ protected:
         assets.Write("atlases/hero.json", json);
         std::filesystem::create_directories(assets.Root() / "atlases");
         ASSERT_EQ(IMG_SavePNG(picture.get(), (assets.Root() / "atlases" / "hero.png").string().c_str()), 0);
-        assets.Write("atlases/hero.clips.json",
-                     "{\"atlas\": \"hero\", \"clips\": {\"basic_wait\": {\"frames\": [\"red\", \"green\"], \"fps\": 10}}}");
+        assets.Write(
+            "atlases/hero.clips.json",
+            "{\"atlas\": \"hero\", \"clips\": {\"basic_wait\": {\"frames\": [\"red\", \"green\"], \"fps\": 10}}}");
         host.SetAssetsRoot(assets.Root());
         Open();
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "PhysicsTestSupport.h"
 #include "engine/kernel/Engine.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {

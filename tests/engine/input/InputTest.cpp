@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFixture.h"
 #include "engine/kernel/BoundMethod.h"
+#include "engine/kernel/DataFixture.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 
@@ -53,7 +53,8 @@ protected:
     // A shop whose button names `binding` under `field`.
     void WriteShop(const std::string& field, const std::string& binding) {
         _assets.Template("Shop", R"({"name": "Shop", "children": [
-            {"name": "Buy", "components": [{"type": "Button", "fields": {")" + field + R"(": )" + binding + R"(}}]},
+            {"name": "Buy", "components": [{"type": "Button", "fields": {")" +
+                                     field + R"(": )" + binding + R"(}}]},
             {"name": "Panel", "id": "panel", "components": [{"type": "ShopPanel"}, {"type": "Settings"}]}]})");
         _engine.SetAssetsRoot(_assets.Root());  // forget the template read before
     }
@@ -97,18 +98,18 @@ TEST_F(MethodBindingTest, BindingsThatNameNothingAreBrokenData) {
         const char* message;
     };
     const Case cases[] = {
-        {"onFinished", R"({"target": "panel", "component": "ShopPanel", "method": "OnClickSell"})",
-         "onFinished.method", R"("ShopPanel" has no method "OnClickSell" without arguments)"},
+        {"onFinished", R"({"target": "panel", "component": "ShopPanel", "method": "OnClickSell"})", "onFinished.method",
+         R"("ShopPanel" has no method "OnClickSell" without arguments)"},
         {"onChange", R"({"target": "panel", "component": "ShopPanel", "method": "OnClickBuy"})", "onChange.method",
          "taking a bool"},
         {"onFinished", R"({"target": "panel", "component": "ShopPanel", "method": "OnToggleSound"})",
          "onFinished.method", "without arguments"},
-        {"onFinished", R"({"target": "till", "component": "ShopPanel", "method": "OnClickBuy"})",
-         "onFinished.target", R"(no object with id "till")"},
-        {"onFinished", R"({"target": "panel", "component": "Shop", "method": "OnClickBuy"})",
-         "onFinished.component", R"(unknown component type "Shop")"},
-        {"onFinished", R"({"target": "panel", "component": "Button", "method": "OnClickBuy"})",
-         "onFinished.component", R"(has no "Button")"},
+        {"onFinished", R"({"target": "till", "component": "ShopPanel", "method": "OnClickBuy"})", "onFinished.target",
+         R"(no object with id "till")"},
+        {"onFinished", R"({"target": "panel", "component": "Shop", "method": "OnClickBuy"})", "onFinished.component",
+         R"(unknown component type "Shop")"},
+        {"onFinished", R"({"target": "panel", "component": "Button", "method": "OnClickBuy"})", "onFinished.component",
+         R"(has no "Button")"},
         {"onFinished", R"({"target": "panel", "component": "ShopPanel"})", "onFinished.method", "expected a string"},
         {"onFinished", R"({"target": "panel", "component": "ShopPanel", "method": "OnClickBuy", "args": 1})",
          "onFinished.args", "unknown key"},

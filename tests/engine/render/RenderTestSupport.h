@@ -31,7 +31,8 @@ struct Block {
 
 // An RGBA picture with the blocks side by side (2 px apart) and a description that names them.
 // Every frame is untrimmed with its pivot at the centre.
-inline std::pair<engine::Atlas::SurfacePtr, std::string> MakeAtlasPicture(std::initializer_list<Block> blocks, float ppu) {
+inline std::pair<engine::Atlas::SurfacePtr, std::string> MakeAtlasPicture(std::initializer_list<Block> blocks,
+                                                                          float ppu) {
     int width = 2;
     int height = 2;
     for (const Block& block : blocks) {
@@ -44,10 +45,11 @@ inline std::pair<engine::Atlas::SurfacePtr, std::string> MakeAtlasPicture(std::i
     int x = 2;
     for (const Block& block : blocks) {
         SDL_Rect rect{x, 2, block.w, block.h};
-        SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, block.color.r, block.color.g, block.color.b, block.color.a));
+        SDL_FillRect(surface, &rect,
+                     SDL_MapRGBA(surface->format, block.color.r, block.color.g, block.color.b, block.color.a));
         if (!frames.empty()) frames += ",";
-        frames += "\"" + block.name + "\": {\"x\": " + std::to_string(x) + ", \"y\": 2, \"w\": " + std::to_string(block.w) +
-                  ", \"h\": " + std::to_string(block.h) + "}";
+        frames += "\"" + block.name + "\": {\"x\": " + std::to_string(x) +
+                  ", \"y\": 2, \"w\": " + std::to_string(block.w) + ", \"h\": " + std::to_string(block.h) + "}";
         x += block.w + 2;
     }
     std::string json = "{\"pixelsPerUnit\": " + std::to_string(ppu) + ", \"frames\": {" + frames + "}}";

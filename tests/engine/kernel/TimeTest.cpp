@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Time.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "RenderTestSupport.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/TextMesh.h"
 #include "support/TempFolder.h"
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/FieldValue.h"
-#include "engine/platform/Log.h"
 #include "engine/kernel/Template.h"
+#include "engine/platform/Log.h"
 
 namespace enginetest {
 
@@ -80,7 +80,8 @@ protected:
             .Field("spawns", &Settings::spawns)
             .Field("checked",
                    [](Settings& settings, const engine::Json& value, engine::FieldContext& context) {
-                       if (!value.is_number() || value.get<float>() < 0.0f) return context.Fail("expected a number >= 0");
+                       if (!value.is_number() || value.get<float>() < 0.0f)
+                           return context.Fail("expected a number >= 0");
                        settings.checked = value.get<float>();
                        return true;
                    })

@@ -63,8 +63,8 @@ TEST(EventTest, AGivenHandlerIsRemovedOnlyWhileItIsTheSubscribedOne) {
     Listener first;
     LoudListener second;  // a method of a base class will do
     event.Subscribe(&first, &Listener::OnCode);
-    EXPECT_FALSE(event.Unsubscribe(&first, &Listener::OnOther));   // another method
-    EXPECT_FALSE(event.Unsubscribe(&second, &Listener::OnCode));   // another object
+    EXPECT_FALSE(event.Unsubscribe(&first, &Listener::OnOther));  // another method
+    EXPECT_FALSE(event.Unsubscribe(&second, &Listener::OnCode));  // another object
     event.Raise(1);
     EXPECT_TRUE(event.Unsubscribe(&first, &Listener::OnCode));
     EXPECT_FALSE(event.HasHandler());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/SceneManager.h"
@@ -50,9 +50,8 @@ TEST_F(ComponentLifeCycleTest, AFrameRunsItsStepsInTheContractOrder) {
                      std::to_string(engine::Time::GameTime() > 0.0));
     });
     _engine.SetSeam(engine::FrameSeam::Contacts, [this] { _journal.Add("contacts"); });
-    _engine.SetSeam(engine::FrameSeam::Render, [this] {
-        _journal.Add("render in " + engine::SceneManager::ActiveSceneName());
-    });
+    _engine.SetSeam(engine::FrameSeam::Render,
+                    [this] { _journal.Add("render in " + engine::SceneManager::ActiveSceneName()); });
     GameObject* object = GameObject::Create("Thing");
     object->AddComponent<Resumer>(_journal);
     object->AddComponent<Recorder>(_journal, "a", Recorder::Actions{.update = [this](Recorder& self) {
@@ -63,10 +62,9 @@ TEST_F(ComponentLifeCycleTest, AFrameRunsItsStepsInTheContractOrder) {
     object->AddComponent<Recorder>(_journal, "b");  // goes with the scene
     _journal.Clear();
     _engine.RunFrame(FrameSeconds);
-    EXPECT_EQ(_journal.Lines(),
-              (Lines{"input frame 1 time 0", "a.Start", "b.Start", "contacts", "a.Update", "time 1", "b.Update",
-                     "routine", "b.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy",
-                     "render in Next"}));
+    EXPECT_EQ(_journal.Lines(), (Lines{"input frame 1 time 0", "a.Start", "b.Start", "contacts", "a.Update", "time 1",
+                                       "b.Update", "routine", "b.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                                       "b.OnDisable", "b.OnDestroy", "render in Next"}));
 }
 
 TEST_F(ComponentLifeCycleTest, StepsRunInTheirOrderAcrossTheFirstFrames) {

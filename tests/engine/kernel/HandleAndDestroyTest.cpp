@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
@@ -148,8 +148,8 @@ TEST_F(HandleAndDestroyTest, AChildTakenOutFromUnderADoomedParentIsANormalObject
     _engine.RunFrame(FrameSeconds);
     EXPECT_FALSE(parentHandle);
     ASSERT_TRUE(childHandle);
-    EXPECT_EQ(_journal.Lines(), (Lines{"child.Start", "child.Update", "child.LateUpdate", "child.Update",
-                                       "child.LateUpdate"}));
+    EXPECT_EQ(_journal.Lines(),
+              (Lines{"child.Start", "child.Update", "child.LateUpdate", "child.Update", "child.LateUpdate"}));
     EXPECT_EQ(ticker->ticks, 2);
 
     Object::Destroy(child);

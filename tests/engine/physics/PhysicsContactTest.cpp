@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "PhysicsTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Handle.h"
+#include "engine/physics/PhysicsTestSupport.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DataFixture.h"
+#include "engine/kernel/DataFixture.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/ObjectBuilder.h"
 #include "engine/kernel/Template.h"

@@ -36,8 +36,8 @@ TEST(VectorTest, LerpClampsTheFractionAndLandsExactlyOnTheTarget) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {-1.0f, from}, {0.0f, from}, {0.5f, (from + to) * 0.5f}, {1.0f, to}, {7.5f, to},
-        {std::nanf(""), to},  // a fraction that is not a number counts as 1
+        {-1.0f, from}, {0.0f, from}, {0.5f, (from + to) * 0.5f},
+        {1.0f, to},    {7.5f, to},   {std::nanf(""), to},  // a fraction that is not a number counts as 1
     };
     for (const auto& c : cases) {
         Vector3 got = Vector3::Lerp(from, to, c.t);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
-#include "engine/platform/Log.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Time.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

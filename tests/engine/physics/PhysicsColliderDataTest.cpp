@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DataFixture.h"
+#include "engine/kernel/DataFixture.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/physics/BoxCollider.h"

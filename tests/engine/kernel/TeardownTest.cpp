@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/Event.h"
 #include "engine/kernel/Handle.h"
