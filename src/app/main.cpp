@@ -6,6 +6,8 @@
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
 #include "WindowRunner.h"
+#include "balance/GameMapTable.h"
+#include "engine/kernel/DataError.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -34,6 +36,12 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::puts(CommandLine::Usage);
         return 0;
+    }
+    // The stage table is data the game cannot start without: a missing or broken file stops it here.
+    engine::DataError tableError;
+    if (!GameMapTable::Load(AssetsRoot() / GameMapTable::FileName, tableError)) {
+        engine::Log::Error(tableError.Text());
+        return 1;
     }
     if (options->headless) return HeadlessRunner::Run(*options, AssetsRoot());
     return WindowRunner::Run(*options, AssetsRoot());

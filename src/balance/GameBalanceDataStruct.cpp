@@ -4,25 +4,7 @@
 
 GameBalanceDataManager::GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
     GameBalanceDataStruct snapshot;
-    snapshot.VersionInfo = VersionInfo.Get();
-    snapshot.IsNoBannerAds = IsNoBannerAds.Get();
-    snapshot.IsNoGamePlayBannerAds = IsNoGamePlayBannerAds.Get();
-    snapshot.IsNoInterstitialAds = IsNoInterstitialAds.Get();
-    snapshot.NumberOfInterstitialAds = NumberOfInterstitialAds.Get();
-    snapshot.HealingPotionItemRechargeTime = HealingPotionItemRechargeTime.Get();
-    snapshot.HealingPotionItemMaxCount = HealingPotionItemMaxCount.Get();
-    snapshot.HealingPotionItemRecoveryAmount = HealingPotionItemRecoveryAmount.Get();
-    snapshot.GamePlayHealthGaugeBarMaxAmount = GamePlayHealthGaugeBarMaxAmount.Get();
-    snapshot.GamePlayHealthGaugeBarMinAmount = GamePlayHealthGaugeBarMinAmount.Get();
-    snapshot.HealthGaugeConsumptionPerSecond = HealthGaugeConsumptionPerSecond.Get();
-    snapshot.RequireReviveItemMaxCount = RequireReviveItemMaxCount.Get();
-    snapshot.BuffItemPowerUPValue = BuffItemPowerUPValue.Get();
-    snapshot.BuffItemDefenseUPValue = BuffItemDefenseUPValue.Get();
-    snapshot.BuffItemStaminaUPValue = BuffItemStaminaUPValue.Get();
-    snapshot.LimitMapNumber = LimitMapNumber.Get();
-    snapshot.LimitStageLevel = LimitStageLevel.Get();
-    snapshot.StageCollectionsObjectScore = StageCollectionsObjectScore.Get();
-    snapshot.StageKeyCollectionsObjectScore = StageKeyCollectionsObjectScore.Get();
+    static_cast<GameBalanceScalars&>(snapshot) = *this;
     snapshot.StageMapDataList = _stageMapDataList.Shared();
     snapshot.StageSpecialCollectionsInfoList = _stageSpecialCollectionsInfoList.Shared();
     snapshot.EnemyMoveBalanceList = _enemyMoveBalanceList.Shared();
@@ -52,25 +34,7 @@ GameBalanceDataManager::GameBalanceDataStruct GameBalanceDataManager::GetGameBal
 
 void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct gameBalanceDataStruct) {
     GameBalanceDataStruct& s = gameBalanceDataStruct;
-    VersionInfo = s.VersionInfo.Get();
-    IsNoBannerAds = s.IsNoBannerAds.Get();
-    IsNoGamePlayBannerAds = s.IsNoGamePlayBannerAds.Get();
-    IsNoInterstitialAds = s.IsNoInterstitialAds.Get();
-    NumberOfInterstitialAds = s.NumberOfInterstitialAds.Get();
-    HealingPotionItemRechargeTime = s.HealingPotionItemRechargeTime.Get();
-    HealingPotionItemMaxCount = s.HealingPotionItemMaxCount.Get();
-    HealingPotionItemRecoveryAmount = s.HealingPotionItemRecoveryAmount.Get();
-    GamePlayHealthGaugeBarMaxAmount = s.GamePlayHealthGaugeBarMaxAmount.Get();
-    GamePlayHealthGaugeBarMinAmount = s.GamePlayHealthGaugeBarMinAmount.Get();
-    HealthGaugeConsumptionPerSecond = s.HealthGaugeConsumptionPerSecond.Get();
-    RequireReviveItemMaxCount = s.RequireReviveItemMaxCount.Get();
-    BuffItemPowerUPValue = s.BuffItemPowerUPValue.Get();
-    BuffItemDefenseUPValue = s.BuffItemDefenseUPValue.Get();
-    BuffItemStaminaUPValue = s.BuffItemStaminaUPValue.Get();
-    LimitMapNumber = s.LimitMapNumber.Get();
-    LimitStageLevel = s.LimitStageLevel.Get();
-    StageCollectionsObjectScore = s.StageCollectionsObjectScore.Get();
-    StageKeyCollectionsObjectScore = s.StageKeyCollectionsObjectScore.Get();
+    static_cast<GameBalanceScalars&>(*this) = s;
     _stageMapDataList.Adopt(std::move(s.StageMapDataList));
     _stageSpecialCollectionsInfoList.Adopt(std::move(s.StageSpecialCollectionsInfoList));
     _enemyMoveBalanceList.Adopt(std::move(s.EnemyMoveBalanceList));

@@ -45,6 +45,7 @@ protected:
     void SetUp() override {
         const fs::path source = fs::current_path();
         fs::copy(source / "assets" / "config", assets.Path() / "config", fs::copy_options::recursive);
+        fs::copy(source / "assets" / "balance", assets.Path() / "balance", fs::copy_options::recursive);
         fs::create_directories(assets.Path() / "atlases");
         fs::create_directories(assets.Path() / "scenes");
         for (const char* file : {"Interface.png", "Interface.json"}) {

@@ -5,7 +5,8 @@
     stagegen.py --out DIR       writes DIR/templates/StagePatternSet instead
     stagegen.py --check         regenerates into a temporary folder and compares with the committed files
 
-The map table (names, entrances, come-out points) is read from src/balance/GameMapTable.cpp. The
+The map table (names, entrances, come-out points) is read from assets/balance/StageMapTable.json, the
+file the game reads. The
 output depends only on the sources: same chunks, same bytes."""
 
 import argparse

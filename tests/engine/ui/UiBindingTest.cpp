@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -45,7 +45,8 @@ protected:
 
     std::optional<engine::DataError> Load(const std::string& components) {
         assets.Scene("Bound", R"({"objects": [{"name": "Panel", "id": "panel", "components": [{"type": "DemoPanel"}],
-          "children": [{"name": "W", "id": "w", "components": [{"type": "UiWidget"}, )" + components + "]}]}]}");
+          "children": [{"name": "W", "id": "w", "components": [{"type": "UiWidget"}, )" +
+                                  components + "]}]}]}");
         return host.LoadSceneNow("Bound");
     }
 
@@ -55,13 +56,15 @@ protected:
 };
 
 TEST_F(UiBindingTest, ButtonsTogglesAndTweensCallTheMethodsTheDataNames) {
-    ASSERT_EQ(Load(R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "OnClickOk"}}},
+    ASSERT_EQ(
+        Load(
+            R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "OnClickOk"}}},
         {"type": "UiToggle", "fields": {"group": 11, "onChange": [
             {"target": "panel", "component": "DemoPanel", "method": "OnValueChange"},
             {"target": "panel", "component": "DemoPanel", "method": "OnMusic"}]}},
         {"type": "TweenScale", "enabled": false, "fields": {"duration": 0, "onFinished": [
             {"target": "panel", "component": "DemoPanel", "method": "TweenDone"}]}})"),
-              std::nullopt);
+        std::nullopt);
     GameObject* widget = GameObject::Find("W");
     auto* panel = GameObject::Find("Panel")->GetComponent<DemoPanel>();
     widget->GetComponent<engine::UiButton>()->OnClick();
@@ -123,18 +126,24 @@ TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
         const char* components;
         const char* message;
     };
-    for (const Case& c :
-         {Case{R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "Nope"}}})",
-               "has no method \"Nope\""},
-          Case{R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "OnMusic"}}})",
-               "has no method \"OnMusic\""},
-          Case{R"({"type": "UiButton", "fields": {"onClick": {"target": "ghost", "component": "DemoPanel", "method": "OnClickOk"}}})",
-               "ghost"},
-          Case{R"({"type": "UiButton", "fields": {"onClick": [{"target": "w", "component": "DemoPanel", "method": "OnClickOk"}]}})",
-               "has no \"DemoPanel\""},
-          Case{R"({"type": "UiButton", "fields": {"onClick": 3}})", "expected a method binding"},
-          Case{R"({"type": "UiToggle"}, {"type": "UiButton", "fields": {"onClick": {"target": "w", "component": "UiToggle", "method": "SetOn"}}})",
-               "has no method \"SetOn\""}}) {
+    for (
+        const Case& c :
+        {Case{
+             R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "Nope"}}})",
+             "has no method \"Nope\""},
+         Case{
+             R"({"type": "UiButton", "fields": {"onClick": {"target": "panel", "component": "DemoPanel", "method": "OnMusic"}}})",
+             "has no method \"OnMusic\""},
+         Case{
+             R"({"type": "UiButton", "fields": {"onClick": {"target": "ghost", "component": "DemoPanel", "method": "OnClickOk"}}})",
+             "ghost"},
+         Case{
+             R"({"type": "UiButton", "fields": {"onClick": [{"target": "w", "component": "DemoPanel", "method": "OnClickOk"}]}})",
+             "has no \"DemoPanel\""},
+         Case{R"({"type": "UiButton", "fields": {"onClick": 3}})", "expected a method binding"},
+         Case{
+             R"({"type": "UiToggle"}, {"type": "UiButton", "fields": {"onClick": {"target": "w", "component": "UiToggle", "method": "SetOn"}}})",
+             "has no method \"SetOn\""}}) {
         std::optional<engine::DataError> error = Load(c.components);
         ASSERT_TRUE(error.has_value()) << c.components;
         EXPECT_NE(error->Text().find(c.message), std::string::npos) << error->Text();
@@ -144,4 +153,3 @@ TEST_F(UiBindingTest, ABindingToNothingIsBrokenData) {
 }
 
 }  // namespace
-

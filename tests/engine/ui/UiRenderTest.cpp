@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "../RenderTestSupport.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiParticles.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiRouter.h"
 #include "engine/ui/UiSprite.h"
@@ -40,7 +40,8 @@ protected:
         return object;
     }
 
-    engine::UiSprite* Block(GameObject* parent, Vector2 at, Vector2 size, engine::UiColor color, const std::string& frame = "") {
+    engine::UiSprite* Block(GameObject* parent, Vector2 at, Vector2 size, engine::UiColor color,
+                            const std::string& frame = "") {
         GameObject* object = GameObject::Create("Block", parent);
         object->GetTransform().SetLocalPosition(engine::Vector3(at));
         auto* sprite = object->AddComponent<engine::UiSprite>();
@@ -54,7 +55,9 @@ protected:
     }
 
     // The screen pixel at an interface point (y up from the middle).
-    engine::Color At(float x, float y) const { return renderer_->PixelAt(static_cast<int>(160 + x), static_cast<int>(120 - y)); }
+    engine::Color At(float x, float y) const {
+        return renderer_->PixelAt(static_cast<int>(160 + x), static_cast<int>(120 - y));
+    }
 
     engine::UiRouter* router = nullptr;
     engine::UiRoot* root = nullptr;
@@ -159,7 +162,8 @@ TEST_F(UiRenderTest, TouchesGoThroughTheInterfaceCamera) {
     engine::UiSprite* button = Block(panel, {100, 80}, {40, 40}, engine::UiColor::White());
     button->GetGameObject().AddComponent<engine::UiTouchable>();
     // Screen pixels have y up from the lower left: (260, 200) is interface (100, 80).
-    EXPECT_EQ(router->HitTest(router->ScreenToWorld({260, 200})).target, button->GetGameObject().GetComponent<engine::UiTouchable>());
+    EXPECT_EQ(router->HitTest(router->ScreenToWorld({260, 200})).target,
+              button->GetGameObject().GetComponent<engine::UiTouchable>());
     EXPECT_EQ(router->HitTest(router->ScreenToWorld({160, 120})).target, nullptr);
 }
 

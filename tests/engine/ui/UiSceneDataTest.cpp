@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "../EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/TweenScale.h"

@@ -1,14 +1,11 @@
-"""The stage-map table, read from the game's own source so that the names, entrances and exit
-positions are written down once (src/balance/GameMapTable.cpp)."""
+"""The stage-map table, read from the data file the game reads too (assets/balance/StageMapTable.json),
+so that the names, entrances and exit positions are written down once."""
 
-import re
+import json
 from dataclasses import dataclass, field
 from pathlib import Path
 
-STAGE_ROW = re.compile(r'\{(\d+), (\d+), "(BG_\w+)", "(BG_\w+)", (?:"BG_\w+"|nullptr), (?:"BG_\w+"|nullptr), \{')
-MAP_ROW = re.compile(r'\{(\d+), MapList::(Underground|Inner), (\d+), "(\w+)", (\d), "([^"]*)", (\d+)\}')
-ENTRANCE_ROW = re.compile(
-    r'\{(\d+), (\d+), (true|false), (-?[\d.]+)f, (-?[\d.]+)f, (\d+), (\d+), (\d+)\}')
+TABLE_FILE = 'assets/balance/StageMapTable.json'
 
 
 @dataclass
@@ -76,21 +73,47 @@ class Stage:
         return None
 
 
+class TableError(Exception):
+    pass
+
+
+def need(row, key, where, kind):
+    """The field `key` of `row`, which must be of `kind`; else an error naming the field."""
+    if not isinstance(row, dict) or key not in row:
+        raise TableError('%s.%s is missing' % (where, key))
+    value = row[key]
+    if not isinstance(value, kind) or (kind is not bool and isinstance(value, bool)):
+        raise TableError('%s.%s is not a %s' % (where, key, kind.__name__ if isinstance(kind, type) else 'number'))
+    return value
+
+
 def read_table(source_root):
-    text = Path(source_root, 'src/balance/GameMapTable.cpp').read_text()
-    stages = {}
-    for m in STAGE_ROW.finditer(text):
-        level = int(m.group(1))
-        stages[level] = Stage(level, int(m.group(2)))
-    for m in MAP_ROW.finditer(text):
-        level = int(m.group(1))
-        stages[level].sections.append(
-            SectionMap(int(m.group(3)), m.group(2) == 'Inner', m.group(4), int(m.group(5)), m.group(6), int(m.group(7))))
-    for m in ENTRANCE_ROW.finditer(text):
-        level = int(m.group(1))
-        stages[level].entrances.append(
-            Entrance(int(m.group(2)), m.group(3) == 'true', float(m.group(4)), float(m.group(5)), int(m.group(6)),
-                     int(m.group(7)), int(m.group(8))))
-    if sorted(stages) != list(range(1, 21)):
-        raise SystemExit('the stage table in GameMapTable.cpp did not read as 20 stages')
-    return [stages[level] for level in sorted(stages)]
+    path = Path(source_root, TABLE_FILE)
+    number = (int, float)
+    try:
+        stages = []
+        for i, row in enumerate(need(json.loads(path.read_text()), 'Stages', 'file', list)):
+            where = 'Stages[%d]' % i
+            if need(row, 'Level', where, int) != i + 1:
+                raise TableError('%s.Level is out of order' % where)
+            stage = Stage(row['Level'], need(row, 'MainSetCount', where, int))
+            for key, inner in (('UndergroundMaps', False), ('InnerMaps', True)):
+                for j, m in enumerate(need(row, key, where, list)):
+                    at = '%s.%s[%d]' % (where, key, j)
+                    stage.sections.append(
+                        SectionMap(need(m, 'IndexNumber', at, int), inner, need(m, 'StageSet', at, str),
+                                   need(m, 'CreateMode', at, int), need(m, 'StageBackground', at, str),
+                                   need(m, 'StageParallaxIndexNumber', at, int)))
+            for j, e in enumerate(need(row, 'Entrances', where, list)):
+                at = '%s.Entrances[%d]' % (where, j)
+                stage.entrances.append(
+                    Entrance(need(e, 'EntranceID', at, int), need(e, 'Same', at, bool),
+                             float(need(e, 'ExitPositionX', at, number)), float(need(e, 'ExitPositionY', at, number)),
+                             need(e, 'ExitAppearMotion', at, int), need(e, 'EntranceDirection', at, int),
+                             need(e, 'ExitDirection', at, int)))
+            stages.append(stage)
+    except (OSError, ValueError, TableError) as error:
+        raise SystemExit('%s: %s' % (path, error))
+    if len(stages) != 20:
+        raise SystemExit('%s: Stages does not hold 20 stages' % path)
+    return stages

@@ -1,0 +1,11 @@
+#include "balance/DamagedTrapData.h"
+
+void DamagedTrapData::SetDamagedTrapData(int level, float objectHealth, float objectAttackDamage, int reviveCount,
+                                         const DropProbabilityData& dropProbabilityData, int objectScore) {
+    Level = level;
+    ObjectHealth = objectHealth;
+    ObjectAttackDamage = objectAttackDamage;
+    ReviveCount = reviveCount;
+    DropProbability = dropProbabilityData;
+    ObjectScore = objectScore;
+}
