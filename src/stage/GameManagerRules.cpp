@@ -51,8 +51,6 @@ using FX = AudioManager::FX_SOUND;
 constexpr int NoDeadType = 0;
 
 // Mission codes of the game's events.
-constexpr int MissionEnemyKill = 101;
-constexpr int MissionMonkeyKill = 110;
 constexpr int MissionCoin = 201;
 constexpr int MissionFood = 301;
 
@@ -564,81 +562,6 @@ void GameManager::ShamanCharacterGetDropObjectEvent(KZDropObject* dropObject, fl
     if (dropObject == nullptr) return;
     Trace("drop", static_cast<int>(std::lround(sendValue)));
     GetDropPickUp(dropObject, static_cast<int>(std::lround(sendValue)));
-}
-
-void GameManager::EnemyKilled(PatternObject* po, int code) {
-    Trace("enemy", code);
-    auto kill = [this](std::initializer_list<int> missions) {
-        ProcessingMissionData(MissionEnemyKill, 1);
-        for (int mission : missions) ProcessingMissionData(mission, 1);
-    };
-    switch (code) {
-        case StagePatternObjectEnemyMove::DeathCode: {
-            auto* enemy = dynamic_cast<StagePatternObjectEnemyMove*>(po);
-            if (enemy == nullptr) return;
-            const int kind = static_cast<int>(enemy->_enemyObjectType);
-            if (kind == 1)
-                kill({MissionMonkeyKill, 111});
-            else if (kind == 2)
-                kill({MissionMonkeyKill, 112});
-            else
-                kill({});
-            AddScore(enemy->ObjectScore());
-            if (!enemy->IsRevive()) AddAchievement();
-            return;
-        }
-        case StagePatternObjectEnemyBound::DeathCode: {
-            auto* enemy = dynamic_cast<StagePatternObjectEnemyBound*>(po);
-            if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1)
-                kill({120, 121});
-            else
-                kill({});
-            AddScore(enemy->ObjectScore());
-            return;
-        }
-        case StagePatternObjectEnemyElevator::DeathCode: {
-            auto* enemy = dynamic_cast<StagePatternObjectEnemyElevator*>(po);
-            if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1)
-                kill({130, 131});
-            else
-                kill({});
-            AddScore(enemy->ObjectScore());
-            return;
-        }
-        case StagePatternObjectEnemyThrow::DeathCode: {
-            auto* enemy = dynamic_cast<StagePatternObjectEnemyThrow*>(po);
-            if (enemy == nullptr) return;
-            const int kind = static_cast<int>(enemy->_enemyObjectType);
-            if (kind == 1)
-                kill({MissionMonkeyKill, 140, 141});
-            else if (kind == 2)
-                kill({MissionMonkeyKill, 140, 142});
-            else
-                kill({});
-            AddScore(enemy->ObjectScore());
-            if (!enemy->IsRevive()) AddAchievement();
-            return;
-        }
-        case StagePatternObjectEnemyGhost::DeathCode:
-            // No kill mission and no element: a ghost kill only scores.
-            if (auto* ghost = dynamic_cast<StagePatternObjectEnemyGhost*>(po)) AddScore(ghost->ObjectScore());
-            return;
-        case StagePatternObjectEnemyBoss::DeathCode: {
-            auto* enemy = dynamic_cast<StagePatternObjectEnemyBoss*>(po);
-            if (enemy == nullptr) return;
-            if (static_cast<int>(enemy->_enemyObjectType) == 1)
-                kill({MissionMonkeyKill});
-            else
-                kill({});
-            AddScore(enemy->ObjectScore());
-            if (!enemy->IsRevive()) AddAchievement();
-            return;
-        }
-        default:
-            return;
-    }
 }
 
 void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternObjectSet* /*patternObjectSet*/,
