@@ -20,6 +20,7 @@
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
+#include "play/PlayComponents.h"
 #include "stage/StageComponents.h"
 
 void GameComponents::Register(engine::ComponentRegistry& registry) {
@@ -31,6 +32,7 @@ void GameComponents::Register(engine::ComponentRegistry& registry) {
     ObjectComponents::Register(registry);
     EnemyComponents::Register(registry);
     GamePlayUIComponents::Register(registry);
+    PlayComponents::Register(registry);
     FrontendComponents::Register(registry);
     MapSelectComponents::Register(registry);
     ExchangeComponents::Register(registry);

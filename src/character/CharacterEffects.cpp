@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "character/ShamanContactTargets.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace {
 

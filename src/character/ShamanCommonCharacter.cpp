@@ -5,7 +5,6 @@
 
 #include "balance/GameBalanceDataManager.h"
 #include "character/ShamanCharacterCodes.h"
-#include "character/ShamanContactTargets.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 using CharacterState = ShamanCommonCharacter::CharacterState;
 using CharacterDirectionType = ShamanCommonCharacter::CharacterDirectionType;
@@ -122,9 +122,8 @@ void ShamanCommonCharacter::Initialize() {
             balance->GetGameCharacterLevelData(character.IndexNumber, character.Level);
         CharacterIndexNumber = character.IndexNumber;
         HealthGaugeMaxAmountOri = level.HealthGaugeAmount;
-        HealthGaugeMaxAmount = userData->IsGamePlayStaminaUP
-                                   ? level.HealthGaugeAmount * balance->BuffItemStaminaUPValue
-                                   : static_cast<float>(level.HealthGaugeAmount);
+        HealthGaugeMaxAmount = userData->IsGamePlayStaminaUP ? level.HealthGaugeAmount * balance->BuffItemStaminaUPValue
+                                                             : static_cast<float>(level.HealthGaugeAmount);
         CharacterDefense = level.CharacterDefense;
         JumpSpeed = level.JumpSpeed;
         HighJumpSpeed = level.HighJumpSpeed;

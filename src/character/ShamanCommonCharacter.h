@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/Held.h"
-#include "enemies/EnemyBulletTarget.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
 #include "engine/kernel/FieldValue.h"
@@ -24,6 +23,7 @@
 #include "engine/kernel/Template.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
+#include "stage/EnemyBulletTarget.h"
 
 namespace engine {
 class BoxCollider;

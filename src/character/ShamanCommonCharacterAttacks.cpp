@@ -5,7 +5,6 @@
 #include "character/CharacterEffects.h"
 #include "character/CharacterSound.h"
 #include "character/ShamanCommonCharacter.h"
-#include "character/ShamanContactTargets.h"
 #include "character/ShamanWeaponBulletType.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
@@ -15,6 +14,7 @@
 #include "engine/render/SpriteAnimator.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
+#include "stage/ShamanContactTargets.h"
 
 using CharacterState = ShamanCommonCharacter::CharacterState;
 

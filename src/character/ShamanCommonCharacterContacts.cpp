@@ -8,12 +8,12 @@
 #include "character/CharacterEffects.h"
 #include "character/ShamanCharacterCodes.h"
 #include "character/ShamanCommonCharacter.h"
-#include "character/ShamanContactTargets.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "stage/KZDropObject.h"
 #include "stage/KZPoolGameObject.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 using CharacterState = ShamanCommonCharacter::CharacterState;
 using Codes = ShamanCharacterCodes;
@@ -122,7 +122,8 @@ void ShamanCommonCharacter::OnTriggerEnter(engine::BoxCollider& other) {
         auto* trapObject = dynamic_cast<PatternObject*>(trap);
         if (trapObject == nullptr) return;
         const int kind = trap->DamagingTrapKind();
-        if (kind == ShamanContactTargets::DamagingTrap::Bonfire1 || kind == ShamanContactTargets::DamagingTrap::Stone1) {
+        if (kind == ShamanContactTargets::DamagingTrap::Bonfire1 ||
+            kind == ShamanContactTargets::DamagingTrap::Stone1) {
             ShowDamage(trap->ContactAttackDamage());
             const float reach = kind == ShamanContactTargets::DamagingTrap::Bonfire1 ? 2.0f : 2.3f;
             _clashDamagedTrapSize = reach * trapObject->SpriteSize().x;

@@ -6,12 +6,12 @@
 #include "character/CharacterSound.h"
 #include "character/ShamanCharacterCodes.h"
 #include "character/ShamanCommonCharacter.h"
-#include "character/ShamanContactTargets.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 using CharacterState = ShamanCommonCharacter::CharacterState;
 
@@ -31,8 +31,8 @@ bool IsAnyOf(std::string_view tag, std::initializer_list<std::string_view> tags)
 }
 
 bool StandsOn(std::string_view tag) {
-    return IsAnyOf(tag, {"GROUND", "PLATFORM1", "PLATFORM2", "PLATFORM3", "STATIC_OBJECT", "BROKEN_OBJECT",
-                         "GATE_OBJECT"});
+    return IsAnyOf(tag,
+                   {"GROUND", "PLATFORM1", "PLATFORM2", "PLATFORM3", "STATIC_OBJECT", "BROKEN_OBJECT", "GATE_OBJECT"});
 }
 
 bool RidesOn(std::string_view tag) {
@@ -224,8 +224,7 @@ bool ShamanCommonCharacter::CheckGround() {
     const float x = Position().x;
     GroundRay(x, grounded, touchedMovingPlatform);
     if (!grounded) {
-        GroundRay(FacingRight() ? x + 0.5f * _spriteSize.x : x - 0.5f * _spriteSize.x, grounded,
-                  touchedMovingPlatform);
+        GroundRay(FacingRight() ? x + 0.5f * _spriteSize.x : x - 0.5f * _spriteSize.x, grounded, touchedMovingPlatform);
     }
     if (_stagePatternObjectPlatformMove && !touchedMovingPlatform) _stagePatternObjectPlatformMove.Reset();
     return grounded;

@@ -4,12 +4,12 @@
 
 #include "character/CharacterEffects.h"
 #include "character/CharacterSound.h"
-#include "character/ShamanContactTargets.h"
 #include "character/ShamanWeaponBulletObject.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "stage/ShamanContactTargets.h"
 
 using StateMachine = ShamanWeaponBulletType::StateMachine;
 
@@ -46,7 +46,8 @@ void PlayCrush() {
 void ShamanWeaponBulletType::Awake() {
     KZPoolGameObject::Awake();
     if (ShamanWeaponBulletObject* target = _targetBulletObject.Get()) {
-        target->ShamanWeaponBulletObjectTriggerEvent.Subscribe(this, &ShamanWeaponBulletType::ShamanWeaponBulletObjectTriggerEvent);
+        target->ShamanWeaponBulletObjectTriggerEvent.Subscribe(
+            this, &ShamanWeaponBulletType::ShamanWeaponBulletObjectTriggerEvent);
     }
 }
 

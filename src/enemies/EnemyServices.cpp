@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "character/ShamanContactTargets.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace {
 EnemyServices::Links* RunningLinks() {

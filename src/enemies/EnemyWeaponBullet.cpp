@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "enemies/EnemyBulletTarget.h"
 #include "enemies/EnemyServices.h"
 #include "enemies/EnemyWeaponBulletObject.h"
 #include "engine/kernel/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "objects/EffectSpawner.h"
+#include "stage/EnemyBulletTarget.h"
 #include "stage/PatternObject.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <string_view>
 
-#include "character/ShamanContactTargets.h"
 #include "enemies/EnemyStateRunner.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/KZPoolGameObject.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace engine {
 class BoxCollider;

@@ -13,8 +13,8 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
-#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 class KZHealthGaugeObject;
 

@@ -14,8 +14,8 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
-#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace engine {
 class SpriteAnimator;

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
-#include "stage/KZControllerPanel.h"
+#include "gameplay_ui/KZControllerPanel.h"
 
 void GamePlaySceneUIManager::Awake() {
     if (engine::Camera* camera = _UICamera.Get()) {

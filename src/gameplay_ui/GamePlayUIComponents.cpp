@@ -12,6 +12,9 @@
 #include "IndicatorIconUIPanel.h"
 #include "ItemInfoPopUpContainer.h"
 #include "ItemPurchaseButton.h"
+#include "KZControllerPanel.h"
+#include "KZParticleUIObject.h"
+#include "KZTween.h"
 #include "MissionResultContainer.h"
 #include "PaymentGameCoinContainer.h"
 #include "PaymentGameCoinItemButton.h"
@@ -26,6 +29,11 @@
 #include "ToastContainer.h"
 #include "ToastUIPanel.h"
 #include "UIFrameBgPanel.h"
+#include "engine/kernel/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSprite.h"
 
 void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     AlertUIPanel::Register(registry);
@@ -54,4 +62,21 @@ void GamePlayUIComponents::Register(engine::ComponentRegistry& registry) {
     PaymentGameMoneyContainer::Register(registry);
     PaymentUIPanel::Register(registry);
     PaymentUIPanelCaller::Register(registry);
+
+    // The game-play widgets: tweens, interface particles and the controller.
+    registry.Register<KZTween>("KZTween");
+    registry.Register<KZParticleUIObject>("KZParticleUIObject");
+    registry.Register<KZControllerPanel>("KZControllerPanel")
+        .Field("_rootCamera", &KZControllerPanel::_rootCamera)
+        .Field("_leftDirectionSprite", &KZControllerPanel::_leftDirectionSprite)
+        .Field("_rightDirectionSprite", &KZControllerPanel::_rightDirectionSprite)
+        .Field("_attack1Button", &KZControllerPanel::_attack1Button)
+        .Field("_attack2Button", &KZControllerPanel::_attack2Button)
+        .Field("_bulletItemInfoSprite", &KZControllerPanel::_bulletItemInfoSprite)
+        .Field("_bulletItemInfoLabel", &KZControllerPanel::_bulletItemInfoLabel)
+        .Field("_enterButton", &KZControllerPanel::_enterButton)
+        .Method("OnClickAttack1Button", &KZControllerPanel::OnClickAttack1Button)
+        .Method("OnClickAttack2Button", &KZControllerPanel::OnClickAttack2Button)
+        .Method("OnClickJumpButton", &KZControllerPanel::OnClickJumpButton)
+        .Method("OnClickEnterButton", &KZControllerPanel::OnClickEnterButton);
 }

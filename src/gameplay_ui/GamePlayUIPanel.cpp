@@ -15,8 +15,8 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
-#include "stage/KZParticleUIObject.h"
-#include "stage/KZTween.h"
+#include "gameplay_ui/KZParticleUIObject.h"
+#include "gameplay_ui/KZTween.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiWidget.h"
-#include "stage/KZParticleUIObject.h"
+#include "gameplay_ui/KZParticleUIObject.h"
 
 using FX = AudioManager::FX_SOUND;
 

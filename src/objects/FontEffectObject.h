@@ -11,9 +11,9 @@
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/FsmStateRoutines.h"
 #include "stage/KZPoolGameObject.h"
+#include "stage/ShamanContactTargets.h"
 
 class SpriteNumberText;
 

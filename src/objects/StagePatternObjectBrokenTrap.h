@@ -6,8 +6,8 @@
 // The cave lid (StagePatternObjectBrokenTrapDropEntranceCave) is the kind DropEntranceCave.
 
 #include "engine/kernel/FieldValue.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
+#include "stage/ShamanContactTargets.h"
 
 class StagePatternObjectBrokenTrap : public StagePatternObjectBreakable, public ShamanContactTargets::Breakable {
 public:

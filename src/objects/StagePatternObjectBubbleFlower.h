@@ -4,8 +4,8 @@
 // it (after CheckIdleState) takes a bubble, and the flower vanishes for 3 s, grows back in 2 s and
 // can be used again.
 
-#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectStates.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class BubbleFlowerStateMachine { Idle = 0, Clash = 1, Recharge = 2 };
 
@@ -24,7 +24,9 @@ public:
     virtual void SetObjectClash() {}
     virtual void SetObjectRecharge() {}
     virtual bool CheckIdleState() const { return _stateMachine == StateMachine::Idle; }
-    bool CheckIdleState() override { return static_cast<const StagePatternObjectBubbleFlower&>(*this).CheckIdleState(); }
+    bool CheckIdleState() override {
+        return static_cast<const StagePatternObjectBubbleFlower&>(*this).CheckIdleState();
+    }
 
     void SetIdleState();
     void SetRechargeState();

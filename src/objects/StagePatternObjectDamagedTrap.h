@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/kernel/FieldValue.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
+#include "stage/ShamanContactTargets.h"
 
 class StagePatternObjectDamagedTrap : public StagePatternObjectBreakable, public ShamanContactTargets::DamagingTrap {
 public:

@@ -10,9 +10,9 @@
 
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Vector3.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/StageObjectStates.h"
 #include "objects/StagePatternObjectPlatform.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class PlatformMoveStateMachine { Idle = 0, Detect = 1, Move = 2, Drop = 3, Clash = 4, Gone = 5 };
 

@@ -5,12 +5,13 @@
 // point (the character reports 20001).
 
 #include "engine/kernel/FieldValue.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectStates.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class PointStateMachine { Idle = 0, Clash = 1 };
 
-class StagePatternObjectPointObject : public StagePatternObjectStates<PointStateMachine>, public ShamanContactTargets::PointMarker {
+class StagePatternObjectPointObject : public StagePatternObjectStates<PointStateMachine>,
+                                      public ShamanContactTargets::PointMarker {
 public:
     using StateMachine = PointStateMachine;
     enum class PointObjectType { None = 0, SavePoint = 1, EndPoint = 2 };

@@ -5,8 +5,8 @@
 // balance and nothing damages it: it stays idle with its collider on.
 
 #include "engine/kernel/FieldValue.h"
-#include "character/ShamanContactTargets.h"
 #include "objects/StagePatternObjectBreakable.h"
+#include "stage/ShamanContactTargets.h"
 
 class StagePatternObjectSignsObject : public StagePatternObjectBreakable, public ShamanContactTargets::Sign {
 public:

@@ -7,8 +7,8 @@
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
-#include "character/ShamanContactTargets.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace engine {
 class Sprite;

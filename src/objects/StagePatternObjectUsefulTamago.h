@@ -5,15 +5,15 @@
 // the egg's DropItemDirection) and comes back with full health, `_tamagoObjectReviveCount` times;
 // after its last drop it raises 91001 and switches itself off. It twinkles every 2 s unless hidden.
 
-#include "character/ShamanContactTargets.h"
 #include "core/Held.h"
 #include "objects/StageObjectStates.h"
 #include "objects/StagePatternObjectUseful.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class TamagoStateMachine { Idle = 0, Dead = 1, Gone = 2 };
 
 class StagePatternObjectUsefulTamago : public StageObjectStates<StagePatternObjectUseful, TamagoStateMachine>,
-                                      public ShamanContactTargets::UsefulObject {
+                                       public ShamanContactTargets::UsefulObject {
 public:
     using StateMachine = TamagoStateMachine;
 

@@ -5,25 +5,21 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSprite.h"
-#include "stage/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/GameStageSet.h"
 #include "stage/KZBackgroundLayer.h"
 #include "stage/KZBackgroundPanel.h"
 #include "stage/KZCameraShake.h"
-#include "stage/KZControllerPanel.h"
 #include "stage/KZCreatePoolManager.h"
 #include "stage/KZParallaxLayer.h"
 #include "stage/KZParallaxPanel.h"
 #include "stage/KZParallaxStageLayer.h"
-#include "stage/KZParticleUIObject.h"
 #include "stage/KZPoolGameObject.h"
 #include "stage/KZPoolSpriteObject.h"
 #include "stage/KZRadioButton.h"
 #include "stage/KZRatioCamera.h"
 #include "stage/KZSpriteExtend.h"
-#include "stage/KZTween.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
 #include "stage/PoolObject.h"
@@ -33,7 +29,9 @@
 
 void StageComponents::Register(engine::ComponentRegistry& registry) {
     registry.Register<PoolManager>("PoolManager");
-    registry.Register<PoolObject>("PoolObject").Field("PrefabName", &PoolObject::PrefabName).Field("IsDynamic", &PoolObject::IsDynamic);
+    registry.Register<PoolObject>("PoolObject")
+        .Field("PrefabName", &PoolObject::PrefabName)
+        .Field("IsDynamic", &PoolObject::IsDynamic);
     registry.Register<KZCreatePoolManager>("KZCreatePoolManager")
         .Field("effectObjects", &KZCreatePoolManager::effectObjects)
         .Field("effectObjectsCreateNumbers", &KZCreatePoolManager::effectObjectsCreateNumbers)
@@ -42,9 +40,11 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
         .Field("dropObjects", &KZCreatePoolManager::dropObjects)
         .Field("dropObjectsCreateNumbers", &KZCreatePoolManager::dropObjectsCreateNumbers)
         .Field("shamanWeaponBulletTypeObject", &KZCreatePoolManager::shamanWeaponBulletTypeObject)
-        .Field("shamanWeaponBulletTypeObjectCreateNumbers", &KZCreatePoolManager::shamanWeaponBulletTypeObjectCreateNumbers)
+        .Field("shamanWeaponBulletTypeObjectCreateNumbers",
+               &KZCreatePoolManager::shamanWeaponBulletTypeObjectCreateNumbers)
         .Field("enemyWeaponBulletTypeObject", &KZCreatePoolManager::enemyWeaponBulletTypeObject)
-        .Field("enemyWeaponBulletTypeObjectCreateNumbers", &KZCreatePoolManager::enemyWeaponBulletTypeObjectCreateNumbers);
+        .Field("enemyWeaponBulletTypeObjectCreateNumbers",
+               &KZCreatePoolManager::enemyWeaponBulletTypeObjectCreateNumbers);
     registry.Register<KZPoolGameObject>("KZPoolGameObject");
 
     // Plain terrain pieces (ground, platforms, fill tiles) are bare pattern objects of their kind.
@@ -59,43 +59,29 @@ void StageComponents::Register(engine::ComponentRegistry& registry) {
 
     registry.Register<KZPoolSpriteObject>("KZPoolSpriteObject");
 
-    // Presentation helpers and the controller panel.
+    // Presentation helpers.
     registry.Register<KZCameraShake>("KZCameraShake")
         .Field("isShaking", &KZCameraShake::isShaking)
         .Field("shake_decay", &KZCameraShake::shake_decay)
         .Field("shake_intensity", &KZCameraShake::shake_intensity);
     registry.Register<KZRatioCamera>("KZRatioCamera").Field("_cameraList", &KZRatioCamera::_cameraList);
-    registry.Register<KZTween>("KZTween");
     registry.Register<KZSpriteExtend>("KZSpriteExtend");
     registry.Register<TweenSequence>("TweenSequence")
         .Field("tweeners", &TweenSequence::tweeners)
         .Field("currentTweenIndex", &TweenSequence::currentTweenIndex, 0, 1 << 20);
-    registry.Register<KZParticleUIObject>("KZParticleUIObject");
     registry.Register<KZRadioButton>("KZRadioButton")
         .Field("_radioButtonIndex", &KZRadioButton::_radioButtonIndex)
         .Method("OnValueChanage", &KZRadioButton::OnValueChanage);
-    registry.Register<KZControllerPanel>("KZControllerPanel")
-        .Field("_rootCamera", &KZControllerPanel::_rootCamera)
-        .Field("_leftDirectionSprite", &KZControllerPanel::_leftDirectionSprite)
-        .Field("_rightDirectionSprite", &KZControllerPanel::_rightDirectionSprite)
-        .Field("_attack1Button", &KZControllerPanel::_attack1Button)
-        .Field("_attack2Button", &KZControllerPanel::_attack2Button)
-        .Field("_bulletItemInfoSprite", &KZControllerPanel::_bulletItemInfoSprite)
-        .Field("_bulletItemInfoLabel", &KZControllerPanel::_bulletItemInfoLabel)
-        .Field("_enterButton", &KZControllerPanel::_enterButton)
-        .Method("OnClickAttack1Button", &KZControllerPanel::OnClickAttack1Button)
-        .Method("OnClickAttack2Button", &KZControllerPanel::OnClickAttack2Button)
-        .Method("OnClickJumpButton", &KZControllerPanel::OnClickJumpButton)
-        .Method("OnClickEnterButton", &KZControllerPanel::OnClickEnterButton);
 
     registry.Register<GameStageManager>("GameStageManager").Field("_gameStageSet", &GameStageManager::_gameStageSet);
     registry.Register<GameStageSet>("GameStageSet").Field("_backgroundLayer", &GameStageSet::_backgroundLayer);
-    registry.Register<KZBackgroundLayer>("KZBackgroundLayer").Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
+    registry.Register<KZBackgroundLayer>("KZBackgroundLayer")
+        .Field("_backgroundPanel", &KZBackgroundLayer::_backgroundPanel);
     registry.Register<KZBackgroundPanel>("KZBackgroundPanel");
-    GameManager::Register(registry);
     registry.Register<GameParallaxManager>("GameParallaxManager")
         .Field("_parallaxStageLayer", &GameParallaxManager::_parallaxStageLayer);
-    registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer").Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
+    registry.Register<KZParallaxStageLayer>("KZParallaxStageLayer")
+        .Field("_parallaxLayer", &KZParallaxStageLayer::_parallaxLayer);
     registry.Register<KZParallaxLayer>("KZParallaxLayer").Field("_parallaxPanel", &KZParallaxLayer::_parallaxPanel);
     registry.Register<KZParallaxPanel>("KZParallaxPanel");
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "character/ShamanContactTargets.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Routine.h"
 #include "engine/kernel/Time.h"
 #include "stage/KZDropObject.h"
 #include "stage/KZPoolGameObject.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace charactertest {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestFixture.h"
-#include "character/ShamanContactTargets.h"
 #include "enemies/EnemyContact.h"
 #include "enemies/StagePatternObjectEnemyBossMonkey1.h"
 #include "enemies/StagePatternObjectEnemyGhostMonkey1.h"
 #include "enemies/StagePatternObjectEnemyMoveMonkey1.h"
 #include "enemies/StagePatternObjectEnemyThrowMonkey1.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestFixture.h"
-#include "enemies/EnemyBulletTarget.h"
 #include "enemies/EnemyRules.h"
 #include "enemies/EnemyWeaponBulletCannonTypeCoconut.h"
 #include "enemies/EnemyWeaponBulletGunTypeCoconut.h"
 #include "enemies/StagePatternObjectEnemyThrowMonkey2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "stage/EnemyBulletTarget.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "gameplay_ui/GamePlayUIPanel.h"
 #include "gameplay_ui/GameResultFailureUIPanel.h"
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
+#include "gameplay_ui/KZControllerPanel.h"
 #include "gameplay_ui/ToastUIPanel.h"
-#include "stage/KZControllerPanel.h"
 
 namespace {
 

@@ -26,12 +26,12 @@
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
 #include "gameplay_ui/IndicatorIconUIPanel.h"
 #include "gameplay_ui/ItemInfoPopUpContainer.h"
+#include "gameplay_ui/KZControllerPanel.h"
 #include "gameplay_ui/MissionResultContainer.h"
 #include "gameplay_ui/PaymentUIPanel.h"
 #include "gameplay_ui/SelectItemInfoPopUpContainer.h"
 #include "gameplay_ui/ToastUIPanel.h"
 #include "gameplay_ui/UIFrameBgPanel.h"
-#include "stage/KZControllerPanel.h"
 #include "stage/KZRatioCamera.h"
 
 // Every interface template of the game-play scene drawn headless in each screen shape and both

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsFixture.h"
-#include "character/ShamanContactTargets.h"
 #include "enemies/EnemyRules.h"
 #include "enemies/EnemyServices.h"
+#include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
 #include "stage/PoolObject.h"
-#include "engine/kernel/GameObject.h"
-#include "stage/PatternObject.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace {
 

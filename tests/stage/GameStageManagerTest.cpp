@@ -8,7 +8,7 @@
 #include "stage/GameStageSet.h"
 #include "stage/PatternObjectSet.h"
 #include "stage/StartingInfoObject.h"
-#include "StageTestSupport.h"
+#include "support/stage/StageTestSupport.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ TEST_F(GameStageManagerTest, ChainsUpwardsOnTopAndDownwardsOneScreenBelow) {
         PatternObjectSet* b = SetAt(main, 1);
         EXPECT_NEAR(b->GetTransform().Position().x, 3.0f - 1.0f - ScreenWidth / 2, 1e-5f);
         EXPECT_NEAR(b->GetTransform().Position().y, c.secondY, 1e-5f);
-        EXPECT_EQ(b->CurrentCreateMode(), c.createMode == 2 ? PatternObjectSet::PatternObjectSetCreateMode::VERTICAL_UP
-                                                            : PatternObjectSet::PatternObjectSetCreateMode::VERTICAL_DOWN);
+        EXPECT_EQ(b->CurrentCreateMode(), c.createMode == 2
+                                              ? PatternObjectSet::PatternObjectSetCreateMode::VERTICAL_UP
+                                              : PatternObjectSet::PatternObjectSetCreateMode::VERTICAL_DOWN);
         engine::Object::Destroy(&manager->GetGameObject());
         engine::Object::Destroy(&main->GetGameObject());
         Frames(1);
@@ -128,7 +129,8 @@ TEST_F(GameStageManagerTest, ParksUndergroundAndInnerSectionsSwitchedOff) {
     ASSERT_NE(underground, nullptr);
     EXPECT_FALSE(underground->GetGameObject().ActiveSelf());
     EXPECT_EQ(underground->GetTransform().Position(), (engine::Vector3{0.0f, -100.0f, 0.0f}));
-    EXPECT_EQ(manager->GetGameStageSetListInner(20001)->GetTransform().Position(), (engine::Vector3{-200.0f, -100.0f, 0.0f}));
+    EXPECT_EQ(manager->GetGameStageSetListInner(20001)->GetTransform().Position(),
+              (engine::Vector3{-200.0f, -100.0f, 0.0f}));
     GameStageSet* odd = manager->GameStageSetListInner().at(1).Get();
     EXPECT_EQ(odd->StageSetMode(), Mode::NONE) << "an unknown create mode makes an empty section";
     EXPECT_EQ(manager->GetGameStageSetListInner(20002), nullptr) << "and keeps none of the record's numbers";
@@ -142,7 +144,9 @@ TEST_F(GameStageManagerTest, ReportsTheStartedSectionAndFindsItsMarkers) {
     GameStageManager* manager = Build();
     std::vector<PatternObjectSet*> reported;
     manager->GameStageManagerFirstLastPatternObjectSetEvent.Subscribe(
-        [&](GameStageSet*, PatternObjectSet* first, PatternObjectSet* last) { reported = {first, last}; });
+        [&](GameStageSet*, PatternObjectSet* first, PatternObjectSet* last) {
+            reported = {first, last};
+        });
     Frames(1);
     GameStageSet* main = manager->CurrentStageSet();
     ASSERT_EQ(reported.size(), 2u) << "the first frame starts the main section";
@@ -212,11 +216,12 @@ TEST_F(GameStageManagerTest, RelaysObjectCodesFromThePatternSets) {
     SetStage(Map(1, 1, "A"));
     GameStageManager* manager = Build();
     std::vector<int> relayed;
-    manager->GameStageManagerEvent.Subscribe([&](GameStageSet* stage, PatternObjectSet* set, PatternObject*, int state) {
-        EXPECT_EQ(stage, manager->CurrentStageSet());
-        EXPECT_EQ(set, SetAt(stage, 0));
-        relayed.push_back(state);
-    });
+    manager->GameStageManagerEvent.Subscribe(
+        [&](GameStageSet* stage, PatternObjectSet* set, PatternObject*, int state) {
+            EXPECT_EQ(stage, manager->CurrentStageSet());
+            EXPECT_EQ(set, SetAt(stage, 0));
+            relayed.push_back(state);
+        });
     PatternObject* ground = SetAt(manager->CurrentStageSet(), 0)->PatternObjects().at(0).Get();
     ground->PatternObjectStateEvent.Raise(ground, 11001);
     ground->PatternObjectStateEvent.Raise(ground, 900003);
@@ -322,7 +327,8 @@ TEST_F(GameStageManagerWithUserDataTest, BuildsTheSelectedStageAndCountsTheEleme
         std::string children;
         for (int i = 0; i < count; ++i) {
             if (i > 0) children += ", ";
-            children += R"({"name": "Coin", "components": [{"type": "SizedPiece", "fields": {"patternObjectType": 30}}]})";
+            children +=
+                R"({"name": "Coin", "components": [{"type": "SizedPiece", "fields": {"patternObjectType": 30}}]})";
         }
         return children;
     };

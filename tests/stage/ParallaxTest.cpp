@@ -10,7 +10,7 @@
 #include "stage/KZParallaxLayer.h"
 #include "stage/KZParallaxPanel.h"
 #include "stage/KZParallaxStageLayer.h"
-#include "StageTestSupport.h"
+#include "support/stage/StageTestSupport.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ protected:
         _assets.Template("Stage/ParallaxPanel", R"({"name": "Panel", "components": [{"type": "KZParallaxPanel"}]})");
         _assets.Template("Stage/ParallaxLayer", R"({"name": "Layer", "components": [{"type": "KZParallaxLayer",
             "fields": {"_parallaxPanel": "Stage/ParallaxPanel"}}]})");
-        _assets.Template("Stage/ParallaxStageLayer", R"({"name": "StageLayer", "components": [{"type": "KZParallaxStageLayer",
+        _assets.Template("Stage/ParallaxStageLayer",
+                         R"({"name": "StageLayer", "components": [{"type": "KZParallaxStageLayer",
             "fields": {"_parallaxLayer": "Stage/ParallaxLayer"}}]})");
     }
 
@@ -36,7 +37,8 @@ protected:
     }
 
     KZParallaxStageLayer* StageLayer(std::vector<ParallaxBackgroundDataStruct> records) {
-        auto* layer = engine::Template::Find("Stage/ParallaxStageLayer").Instantiate()->GetComponent<KZParallaxStageLayer>();
+        auto* layer =
+            engine::Template::Find("Stage/ParallaxStageLayer").Instantiate()->GetComponent<KZParallaxStageLayer>();
         layer->CreateStageLayer(0, StageMode::MAIN, records);
         return layer;
     }
@@ -52,7 +54,8 @@ protected:
 
     static float X(KZParallaxPanel* panel) { return panel->GetTransform().Position().x; }
 
-    static std::shared_ptr<std::vector<ParallaxBackgroundDataStruct>> Shared(std::vector<ParallaxBackgroundDataStruct> list) {
+    static std::shared_ptr<std::vector<ParallaxBackgroundDataStruct>> Shared(
+        std::vector<ParallaxBackgroundDataStruct> list) {
         return std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(std::move(list));
     }
 };
@@ -62,11 +65,13 @@ TEST_F(ParallaxTest, EachLayerMovesAtItsRatioOfTheCommonSpeed) {
     ASSERT_EQ(stage->ParallaxLayers().size(), 2u);
     KZParallaxLayer* nearLayer = stage->ParallaxLayers()[0].Get();
     KZParallaxLayer* farLayer = stage->ParallaxLayers()[1].Get();
-    EXPECT_NEAR(farLayer->GetTransform().LocalPosition().z - nearLayer->GetTransform().LocalPosition().z, 0.001f, 1e-6f);
+    EXPECT_NEAR(farLayer->GetTransform().LocalPosition().z - nearLayer->GetTransform().LocalPosition().z, 0.001f,
+                1e-6f);
     // The backdrop stands where the stage is; only the parallax camera's layer keeps it apart.
     const engine::GameObject& panel = nearLayer->CurrentParallaxPanel()->GetGameObject();
     ASSERT_GT(panel.ChildCount(), 0u);
-    for (std::size_t i = 0; i < panel.ChildCount(); ++i) EXPECT_EQ(panel.Child(i)->Layer(), KZParallaxPanel::ParallaxLayer);
+    for (std::size_t i = 0; i < panel.ChildCount(); ++i)
+        EXPECT_EQ(panel.Child(i)->Layer(), KZParallaxPanel::ParallaxLayer);
     stage->FrameUpdate(1.0f);
     EXPECT_FLOAT_EQ(X(nearLayer->CurrentParallaxPanel()), 0.0f) << "nothing moves before the start";
 
@@ -81,7 +86,8 @@ TEST_F(ParallaxTest, EachLayerMovesAtItsRatioOfTheCommonSpeed) {
 }
 
 TEST_F(ParallaxTest, TheStripRollsOverWhenTheVisiblePanelIsHalfAWidthOff) {
-    KZParallaxStageLayer* stage = StageLayer({ParallaxBackgroundDataStruct::SetParallaxBackgroundData(1, "Wide", 1.0f)});
+    KZParallaxStageLayer* stage =
+        StageLayer({ParallaxBackgroundDataStruct::SetParallaxBackgroundData(1, "Wide", 1.0f)});
     KZParallaxLayer* layer = stage->ParallaxLayers().at(0).Get();
     KZParallaxPanel* first = layer->CurrentParallaxPanel();
     KZParallaxPanel* right = first->LinkBackPanel();
@@ -116,7 +122,8 @@ TEST_F(ParallaxTest, TheStripRollsOverWhenTheVisiblePanelIsHalfAWidthOff) {
 }
 
 TEST_F(ParallaxTest, AStoppedLayerStillRollsOverButNeitherMovesNorReseats) {
-    KZParallaxStageLayer* stage = StageLayer({ParallaxBackgroundDataStruct::SetParallaxBackgroundData(1, "Wide", 1.0f)});
+    KZParallaxStageLayer* stage =
+        StageLayer({ParallaxBackgroundDataStruct::SetParallaxBackgroundData(1, "Wide", 1.0f)});
     KZParallaxLayer* layer = stage->ParallaxLayers().at(0).Get();
     KZParallaxPanel* first = layer->CurrentParallaxPanel();
     KZParallaxPanel* right = first->LinkBackPanel();

@@ -27,7 +27,7 @@
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataStruct.h"
 #include "character/ShamanCommonCharacter.h"
-#include "character/ShamanContactTargets.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ bool IsOneOf(std::string_view tag, std::initializer_list<std::string_view> tags)
 }
 
 bool Stands(std::string_view tag) {
-    return IsOneOf(tag, {"GROUND", "PLATFORM1", "PLATFORM2", "PLATFORM3", "STATIC_OBJECT", "BROKEN_OBJECT", "GATE_OBJECT"});
+    return IsOneOf(tag,
+                   {"GROUND", "PLATFORM1", "PLATFORM2", "PLATFORM3", "STATIC_OBJECT", "BROKEN_OBJECT", "GATE_OBJECT"});
 }
 
 bool Rides(std::string_view tag) {
@@ -144,7 +145,7 @@ struct Arc {
 // A place the character stands on, or a small spring it lands on.
 struct Node {
     float left = 0, right = 0;
-    float lo = 0, hi = 0;  // its top; a vertical mover's from its lowest to its highest
+    float lo = 0, hi = 0;   // its top; a vertical mover's from its lowest to its highest
     bool blocking = false;  // its sides are walls
     bool spring = false;
     bool moving = false;
@@ -181,8 +182,9 @@ std::vector<std::pair<float, float>> Uncovered(float from, float to, std::vector
         if (at >= to) break;
     }
     if (at < to - Tolerance) open.push_back({at, to});
-    open.erase(std::remove_if(open.begin(), open.end(), [](const auto& gap) { return gap.second - gap.first <= Tolerance; }),
-               open.end());
+    open.erase(
+        std::remove_if(open.begin(), open.end(), [](const auto& gap) { return gap.second - gap.first <= Tolerance; }),
+        open.end());
     return open;
 }
 
@@ -237,12 +239,22 @@ Ground GroundOf(const std::vector<const Summary*>& sets, const std::vector<Vecto
             const int signType = piece.Int("_signsObjectType");
             if (tag == "POINT_OBJECT") {
                 const int point = piece.Int("_pointObjectType");
-                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]), point == 2 ? "end point" : point == 1 ? "save point" : "point", s});
+                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]),
+                                          point == 2   ? "end point"
+                                          : point == 1 ? "save point"
+                                                       : "point",
+                                          s});
             } else if (tag == "SIGNS_OBJECT" && signType >= FirstSignToReach && signType <= LastSignToReach) {
-                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]), "sign of kind " + std::to_string(signType), s, signType == DropSign});
+                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]),
+                                          "sign of kind " + std::to_string(signType), s, signType == DropSign});
             } else if (tag == "KEY_COLLECTIONS" || tag == "COLLECTIONS" || tag == "GATE_OBJECT") {
-                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]), tag == "KEY_COLLECTIONS" ? "key" : tag == "GATE_OBJECT" ? "gate" : "star", s});
-            } else if (tag == "SPRING_OBJECT" && piece.Int("_springObjectType") == ShamanContactTargets::Spring::ExitCaveSpring) {
+                ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]),
+                                          tag == "KEY_COLLECTIONS" ? "key"
+                                          : tag == "GATE_OBJECT"   ? "gate"
+                                                                   : "star",
+                                          s});
+            } else if (tag == "SPRING_OBJECT" &&
+                       piece.Int("_springObjectType") == ShamanContactTargets::Spring::ExitCaveSpring) {
                 ground.targets.push_back({Shifted(piece.Bounds(), offsets[s]), "cave-exit spring", s});
             }
             if (piece.HasType("StagePatternObjectBrokenTrapDropEntranceCave")) {
@@ -250,10 +262,12 @@ Ground GroundOf(const std::vector<const Summary*>& sets, const std::vector<Vecto
             }
             if (!piece.collider) continue;
             const Box box = Shifted(*piece.collider, offsets[s]);
-            if (piece.HasType("StagePatternObjectBrokenTrapDropEntranceCave") || (tag == "SIGNS_OBJECT" && signType == DropSign)) {
+            if (piece.HasType("StagePatternObjectBrokenTrapDropEntranceCave") ||
+                (tag == "SIGNS_OBJECT" && signType == DropSign)) {
                 ground.underground.push_back(box);
             }
-            if (tag == "PLATFORM_SINKEN" && piece.HasType("StagePatternObjectPlatformSinken")) ground.deadly.push_back(box);
+            if (tag == "PLATFORM_SINKEN" && piece.HasType("StagePatternObjectPlatformSinken"))
+                ground.deadly.push_back(box);
             if (tag == "SPRING_OBJECT" && piece.Int("_springObjectType") == ShamanContactTargets::Spring::SmallSpring) {
                 ground.nodes.push_back({box.left, box.right, box.top, box.top, false, true, false, s});
             }
@@ -352,12 +366,14 @@ std::optional<std::size_t> Under(const std::vector<Node>& nodes, float x, float 
 Box Measured(const Summary& set, float screenWidth, float screenHeight) {
     Box e = set.extent.value_or(Box{});
     if (set.fullScreenWidth && e.right - e.left <= screenWidth) e.left = -screenWidth / 2, e.right = screenWidth / 2;
-    if (set.fullScreenHeight && e.top - e.bottom <= screenHeight) e.bottom = -screenHeight / 2, e.top = screenHeight / 2;
+    if (set.fullScreenHeight && e.top - e.bottom <= screenHeight)
+        e.bottom = -screenHeight / 2, e.top = screenHeight / 2;
     return e;
 }
 
 // Where each set's own origin lies in the first set's coordinates once the stage has chained them.
-std::vector<Vector2> Offsets(const std::vector<const Summary*>& sets, int createMode, float screenWidth, float screenHeight) {
+std::vector<Vector2> Offsets(const std::vector<const Summary*>& sets, int createMode, float screenWidth,
+                             float screenHeight) {
     std::vector<Vector2> offsets(sets.size());
     const Box first = Measured(*sets.front(), screenWidth, screenHeight);
     for (std::size_t i = 1; i < sets.size(); ++i) {
@@ -365,10 +381,18 @@ std::vector<Vector2> Offsets(const std::vector<const Summary*>& sets, int create
         const Box own = Measured(*sets[i], screenWidth, screenHeight);
         const Vector2 before = offsets[i - 1];
         switch (createMode) {
-            case 1: offsets[i] = {before.x + front.right - own.left, 0}; break;
-            case 2: offsets[i] = {first.left - own.left, before.y + front.top - own.bottom}; break;
-            case 3: offsets[i] = {first.left - own.left, before.y - screenHeight / 2 - own.top}; break;
-            default: offsets[i] = {0, 0}; break;
+            case 1:
+                offsets[i] = {before.x + front.right - own.left, 0};
+                break;
+            case 2:
+                offsets[i] = {first.left - own.left, before.y + front.top - own.bottom};
+                break;
+            case 3:
+                offsets[i] = {first.left - own.left, before.y - screenHeight / 2 - own.top};
+                break;
+            default:
+                offsets[i] = {0, 0};
+                break;
         }
     }
     return offsets;
@@ -404,12 +428,15 @@ PatternSetValidator::Reach PatternSetValidator::ReachFrom(const GameBalanceDataM
 }
 
 void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map, Report& problems) const {
-    if (std::any_of(map.sets.begin(), map.sets.end(), [](const Summary* s) { return !s->loaded || !s->extent; })) return;
+    if (std::any_of(map.sets.begin(), map.sets.end(), [](const Summary* s) { return !s->loaded || !s->extent; }))
+        return;
     const std::string which = map.main ? "the main map" : "map " + std::to_string(map.index);
     std::vector<Report> byScreen;
     for (const Screen& screen : _screens) {
         Report found;
-        auto report = [&](std::size_t set, const std::string& message) { found.push_back(map.sets[set]->file + ": " + message); };
+        auto report = [&](std::size_t set, const std::string& message) {
+            found.push_back(map.sets[set]->file + ": " + message);
+        };
         const std::vector<Vector2> offsets = Offsets(map.sets, map.createMode, screen.width, screen.height);
         const Ground ground = GroundOf(map.sets, offsets);
         // The first set whose x range holds x, else the one nearest to it.
@@ -417,7 +444,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
             std::size_t best = 0;
             float nearest = Infinity;
             for (std::size_t s = 0; s < map.sets.size(); ++s) {
-                const float left = map.sets[s]->extent->left + offsets[s].x, right = map.sets[s]->extent->right + offsets[s].x;
+                const float left = map.sets[s]->extent->left + offsets[s].x,
+                            right = map.sets[s]->extent->right + offsets[s].x;
                 const float distance = std::max({0.0f, left - x - Tolerance, x - right - Tolerance});
                 if (distance < nearest) best = s, nearest = distance;
             }
@@ -447,8 +475,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                 // coordinates the point is the recorded one moved by the camera's x and back by its y.
                 const Vector2 recorded{entrance.ExitPositionX, entrance.ExitPositionY};
                 const Vector2 at{recorded.x + _cameraPosition.x, recorded.y - _cameraPosition.y};
-                const std::string what = "entrance " + std::to_string(static_cast<int>(entrance.EntranceID)) + " comes out at (" +
-                                         Number(recorded.x) + ", " + Number(recorded.y) + ")";
+                const std::string what = "entrance " + std::to_string(static_cast<int>(entrance.EntranceID)) +
+                                         " comes out at (" + Number(recorded.x) + ", " + Number(recorded.y) + ")";
                 if (at.x < ground.left + _body.colliderHalf.x || at.x > ground.right - _body.colliderHalf.x) {
                     report(setAt(at.x), what + ", outside the main map");
                     continue;
@@ -464,8 +492,9 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                 } else if (!under) {
                     report(setAt(at.x), what + " over no ground");
                 } else if (floor < feet - _reach.maxStepHeight - Tolerance) {
-                    report(ground.nodes[*under].set, what + ", " + Number(feet - floor) + " above the ground (at most " +
-                                                         Number(_reach.maxStepHeight) + ")");
+                    report(ground.nodes[*under].set, what + ", " + Number(feet - floor) +
+                                                         " above the ground (at most " + Number(_reach.maxStepHeight) +
+                                                         ")");
                 } else {
                     starts.push_back(*under);
                 }
@@ -478,7 +507,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                 if (ground.standSet[b] == 0) cover.push_back({ground.stand[b].left, ground.stand[b].right});
             }
             for (const auto& [a, b] : Uncovered(first.left, first.left + screen.width, cover)) {
-                report(0, which + " is entered by a drop, but its first screen has no ground from x " + Number(a) + " to " + Number(b));
+                report(0, which + " is entered by a drop, but its first screen has no ground from x " + Number(a) +
+                              " to " + Number(b));
             }
             // The character drops in at the middle of the first screen.
             if (std::optional<std::size_t> under = Under(ground.nodes, first.left + screen.width / 2, Infinity, true)) {
@@ -493,7 +523,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
         for (const auto& [a, b] : pits) {
             float rim = -Infinity;
             for (const Box& s : ground.stand) {
-                if (std::fabs(s.right - a) <= Tolerance || std::fabs(s.left - b) <= Tolerance) rim = std::max(rim, s.top);
+                if (std::fabs(s.right - a) <= Tolerance || std::fabs(s.left - b) <= Tolerance)
+                    rim = std::max(rim, s.top);
             }
             if (rim == -Infinity) rim = Infinity;
             std::vector<std::pair<float, float>> ends;
@@ -503,9 +534,10 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
             for (const Box& u : ground.underground) ends.push_back({u.left, u.right});
             for (const auto& [from, to] : Uncovered(a, b, ends)) {
                 const std::size_t set = setAt(from);
-                report(set, "a pit from x " + Number(from - offsets[set].x) + " to " + Number(to - offsets[set].x) + " of " +
-                                which + " has no deadly ground under it (a \"PLATFORM_SINKEN\" collider on a "
-                                        "StagePatternObjectPlatformSinken, as Objects/Forest/SinkenCliff)");
+                report(set, "a pit from x " + Number(from - offsets[set].x) + " to " + Number(to - offsets[set].x) +
+                                " of " + which +
+                                " has no deadly ground under it (a \"PLATFORM_SINKEN\" collider on a "
+                                "StagePatternObjectPlatformSinken, as Objects/Forest/SinkenCliff)");
             }
         }
 
@@ -515,7 +547,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
             const float jumpApex = _reach.maxStepHeight + _reach.safetyMargin;
             auto touches = [&](const Node& node, const Box& box) {
                 const float low = node.lo + _body.standHeight + _body.colliderCentre.y - _body.colliderHalf.y;
-                const float high = node.hi + _body.standHeight + _body.colliderCentre.y + _body.colliderHalf.y + jumpApex;
+                const float high =
+                    node.hi + _body.standHeight + _body.colliderCentre.y + _body.colliderHalf.y + jumpApex;
                 return box.right >= node.left - _body.colliderHalf.x - Tolerance &&
                        box.left <= node.right + _body.colliderHalf.x + Tolerance && box.top >= low - Tolerance &&
                        box.bottom <= high + Tolerance;
@@ -525,7 +558,8 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                     if (box.right < pit.first || box.left > pit.second) return false;
                     for (std::size_t n = 0; n < ground.nodes.size(); ++n) {
                         const Node& node = ground.nodes[n];
-                        if (reached[n] && (std::fabs(node.right - pit.first) <= Tolerance || std::fabs(node.left - pit.second) <= Tolerance)) {
+                        if (reached[n] && (std::fabs(node.right - pit.first) <= Tolerance ||
+                                           std::fabs(node.left - pit.second) <= Tolerance)) {
                             return true;
                         }
                     }
@@ -549,7 +583,9 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                 if (near) {
                     const Node& from = ground.nodes[*near];
                     const bool rightwards = x > from.right;
-                    auto gapTo = [&](const Node& node) { return rightwards ? node.left - from.right : from.left - node.right; };
+                    auto gapTo = [&](const Node& node) {
+                        return rightwards ? node.left - from.right : from.left - node.right;
+                    };
                     for (std::size_t n = 0; n < ground.nodes.size(); ++n) {
                         if (reached[n] || gapTo(ground.nodes[n]) < -Tolerance) continue;
                         if (!next || gapTo(ground.nodes[n]) < gapTo(ground.nodes[*next])) next = n;
@@ -560,15 +596,17 @@ void PatternSetValidator::CheckGround(const StageMapData& stage, const Map& map,
                               Number(ground.nodes[*next].lo - from.hi);
                     }
                 }
-                report(target.set, "the " + target.what + " at x " + Number(x - offsets[target.set].x) + " cannot be reached in " +
-                                       which + why + " (reach: gaps " + Number(_reach.maxGap) + ", steps " +
-                                       Number(_reach.maxStepHeight) + ", from a small spring " + Number(_reach.maxSpringGap) +
-                                       " and " + Number(_reach.maxSpringStepHeight) + ")");
+                report(target.set, "the " + target.what + " at x " + Number(x - offsets[target.set].x) +
+                                       " cannot be reached in " + which + why + " (reach: gaps " +
+                                       Number(_reach.maxGap) + ", steps " + Number(_reach.maxStepHeight) +
+                                       ", from a small spring " + Number(_reach.maxSpringGap) + " and " +
+                                       Number(_reach.maxSpringStepHeight) + ")");
             }
         }
         byScreen.push_back(std::move(found));
     }
-    const bool alike = std::all_of(byScreen.begin(), byScreen.end(), [&](const Report& r) { return r == byScreen.front(); });
+    const bool alike =
+        std::all_of(byScreen.begin(), byScreen.end(), [&](const Report& r) { return r == byScreen.front(); });
     for (std::size_t s = 0; s < byScreen.size(); ++s) {
         if (alike && s > 0) break;
         for (const std::string& problem : byScreen[s]) {

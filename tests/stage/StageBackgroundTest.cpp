@@ -9,7 +9,7 @@
 #include "stage/KZBackgroundLayer.h"
 #include "stage/KZBackgroundPanel.h"
 #include "stage/PatternObjectSet.h"
-#include "StageTestSupport.h"
+#include "support/stage/StageTestSupport.h"
 
 namespace {
 
@@ -25,15 +25,17 @@ protected:
         Sprite("A", 2.0f, 1.5f);
         Sprite("B", 2.8f, 1.5f);
         Sprite("xA", 2.0f, 1.5f);
-        _assets.Template("Stage/BackgroundPanel", R"({"name": "Panel", "components": [{"type": "KZBackgroundPanel"}]})");
+        _assets.Template("Stage/BackgroundPanel",
+                         R"({"name": "Panel", "components": [{"type": "KZBackgroundPanel"}]})");
         _assets.Template("Stage/BackgroundLayer", R"({"name": "Layer", "components": [{"type": "KZBackgroundLayer",
             "fields": {"_backgroundPanel": "Stage/BackgroundPanel"}}]})");
     }
 
     void Sprite(const std::string& name, float ex, float ey) {
-        _assets.Template("BackgroundSprite/" + name, R"({"name": ")" + name +
-                                                         R"(", "components": [{"type": "SizedSprite", "fields": {"extents": [)" +
-                                                         std::to_string(ex) + ", " + std::to_string(ey) + "]}}]}");
+        _assets.Template("BackgroundSprite/" + name,
+                         R"({"name": ")" + name +
+                             R"(", "components": [{"type": "SizedSprite", "fields": {"extents": [)" +
+                             std::to_string(ex) + ", " + std::to_string(ey) + "]}}]}");
     }
 
     KZBackgroundPanel* Panel(PanelMode mode, const std::string& text) {

@@ -1,4 +1,4 @@
-#include "stage/GameManagerCamera.h"
+#include "play/GameManagerCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@ float LeadOf(int direction) {
 
 }  // namespace
 
-engine::Vector3 GameManagerCamera::Follow(engine::Vector3 camera, engine::Vector3 character, int direction,
-                                          bool bubble, float characterMoveSpeed, float deltaTime) const {
+engine::Vector3 GameManagerCamera::Follow(engine::Vector3 camera, engine::Vector3 character, int direction, bool bubble,
+                                          float characterMoveSpeed, float deltaTime) const {
     if (mode == Mode::NONE) return camera;
     engine::Vector3 next = camera;
     if (startX >= endX) {
@@ -31,8 +31,10 @@ engine::Vector3 GameManagerCamera::Follow(engine::Vector3 camera, engine::Vector
         const float target = character.x + (bubble ? 0.0f : LeadOf(direction));
         const float rate = bubble ? deltaTime * 6.0f : deltaTime * (std::fabs(characterMoveSpeed) * 1.25f + 0.7f);
         next.x = Ease(camera.x, target, rate);
-        if (next.x <= startX) next.x = startX;
-        else if (next.x >= endX) next.x = endX;
+        if (next.x <= startX)
+            next.x = startX;
+        else if (next.x >= endX)
+            next.x = endX;
     }
     const float yRate = deltaTime * 4.0f;
     if (layout == Layout::NONE) {
@@ -54,9 +56,12 @@ engine::Vector3 GameManagerCamera::Snap(engine::Vector3 camera, engine::Vector3 
     if (mode == Mode::NONE) return camera;
     engine::Vector3 next = camera;
     next.x = character.x + LeadOf(direction);
-    if (next.x <= startX) next.x = startX;
-    else if (startX < endX) next.x = std::min(next.x, endX);
-    else next.x = startX;
+    if (next.x <= startX)
+        next.x = startX;
+    else if (startX < endX)
+        next.x = std::min(next.x, endX);
+    else
+        next.x = startX;
     if (layout == Layout::NONE) {
         next.y = character.y;
     } else if (mode == Mode::UNDERGROUND) {

@@ -1,4 +1,4 @@
-#include "stage/KZControllerPanel.h"
+#include "gameplay_ui/KZControllerPanel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,8 +16,8 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiSprite.h"
+#include "gameplay_ui/KZTween.h"
 #include "stage/KZRatioCamera.h"
-#include "stage/KZTween.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stage/KZParticleUIObject.h"
+#include "gameplay_ui/KZParticleUIObject.h"
 
 #include "engine/kernel/GameObject.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stage/GameManagerCamera.h"
+#include "play/GameManagerCamera.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TEST(GameManagerCameraTest, FollowKeepsYOffTheFloorInTheMainAndUnderTheCeilingUn
     EXPECT_FLOAT_EQ(under.Follow({5, -20.0f, 0}, {5, 0.0f, 0}, 1, false, 0.0f, 1.0f).y, -7.7f);
     // A set without a layout puts y at 0; a section change (NONE) moves nothing.
     EXPECT_FLOAT_EQ(View(Mode::MAIN, Layout::NONE, 0, 100).Follow({5, 3, 0}, {5, 3, 0}, 1, false, 0, Dt).y, 0.0f);
-    const engine::Vector3 still = View(Mode::NONE, Layout::HORIZONTAL, 0, 100).Follow({5, 3, 1}, {50, 9, 0}, 1, false, 4, 1);
+    const engine::Vector3 still =
+        View(Mode::NONE, Layout::HORIZONTAL, 0, 100).Follow({5, 3, 1}, {50, 9, 0}, 1, false, 4, 1);
     EXPECT_EQ(still, (engine::Vector3{5, 3, 1}));
 }
 

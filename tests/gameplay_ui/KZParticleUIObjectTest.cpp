@@ -4,7 +4,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "stage/KZParticleUIObject.h"
+#include "gameplay_ui/KZParticleUIObject.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "StageTestSupport.h"
 #include "balance/EntranceInfoData.h"
 #include "character/ShamanCommonCharacter.h"
 #include "core/DataStreamManager.h"
@@ -20,11 +19,12 @@
 #include "engine/kernel/Template.h"
 #include "engine/kernel/Time.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/KZCameraShake.h"
 #include "stage/StartingInfoObject.h"
+#include "support/stage/StageTestSupport.h"
 
 namespace gamemanagertest {
 
@@ -83,8 +83,12 @@ public:
     void UndergroundJumpExitDoneAction() override { calls.push_back("JumpExitDone"); }
 
     void Report(int code) { ShamanCharacterStateEvent.Raise(this, code); }
-    void Touch(PatternObject* object, int code) { ShamanCharacterGetObjectEvent.Raise(object, static_cast<float>(code)); }
-    void TouchDrop(KZDropObject* drop, int code) { ShamanCharacterGetDropObjectEvent.Raise(drop, static_cast<float>(code)); }
+    void Touch(PatternObject* object, int code) {
+        ShamanCharacterGetObjectEvent.Raise(object, static_cast<float>(code));
+    }
+    void TouchDrop(KZDropObject* drop, int code) {
+        ShamanCharacterGetDropObjectEvent.Raise(drop, static_cast<float>(code));
+    }
     bool Called(const std::string& call) const {
         for (const std::string& c : calls) {
             if (c == call) return true;

@@ -37,7 +37,7 @@
 #include "objects/StagePatternObjectKeyCollections.h"
 #include "objects/StagePatternObjectPlatformSinken.h"
 #include "objects/StagePatternObjectSpecialCollections.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/KZCameraShake.h"

@@ -1,4 +1,4 @@
-#include "stage/KZTween.h"
+#include "gameplay_ui/KZTween.h"
 
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"

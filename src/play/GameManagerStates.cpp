@@ -6,7 +6,7 @@
 #include "core/UserDataManager.h"
 #include "engine/kernel/Time.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/StartingInfoObject.h"

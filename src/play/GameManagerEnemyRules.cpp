@@ -8,7 +8,7 @@
 #include "enemies/StagePatternObjectEnemyGhost.h"
 #include "enemies/StagePatternObjectEnemyMove.h"
 #include "enemies/StagePatternObjectEnemyThrow.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/PatternObject.h"
 
 namespace {

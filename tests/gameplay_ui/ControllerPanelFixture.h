@@ -27,7 +27,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRouter.h"
-#include "stage/KZControllerPanel.h"
+#include "gameplay_ui/GamePlayUIComponents.h"
+#include "gameplay_ui/KZControllerPanel.h"
 #include "stage/StageComponents.h"
 
 namespace stagetest {
@@ -58,6 +59,7 @@ public:
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
         StageComponents::Register(host.Registry());
+        GamePlayUIComponents::Register(host.Registry());
         std::string error;
         std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateHeadless(host, width, height, error);
         EXPECT_NE(renderer, nullptr) << error;

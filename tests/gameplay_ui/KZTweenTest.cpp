@@ -5,7 +5,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "engine/kernel/Transform.h"
-#include "stage/KZTween.h"
+#include "gameplay_ui/KZTween.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
 #include "objects/StagePatternObjectSignsObjectEntrance.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/PatternObject.h"
@@ -45,8 +45,9 @@ void GameManager::StartMainToUnderground(const StageEntrance& entrance, engine::
     GameStageManager* stage = _gameStageManager.Get();
     if (parallax == nullptr || stage == nullptr) return;
     const int index = entrance.StageMapIndex();
-    StartRoutine("ParallaxChangeStageActiveFromMainToUnderground",
-                 parallax->ChangeStageActiveFromMainToUnderground(speed, stage->GetGameStageUndergroundParallaxInfo(index)));
+    StartRoutine(
+        "ParallaxChangeStageActiveFromMainToUnderground",
+        parallax->ChangeStageActiveFromMainToUnderground(speed, stage->GetGameStageUndergroundParallaxInfo(index)));
     StartRoutine("StageChangeStageActiveFromMainToUnderground",
                  stage->ChangeStageActiveFromMainToUnderground(position, speed, index));
 }
@@ -91,8 +92,10 @@ GameManager::EntranceAnswer GameManager::TakeEntrance(PatternObject* po, int cod
     if (!SectionExists(section, index)) return EntranceAnswer::DeadEnd;
     _stagePatternObjectSignsObjectEntranceObject = sign;
     const int entryType = (code == Codes::EntranceSwipe || code == Codes::EntranceMoment) ? 1 : 2;
-    if (entryType == 1) sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
-    else sign->SetExitCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
+    if (entryType == 1)
+        sign->SetEntranceCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
+    else
+        sign->SetExitCharacterPosition(characterPosition, _gameStartCoordinateCorrectionX);
     if (section == Mode::UNDERGROUND) {
         StartRoutine("ParallaxChangeStageFromMainToUnderground",
                      parallax->ChangeStageFromMainToUnderground(ModeChangeTime,
@@ -102,7 +105,8 @@ GameManager::EntranceAnswer GameManager::TakeEntrance(PatternObject* po, int cod
     } else {
         StartRoutine("ParallaxChangeStageFromMainToInner",
                      parallax->ChangeStageFromMainToInner(ModeChangeTime, stage->GetGameStageInnerParallaxInfo(index)));
-        StartRoutine("StageChangeStageFromMainToInner", stage->ChangeStageFromMainToInner(ModeChangeTime, index, entryType));
+        StartRoutine("StageChangeStageFromMainToInner",
+                     stage->ChangeStageFromMainToInner(ModeChangeTime, index, entryType));
     }
     return EntranceAnswer::Taken;
 }
@@ -127,7 +131,8 @@ GameManager::EntranceAnswer GameManager::ComeOut(int comeOutType) {
     if (!stage->CanLeaveSection(mapType == 0 ? Mode::UNDERGROUND : Mode::INNER)) return EntranceAnswer::Refused;
     const engine::Vector3 position = comeOutType == 1 ? entrance->EntrancePosition() : entrance->ExitPosition();
     if (mapType == 0) {
-        StartRoutine("ParallaxChangeStageFromUndergroundToMain", parallax->ChangeStageFromUndergroundToMain(ModeChangeTime));
+        StartRoutine("ParallaxChangeStageFromUndergroundToMain",
+                     parallax->ChangeStageFromUndergroundToMain(ModeChangeTime));
         StartRoutine("StageChangeStageFromUndergroundToMain",
                      stage->ChangeStageFromUndergroundToMain(ModeChangeTime, comeOutType, position));
     } else {

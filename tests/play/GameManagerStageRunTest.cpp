@@ -35,7 +35,8 @@
 #include "engine/ui/UiComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "objects/ObjectComponents.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
+#include "play/PlayComponents.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 
@@ -54,7 +55,8 @@ fs::path ShippedAssets() {
 std::string RunSet() {
     std::string children;
     for (int i = 0; i < 24; ++i) {
-        children += R"({"name": "Ground)" + std::to_string(i) + R"(", "position": [)" + std::to_string(-5.75 + 0.5 * i) +
+        children += R"({"name": "Ground)" + std::to_string(i) + R"(", "position": [)" +
+                    std::to_string(-5.75 + 0.5 * i) +
                     R"(, -0.75, 0], "components": [{"type": "PatternObject", "fields": {"patternObjectType": 1}},
                        {"type": "Sprite", "fields": {"atlas": "Forest", "frame": "Forest_Ground_Top"}}]},)";
     }
@@ -102,6 +104,7 @@ protected:
         ObjectComponents::Register(_engine.Registry());
         EnemyComponents::Register(_engine.Registry());
         GamePlayUIComponents::Register(_engine.Registry());
+        PlayComponents::Register(_engine.Registry());
         AudioManager::RegisterComponentTypes(_engine.Registry());
         _engine.Systems().Add(std::make_unique<engine::AtlasCache>(_engine));
         _engine.Systems().Add(std::make_unique<engine::SpriteClipCache>(_engine));
@@ -113,13 +116,13 @@ protected:
         // The services as the title scene leaves them: the starter save, the balance, stage 1 chosen.
         gamemanagertest::MakeGameServices(_balanceAccess, _userData, _balance);
         _balance->MakeGameBalanceData();
-        _balance->SetStageMapData(1, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "Run", "", 0),
-                                  std::make_shared<std::vector<MapDataStruct>>(),
-                                  std::make_shared<std::vector<MapDataStruct>>(),
-                                  std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
-                                  std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-                                  std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
-                                  std::make_shared<std::vector<EntranceInfoData>>());
+        _balance->SetStageMapData(
+            1, 0, 0, std::make_shared<std::vector<int>>(), MapDataStruct::SetMapData(1, 1, "Run", "", 0),
+            std::make_shared<std::vector<MapDataStruct>>(), std::make_shared<std::vector<MapDataStruct>>(),
+            std::make_shared<std::vector<ParallaxBackgroundDataStruct>>(),
+            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+            std::make_shared<std::vector<MapParallaxBackgroundDataStruct>>(),
+            std::make_shared<std::vector<EntranceInfoData>>());
         _userData->SelectStageLevel = 1;
     }
     ~GameManagerStageRunTest() override { engine::Log::SetSink(nullptr); }

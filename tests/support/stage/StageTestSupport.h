@@ -62,8 +62,10 @@ protected:
         StageComponents::PatternObjectFields(_engine.Registry().Register<SizedPiece>("SizedPiece"))
             .Field("size", &SizedPiece::size)
             .Field("centre", &SizedPiece::centre);
-        _engine.Registry().Register<SizedSprite>("SizedSprite").Field("extents", &SizedSprite::extents).Field(
-            "centre", &SizedSprite::centre);
+        _engine.Registry()
+            .Register<SizedSprite>("SizedSprite")
+            .Field("extents", &SizedSprite::extents)
+            .Field("centre", &SizedSprite::centre);
         engine::Log::SetSink([this](std::string_view message) { _errors.emplace_back(message); });
 
         auto* camera = engine::GameObject::Create("MainCamera");
@@ -85,8 +87,8 @@ protected:
     ~StageFixture() override { engine::Log::SetSink(nullptr); }
 
     // A stage-map record of `_stageLevel` with the given maps; parallax lists are optional.
-    void SetStage(MapDataStruct main, std::vector<MapDataStruct> underground = {}, std::vector<MapDataStruct> inner = {},
-                  std::vector<ParallaxBackgroundDataStruct> mainParallax = {},
+    void SetStage(MapDataStruct main, std::vector<MapDataStruct> underground = {},
+                  std::vector<MapDataStruct> inner = {}, std::vector<ParallaxBackgroundDataStruct> mainParallax = {},
                   std::vector<MapParallaxBackgroundDataStruct> undergroundParallax = {},
                   std::vector<MapParallaxBackgroundDataStruct> innerParallax = {}) {
         _balance->SetStageMapData(
@@ -102,14 +104,16 @@ protected:
     // A pattern-set template whose terrain is one piece `width` wide centred at local x `centreX`,
     // with optional extra children (JSON object entries, comma-joined).
     void PatternSet(const std::string& name, float width, float centreX, const std::string& extra = "") {
-        std::string children = R"({"name": "Ground", "position": [)" + std::to_string(centreX) +
-                               R"(, 0, 0], "components": [{"type": "SizedPiece", "fields": {"patternObjectType": 1, "size": [)" +
-                               std::to_string(width / 2) + R"(, 0.5]}}]})";
+        std::string children =
+            R"({"name": "Ground", "position": [)" + std::to_string(centreX) +
+            R"(, 0, 0], "components": [{"type": "SizedPiece", "fields": {"patternObjectType": 1, "size": [)" +
+            std::to_string(width / 2) + R"(, 0.5]}}]})";
         if (!extra.empty()) children += ", " + extra;
         const std::string objectName = name.substr(name.rfind('/') + 1);
-        _assets.Template("StagePatternSet/" + name, R"({"name": ")" + objectName +
-                                                        R"(", "components": [{"type": "StagePatternObjectSet"}], "children": [)" +
-                                                        children + "]}");
+        _assets.Template("StagePatternSet/" + name,
+                         R"({"name": ")" + objectName +
+                             R"(", "components": [{"type": "StagePatternObjectSet"}], "children": [)" + children +
+                             "]}");
     }
 
     static std::string Marker(int startOrEnd, float x, int motion = 0) {

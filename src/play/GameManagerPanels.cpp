@@ -12,7 +12,7 @@
 #include "engine/kernel/Time.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
 #include "gameplay_ui/PanelSupport.h"
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 

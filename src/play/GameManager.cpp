@@ -1,4 +1,4 @@
-#include "stage/GameManager.h"
+#include "play/GameManager.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@
 #include "gameplay_ui/GamePlaySceneUIManager.h"
 #include "objects/StagePatternObjectBrokenTrapDropEntranceCave.h"
 #include "objects/StagePatternObjectSignsObjectEntrance.h"
-#include "stage/GameManagerCamera.h"
+#include "play/GameManagerCamera.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/KZCameraShake.h"

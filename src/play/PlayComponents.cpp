@@ -1,0 +1,7 @@
+#include "play/PlayComponents.h"
+
+#include "play/GameManager.h"
+
+void PlayComponents::Register(engine::ComponentRegistry& registry) {
+    GameManager::Register(registry);
+}
