@@ -12,7 +12,12 @@
 #include "core/Constant.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/kernel/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiPanel.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/ui/UiSprite.h"
 #include "frontend/CreditsUIContainer.h"
 #include "frontend/ExchangeInfoContainer.h"
 #include "frontend/ExchangeLoginContainer.h"
@@ -196,21 +201,34 @@ void ScreenAuditFrontTest::AuditMapAndShop() {
     if (HasFatalFailure()) return;
     auto* map = Find<MapSelectMainUIPanel>();
     ASSERT_NE(map, nullptr);
-    Audit(map, "MapSelectScene page 2");
+    // The page of the next stage to play, the one after it and the one before.
+    auto shown = [&] { return static_cast<int>(map->CurrentMapContainer()->MapIndexNumber.Get()); };
+    const int opening = shown();
+    Audit(map, "MapSelectScene page " + std::to_string(shown()));
     map->OnClickMapChangeRightArrowButton();
-    Audit(map, "MapSelectScene page 3");
-    map->OnClickMapChangeLeftArrowButton();
-    run->RunFrames(30);
-    map->OnClickMapChangeLeftArrowButton();
-    Audit(map, "MapSelectScene page 1");
+    Audit(map, "MapSelectScene page " + std::to_string(shown()));
+    for (int turn = 0; turn < 2; ++turn) {
+        map->OnClickMapChangeLeftArrowButton();
+        run->RunFrames(30);
+    }
+    if (shown() != opening) Audit(map, "MapSelectScene page " + std::to_string(shown()));
+    for (int turn = 0; turn < 3 && shown() != opening; ++turn) {
+        map->OnClickMapChangeRightArrowButton();
+        run->RunFrames(30);
+    }
 
     auto* stageInfo = Find<StageInfoUIPanel>();
     ASSERT_NE(stageInfo, nullptr);
     for (StageInfoInMapContainer* node : map->CurrentMapContainer()->Stages()) {
-        if (node->StageIndexNumber.Get() != 1) continue;
-        node->OnClickStage();
+        if (node->StageIndexNumber.Get() == 1) node->OnClickStage();
     }
     Audit(stageInfo, "StageInfoUIPanel cleared stage");
+    stageInfo->StageInfo()->OnClickStageInfoPopUpContainerCloseButton();
+    run->RunFrames(30);
+    for (StageInfoInMapContainer* node : map->CurrentMapContainer()->Stages()) {
+        if (node->StageIndexNumber.Get() == 10) node->OnClickStage();
+    }
+    Audit(stageInfo, "StageInfoUIPanel next stage");
     stageInfo->StageInfo()->OnClickStageInfoPopUpContainerGameReadyButton();
     Audit(stageInfo, "StageInfoUIPanel items");
 
@@ -340,6 +358,53 @@ TEST_P(ScreenAuditFrontTest, EverySceneAndPanelFitsAndReads) {
     EXPECT_TRUE(audit->WriteContactSheet(sheet, error)) << error;
     EXPECT_EQ(faults, 0) << report.str();
     if (faults == 0 && !findings.empty()) std::cout << "known exceptions still found:\n" << report.str();
+}
+
+// The audit's rules for screens that share the interface: a card of another panel drawn over this
+// screen's card is reported, and a button that catches touches anywhere on the screen is not off it.
+TEST(ScreenAuditRules, AnotherPanelOverACardIsReportedAndAScreenWideCatcherIsNot) {
+    FrontScreenRun run(1280, 720);
+    ASSERT_NE(run.renderer, nullptr);
+    engine::GameObject* cameraObject = engine::GameObject::Create("UICamera");
+    cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 1.5f;
+    engine::GameObject* uiRoot = engine::GameObject::Create("UIRoot");
+    uiRoot->AddComponent<engine::UiRoot>()->uiCamera = camera;
+    auto panel = [&](const char* name, int depth) {
+        engine::GameObject* made = engine::GameObject::Create(name, uiRoot);
+        made->AddComponent<engine::UiPanel>()->depth = depth;
+        return made;
+    };
+    auto card = [&](engine::GameObject* parent, const char* name, engine::Vector3 at) {
+        engine::GameObject* made = engine::GameObject::Create(name, parent);
+        made->GetTransform().SetLocalPosition(at);
+        auto* sprite = made->AddComponent<engine::UiSprite>();
+        sprite->atlas = "Interface";
+        sprite->spriteName = "Frame_Popup1";
+        sprite->type = engine::UiSpriteType::Sliced;
+        sprite->SetSize(300.0f, 200.0f);
+        return made;
+    };
+    engine::GameObject* mine = panel("Mine", 10);
+    card(mine, "Card", {0.0f, 0.0f, 0.0f});
+    engine::GameObject* catcher = engine::GameObject::Create("Catcher", mine);
+    catcher->AddComponent<engine::UiButton>()->size = {4000.0f, 3000.0f};
+    card(panel("Above", 20), "Over", {100.0f, 50.0f, 0.0f});
+    card(panel("Below", 0), "Under", {-100.0f, 0.0f, 0.0f});
+    run.RunFrames(1);
+    screen_audit::ScreenAudit audit(*run.renderer, *camera);
+    std::vector<Finding> findings;
+    audit.Check(*mine, "made", findings);
+    auto reported = [&](const std::string& end, const std::string& rule) {
+        return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
+            return f.rule == rule && f.item.size() >= end.size() &&
+                   f.item.compare(f.item.size() - end.size(), end.size(), end) == 0;
+        });
+    };
+    EXPECT_TRUE(reported("Above/Over", "covered"));
+    EXPECT_FALSE(reported("Below/Under", "covered"));
+    EXPECT_FALSE(reported("Catcher", "off screen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndGroups, ScreenAuditFrontTest,
