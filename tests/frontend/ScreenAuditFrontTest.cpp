@@ -272,6 +272,8 @@ void ScreenAuditFrontTest::AuditMapPanels() {
     Audit(settings, "SettingUIPanel credits");
     settings->Credits()->OnClickCreditsUIContainerCloseButton();
     run->RunFrames(30);
+    settings->Settings()->OnClickSettingUIContainerCloseButton();
+    run->RunFrames(30);
 
     auto* exchange = Find<ExchangeUIPanel>();
     ASSERT_NE(exchange, nullptr);
