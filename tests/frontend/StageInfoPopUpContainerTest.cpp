@@ -120,7 +120,10 @@ TEST_F(StageInfoPopUpContainerTest, AStageWithAMissionItsMapDoesNotOfferGetsAnOf
     const auto offered = balance->GetStageMapData(2).StageMissionInfoList;
     ASSERT_TRUE(offered);
     EXPECT_NE(std::find(offered->begin(), offered->end(), drawn), offered->end());
-    EXPECT_FALSE(Text("Mission").empty());
+    // The marked target amount is shown in colour, never as its marks.
+    EXPECT_EQ(Text("Mission").find("[u]"), std::string::npos) << Text("Mission");
+    EXPECT_EQ(Text("Mission").find("[/u]"), std::string::npos) << Text("Mission");
+    EXPECT_NE(Text("Mission").find("[ff0000]"), std::string::npos) << Text("Mission");
     Show(2);
     EXPECT_EQ(userData->GetStageMissionData(2).IndexNumber.Get(), drawn);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "PanelTestSupport.h"
-#include "ScreenAudit.h"
 #include "core/Constant.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
@@ -33,6 +32,7 @@
 #include "gameplay_ui/ToastUIPanel.h"
 #include "gameplay_ui/UIFrameBgPanel.h"
 #include "stage/KZRatioCamera.h"
+#include "support/ScreenAudit.h"
 
 // Every interface template of the game-play scene drawn headless in each screen shape and both
 // languages, in the state a player sees it, and checked by what the renderer reports: text on the

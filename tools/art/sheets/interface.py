@@ -294,7 +294,8 @@ def buttons(atlas):
                                                   s.line([(c + 12, c - 12), (c - 12, c + 12)], colour="#ffffff", width=7)]),
         "Btn_Back": ("#3f7fd0", lambda s, c, z: arrow(s, c, z, "left")),
         "Btn_Next": ("#4cb04a", lambda s, c, z: arrow(s, c, z, "right")),
-        "Btn_Play": ("#4cb04a", lambda s, c, z: s.shaded(poly([(c - 10, c - 16), (c + 16, c), (c - 10, c + 16)]),
+        # Deep, so that its white arrow reads at 4.5:1.
+        "Btn_Play": (BUTTONS["Green"], lambda s, c, z: s.shaded(poly([(c - 10, c - 16), (c + 16, c), (c - 10, c + 16)]),
                                                          "#ffffff", "#d8dce8", width=3)),
         "Btn_Restart": ("#f29a2e", lambda s, c, z: [
             s.add(f'<path d="M{c+14},{c-6} A16,16 0 1 0 {c+14},{c+8}" fill="none" stroke="#ffffff" '

@@ -2,7 +2,8 @@
 
 // The screen rules checked by the pixels and bounds the renderer reports: a label's drawn text
 // stays on the screen and on the card it sits on and reads against what lies behind it; a button is
-// at least 60 pixels across and on the screen. One screen is drawn, looked at and named at a time.
+// at least 60 pixels across and on the screen; nothing of another screen is drawn over its cards.
+// One screen is drawn, looked at and named at a time.
 
 #include <filesystem>
 #include <string>
@@ -20,7 +21,7 @@ namespace screen_audit {
 struct Finding {
     std::string screen;  // template or scene, shape and language
     std::string item;    // the label's or button's path below the screen's root
-    std::string rule;    // "off screen", "off card", "contrast", "small button", "feet"
+    std::string rule;    // "off screen", "off card", "contrast", "small button", "covered", "feet"
     std::string detail;
 };
 
@@ -49,6 +50,9 @@ public:
 
     ScreenAudit(engine::Renderer& renderer, const engine::Camera& uiCamera);
 
+    // The interface camera of the screen drawn next (a scene brings its own).
+    void UseCamera(const engine::Camera& uiCamera) { _uiCamera = &uiCamera; }
+
     // Draws the screen and checks every label and button below `root` that is shown.
     void Check(const engine::GameObject& root, const std::string& screen, std::vector<Finding>& findings);
     // Keeps the last frame drawn as one picture of the contact sheet, under `caption`.
@@ -68,9 +72,11 @@ private:
     Box DrawnBox(const engine::Component* owner) const;
     void CheckLabels(const engine::GameObject& root, const std::string& screen, std::vector<Finding>& findings);
     void CheckButtons(const engine::GameObject& root, const std::string& screen, std::vector<Finding>& findings);
+    // Nothing of another screen is drawn over one of this screen's cards.
+    void CheckCovering(const engine::GameObject& root, const std::string& screen, std::vector<Finding>& findings);
 
     engine::Renderer& _renderer;
-    const engine::Camera& _uiCamera;
+    const engine::Camera* _uiCamera;
     std::vector<engine::Renderer::DrawnQuad> _drawn;
     std::vector<Kept> _kept;
 };

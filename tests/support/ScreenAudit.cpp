@@ -1,4 +1,4 @@
-#include "ScreenAudit.h"
+#include "support/ScreenAudit.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,7 +21,8 @@ namespace {
 
 constexpr int SheetScale = 4;  // each kept frame is shown at a quarter of its size
 constexpr int SheetColumns = 6;
-constexpr float EdgeSlack = 1.0f;  // a pixel of rounding at the edges
+constexpr float EdgeSlack = 1.0f;   // a pixel of rounding at the edges
+constexpr float CoverSlack = 2.0f;  // an outline's width of overlap at a card's edge
 // A pixel counts as the text's where drawing it changed the luminance by more than this.
 constexpr double TextChange = 0.02;
 
@@ -37,6 +38,13 @@ std::string Describe(const Box& box) {
     char text[96];
     std::snprintf(text, sizeof text, "[%.0f,%.0f .. %.0f,%.0f]", box.left, box.top, box.right, box.bottom);
     return text;
+}
+
+bool Below(const engine::GameObject& root, const engine::GameObject& object) {
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
 }
 
 bool Shown(const engine::UiWidget& widget) {
@@ -72,7 +80,7 @@ double ContrastRatio(double luminanceA, double luminanceB) {
 }
 
 ScreenAudit::ScreenAudit(engine::Renderer& renderer, const engine::Camera& uiCamera)
-    : _renderer(renderer), _uiCamera(uiCamera) {}
+    : _renderer(renderer), _uiCamera(&uiCamera) {}
 
 Box ScreenAudit::DrawnBox(const engine::Component* owner) const {
     Box box;
@@ -104,6 +112,7 @@ void ScreenAudit::Check(const engine::GameObject& root, const std::string& scree
     _renderer.RenderFrame();
     _renderer.ReportDrawing(nullptr);
     CheckButtons(root, screen, findings);
+    CheckCovering(root, screen, findings);
     CheckLabels(root, screen, findings);
     // The last frame is the whole screen again, for the contact sheet; settling frames go undrawn.
     _renderer.RenderFrame();
@@ -120,15 +129,47 @@ void ScreenAudit::CheckButtons(const engine::GameObject& root, const std::string
         if (widget != nullptr && !Shown(*widget)) continue;
         engine::UiRect area;
         if (!button->WorldArea(area)) continue;
-        const engine::Vector3 low = _uiCamera.WorldToScreenPoint({area.min.x, area.min.y, 0.0f});
-        const engine::Vector3 high = _uiCamera.WorldToScreenPoint({area.max.x, area.max.y, 0.0f});
+        const engine::Vector3 low = _uiCamera->WorldToScreenPoint({area.min.x, area.min.y, 0.0f});
+        const engine::Vector3 high = _uiCamera->WorldToScreenPoint({area.max.x, area.max.y, 0.0f});
         const float height = static_cast<float>(_renderer.ScreenHeight());
         const Box box{low.x, height - high.y, high.x, height - low.y};
         const std::string item = PathBelow(root, button->GetGameObject());
         if (std::min(box.Width(), box.Height()) < MinimumButtonPixels - 0.5f) {
             findings.push_back({screen, item, "small button", Describe(box)});
         }
+        // A touch anywhere on the screen is caught by a button over all of it, which is never seen.
+        if (whole.Inside(box, 0.0f)) continue;
         if (!box.Inside(whole, EdgeSlack)) findings.push_back({screen, item, "off screen", Describe(box)});
+    }
+}
+
+void ScreenAudit::CheckCovering(const engine::GameObject& root, const std::string& screen,
+                                std::vector<Finding>& findings) {
+    const Box whole{0.0f, 0.0f, static_cast<float>(_renderer.ScreenWidth()),
+                    static_cast<float>(_renderer.ScreenHeight())};
+    // The screen's own cards drawn so far, and what else was drawn over one of them afterwards.
+    std::vector<std::pair<const engine::Component*, Box>> cards;
+    std::vector<const engine::Component*> reported;
+    for (const engine::Renderer::DrawnQuad& quad : _drawn) {
+        if (quad.owner == nullptr) continue;
+        const Box box{quad.x, quad.y, quad.x + quad.w, quad.y + quad.h};
+        const engine::GameObject& object = quad.owner->GetGameObject();
+        if (Below(root, object)) {
+            if (dynamic_cast<const engine::UiSprite*>(quad.owner) != nullptr && !whole.Inside(box, 0.0f)) {
+                cards.emplace_back(quad.owner, box);
+            }
+            continue;
+        }
+        if (std::find(reported.begin(), reported.end(), quad.owner) != reported.end()) continue;
+        for (const auto& [card, cardBox] : cards) {
+            const float across = std::min(box.right, cardBox.right) - std::max(box.left, cardBox.left);
+            const float down = std::min(box.bottom, cardBox.bottom) - std::max(box.top, cardBox.top);
+            if (across <= CoverSlack || down <= CoverSlack) continue;
+            findings.push_back({screen, PathBelow(root, object), "covered",
+                                "drawn over " + PathBelow(root, card->GetGameObject()) + " " + Describe(box)});
+            reported.push_back(quad.owner);
+            break;
+        }
     }
 }
 
