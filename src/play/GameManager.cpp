@@ -131,7 +131,7 @@ void GameManager::Awake() {
     const UserDataManager::GameCharacter record = userData->GetCurrentGameCharacter();
     const engine::Template found = ShamanCommonCharacter::FindCharacterTemplate(record.IndexNumber);
     if (!found) return;
-    engine::GameObject* made = found.Instantiate(engine::Vector3{-_screenSize.x, 0.0f, 0.0015f});
+    engine::GameObject* made = found.Instantiate(engine::Vector3{-_screenSize.x, 0.0f, CharacterDepth});
     if (made != nullptr) _currentCharacter = made->GetComponent<ShamanCommonCharacter>();
 }
 

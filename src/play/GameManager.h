@@ -78,6 +78,10 @@ public:
     static constexpr int MapSelectSameStageItems = 2;
     static constexpr const char* MapSelectSceneName = "MapSelectScene";
 
+    // The character's depth: nearer than the stage's terrain and objects (0 and farther), so that it
+    // is drawn in front of what it passes, and farther than mask tiles (-0.2) and effects.
+    static constexpr float CharacterDepth = -0.01f;
+
     static constexpr float InitializeSeconds = 2.0f;
     static constexpr float ReviveCurtainSeconds = 1.0f;
     static constexpr float CameraLead = 0.65f;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,14 +26,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "objects/StagePatternObjectGateTrap.h"
+#include "objects/StagePatternObjectMaskTile.h"
 #include "objects/StagePatternObjectPointObject.h"
 #include "objects/StagePatternObjectSignsObject.h"
+#include "stage/StagePatternObjectSet.h"
 #include "support/TempFolder.h"
 #include "support/core/SaveFolderGame.h"
 
 // Things stand on what they stand on: the game run in a stage, and at every sampled frame the
 // lowest drawn pixel of the resting character, signs, gates and flags on the screen measured
-// against the top of the ground under them, by the rectangles the renderer reports.
+// against the top of the ground under them, by the rectangles the renderer reports. In the same
+// run, nothing of the stage's terrain and objects that overlaps the character is drawn over it.
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,24 +47,6 @@ constexpr float ArtPixelsPerUnit = 240.0f;
 constexpr float FeetSlackPixels = 2.0f;
 // Farther than this above or below any ground, a thing is not standing on it.
 constexpr float StandingReach = 0.25f;
-
-// Faults still found, each named: a thing whose name starts so is listed, not failed.
-struct KnownException {
-    const char* name;
-    const char* why;
-};
-const KnownException KnownExceptions[] = {
-    {"SavePoint", "the save point's pole ends a little over two pixels above the grass"},
-    {"Entrance", "the cave entrances of stage 10 are sunk into the dirt"},
-    {"Gate", "the gates of stage 10 are sunk into the dirt"},
-};
-
-bool Known(const std::string& name) {
-    for (const KnownException& known : KnownExceptions) {
-        if (name.rfind(known.name, 0) == 0) return true;
-    }
-    return false;
-}
 
 bool StandsOn(const std::string& tag) {
     static const std::set<std::string> tags = {"GROUND",        "PLATFORM1",     "PLATFORM2",  "PLATFORM3",
@@ -99,9 +83,26 @@ bool Resting(const engine::GameObject& object) {
         const auto state = character->CurrentCharacterState();
         return state == ShamanCommonCharacter::CharacterState::Wait;
     }
+    // An opened gate sinks into the ground on purpose.
+    if (const auto* gate = object.GetComponent<StagePatternObjectGateTrap>()) {
+        return gate->CurrentState() == StagePatternObjectGateTrap::StateMachine::Idle;
+    }
     return object.GetComponent<StagePatternObjectSignsObject>() != nullptr ||
-           object.GetComponent<StagePatternObjectGateTrap>() != nullptr ||
            object.GetComponent<StagePatternObjectPointObject>() != nullptr;
+}
+
+// A piece of a pattern set (terrain, platforms, pick-ups, enemies and other objects); mask tiles are
+// drawn in front of the character on purpose.
+bool PartOfTheStage(const engine::GameObject& object) {
+    return object.GetComponent<StagePatternObjectMaskTile>() == nullptr &&
+           object.GetComponentInParent<StagePatternObjectSet>() != nullptr;
+}
+
+// Overlap of two drawn rectangles by more than a soft edge, in both directions.
+bool Overlap(const engine::Renderer::DrawnQuad& a, const engine::Renderer::DrawnQuad& b) {
+    constexpr float Edge = 2.0f;
+    return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > Edge &&
+           std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > Edge;
 }
 
 // Runs the stage and looks at every `every`-th frame.
@@ -133,7 +134,7 @@ public:
     bool Silent() const override { return true; }
 
     std::vector<std::string> faults;
-    std::vector<std::string> known;
+    std::vector<std::string> drawnOver;
     int measured = 0;
 
 private:
@@ -162,6 +163,21 @@ private:
             float& bottom = lowest.try_emplace(&object, 0.0f).first->second;
             bottom =
                 std::max(bottom, quad.y + quad.h - rowPixels * static_cast<float>(ClearRowsAtTheBottom(quad.owner)));
+        }
+        // The character's own sprite first, then whatever of the stage is drawn after it on top of it.
+        const engine::Renderer::DrawnQuad* character = nullptr;
+        for (const engine::Renderer::DrawnQuad& quad : drawn) {
+            if (character == nullptr) {
+                if (quad.owner != nullptr && quad.owner->GetGameObject().GetComponent<ShamanCommonCharacter>() != nullptr) {
+                    character = &quad;
+                }
+                continue;
+            }
+            if (quad.owner == nullptr || !PartOfTheStage(quad.owner->GetGameObject()) || !Overlap(*character, quad)) continue;
+            char line[200];
+            std::snprintf(line, sizeof line, "frame %lld: %s is drawn over the character", static_cast<long long>(frame),
+                          quad.owner->GetGameObject().Name().c_str());
+            drawnOver.emplace_back(line);
         }
         engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);
         const auto groundUnder = [&](const engine::GameObject* object, float x, float y) {
@@ -204,7 +220,7 @@ private:
                 std::snprintf(line, sizeof line,
                               "frame %lld: %s at x %.2f: lowest pixel %+.0f px from the ground's top",
                               static_cast<long long>(frame), object->Name().c_str(), at.x, off);
-                (Known(object->Name()) ? known : faults).emplace_back(line);
+                faults.emplace_back(line);
             }
         }
     }
@@ -228,7 +244,7 @@ protected:
     support::TempFolder folder;
 };
 
-TEST_P(StageFeetTest, TheCharacterSignsGatesAndFlagsStandOnTheGround) {
+TEST_P(StageFeetTest, ThingsStandOnTheGroundAndTheCharacterIsDrawnInFront) {
     const int stage = GetParam();
     char name[16];
     std::snprintf(name, sizeof name, "stage%02d.txt", stage);
@@ -249,9 +265,11 @@ TEST_P(StageFeetTest, TheCharacterSignsGatesAndFlagsStandOnTheGround) {
     std::ostringstream report;
     for (const std::string& fault : frontend.faults) report << "  stage " << stage << ", " << fault << "\n";
     EXPECT_TRUE(frontend.faults.empty()) << report.str();
-    for (const std::string& fault : frontend.known) std::cout << "  known: stage " << stage << ", " << fault << "\n";
+    std::ostringstream over;
+    for (const std::string& fault : frontend.drawnOver) over << "  stage " << stage << ", " << fault << "\n";
+    EXPECT_TRUE(frontend.drawnOver.empty()) << over.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageFeetTest, ::testing::Values(1, 5, 10, 20));
+INSTANTIATE_TEST_SUITE_P(Stages, StageFeetTest, ::testing::Values(1, 4, 5, 10, 15, 20));
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(GameManagerTest, CreatesTheSelectedCharacterOffScreenAndPreparesThePlay) 
     MainMap();
     Build();
     ASSERT_NE(_character, nullptr);
-    EXPECT_EQ(_character->GetTransform().Position(), (engine::Vector3{-ScreenWidth, 0.0f, 0.0015f}));
+    EXPECT_EQ(_character->GetTransform().Position(), (engine::Vector3{-ScreenWidth, 0.0f, GameManager::CharacterDepth}));
     Frames(1);
     EXPECT_EQ(_userData->GamePlayScore, 0) << "the play values were prepared";
     EXPECT_EQ(_manager->CurrentGameState(), State::GameInitialize);

@@ -68,13 +68,33 @@ def forest_near(svg, dense):
         x = i * W / count + (17 * i % 40)
         h = 260 + (i * 53) % 120
         wrap(lambda dx, x=x, h=h: tree(svg, x + dx, H, h, leaf if i % 2 else darker(leaf, 0.85), trunk))
+    if dense:
+        # Vines hang from the lower edge of every other crown, among the trees and well under the sky.
+        for i in range(0, count, 2):
+            x = i * W / count + (17 * i % 40)
+            h = 260 + (i * 53) % 120
+            for side, length in ((-1, 84 + (i * 19) % 30), (1, 64 + (i * 29) % 34)):
+                wrap(lambda dx, x=x, h=h, side=side, length=length:
+                     vine(svg, x + dx + side * h * 0.24, H - h * 0.7, length, side))
     svg.shaded(wave_path(460, 10, 8, 0.0, bottom=512), "#4a9a2c", width=3)
     svg.end()
-    if dense:
-        for i in range(6):
-            x = 80 + i * W / 6
-            wrap(lambda dx, x=x: svg.line([(x + dx, 0), (x + dx + 10, 80), (x + dx - 6, 160)],
-                                          colour="#2c733a", width=6))
+
+
+def vine(svg, x, top, length, sway):
+    """A leafy vine hanging from (x, top): a curving stem with leaves in pairs down its length."""
+    stem = [(x, top), (x + 5 * sway, top + length * 0.35), (x - 3 * sway, top + length * 0.7),
+            (x + 2 * sway, top + length)]
+    svg.line(stem, colour=OUTLINE, width=6)
+    svg.line(stem, colour="#2c733a", width=3)
+    for k in range(1, 5):
+        t = k / 4.0
+        sx = x + (5 * sway if t < 0.5 else -3 * sway) * math.sin(math.pi * t)
+        sy = top + length * t
+        for side in (-1, 1):
+            angle = side * 40 + (10 if k % 2 else -10)
+            svg.group(f"rotate({angle} {sx:.1f} {sy:.1f})")
+            svg.shaded(ellipse(sx + side * 8, sy, 8.5, 4.5), "#7ccf52", "#4fa83e", shift=(-1, -1.5), width=2)
+            svg.end()
 
 
 def cave_wall(svg, top, bottom, rock, crystals):

@@ -335,7 +335,8 @@ def totem_body(svg, glow, flame):
     if flame is not None:
         h = (0, 6, 2, 8)[flame]
         svg.shaded(path(f"M40,{4-h} Q60,24 56,40 Q50,50 40,50 Q30,50 24,40 Q20,24 40,{4-h} Z"), "#7fd7e8", "#3fa0c8")
-    svg.shaded(rect(16, 40, 48, 96, 6), WOOD)
+    # The pole runs to the frame's bottom edge, where its outline meets the ground.
+    svg.shaded(rect(16, 40, 48, 98.5, 6), WOOD)
     svg.shaded(rect(10, 36, 60, 16, 5), "#d9643a")
     for y in (70, 108):
         svg.flat(circle(30, y, 6), "#7fd7e8", width=2, opacity=glow)

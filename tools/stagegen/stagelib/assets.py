@@ -33,6 +33,9 @@ class Assets:
             self._templates[name] = json.loads(path.read_text())
         return self._templates[name]
 
+    def has_template(self, name):
+        return (self.root / 'templates' / (name + '.json')).is_file()
+
     def template_copy(self, name):
         return copy.deepcopy(self.template(name))
 

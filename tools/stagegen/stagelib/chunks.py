@@ -79,7 +79,7 @@ def lay_object(builder, x0, spec, context, chunk=None):
         local = spec.get('x', 0.0)
         h = ground_height(chunk, local) if chunk is not None else 0.0
         if h is not None and builder.rng.chance(70):
-            frame = builder.rng.pick(DECOS[builder.look])
+            frame = builder.skin + builder.rng.pick(DECOS[builder.look])[len(builder.look):]
             builder.sprite(builder.look, frame, x + 0.1 * (builder.rng.below(5) - 2), h, flip=builder.rng.chance(50))
     elif kind == 'platform':
         overrides = {'StagePatternObjectPlatformMove': spec['fields']} if 'fields' in spec else None

@@ -9,7 +9,10 @@ from .rng import Rng
 from .setbuilder import SetBuilder, BASE_TOP, CHARACTER_HALF_HEIGHT
 
 COLOURS = ['Yellow', 'Blue', 'Red', 'Green']
-SCREEN_BELOW_BASE = 0.45  # the screen's bottom edge lies 0.41 under the base top when the camera is lowest
+# The main map's worlds, five stages each: the frames and platforms a stage's sets are drawn with.
+WORLDS = ['Forest', 'Autumn', 'Jungle', 'Moor']
+STAGES_PER_WORLD = 5
+SCREEN_BELOW_BASE = 0.65  # the screen's bottom edge lies 0.61 under the base top when the camera is lowest (4:3)
 FLAT = 0.05  # a come-out point this close to the base top stands on the ground itself
 STEP = 0.5  # height between the platforms of a stair up to a raised point
 SIGN_KIND = {1: 'SignEntrance_Entrance_Swipe', 2: 'SignEntrance_Exit_Swipe'}
@@ -164,7 +167,8 @@ class MainMap:
 
     def build_set(self, k):
         name = self.names[k]
-        builder = SetBuilder(name, 'Forest', -self.width / 2, self.width / 2, self.assets, Rng(name))
+        skin = WORLDS[min((self.level - 1) // STAGES_PER_WORLD, len(WORLDS) - 1)]
+        builder = SetBuilder(name, 'Forest', -self.width / 2, self.width / 2, self.assets, Rng(name), skin)
         # The main map's camera never looks lower than a screen half below the base top's height.
         builder.hidden_below = BASE_TOP - SCREEN_BELOW_BASE
         features = sorted(self.features[k], key=lambda f: f.x)
@@ -209,20 +213,28 @@ class MainMap:
 
     def lay_features(self, builder, features, k):
         towers = [f for f in features if f.height > FLAT and f.kind in ('exit', 'sign')]
-        self.lay_towers(builder, towers)
+        platforms = self.lay_towers(builder, towers)
         for f in features:
             top = f.height if f.height > FLAT else 0.0
+            if f.kind == 'sign' and top > 0.0:
+                # A sign that shares a platform a little off its point's height stands on that platform.
+                under = [t for x, t, w in platforms if abs(x - f.x) <= w / 2 and abs(t - top) < 0.3]
+                if under:
+                    top = min(under, key=lambda t: abs(t - top))
             if f.kind == 'start':
                 builder.end_tile(True)
                 builder.marker(builder.left + 0.75, True, 1, 0)
-                builder.sprite('Forest', 'Forest_Deco_Flower1', builder.left + 1.6, 0.0)
+                builder.sprite('Forest', builder.skin + '_Deco_Flower1', builder.left + 1.6, 0.0)
+                # The world's own sign at the opening, on the first step.
+                builder.sprite('Forest', builder.skin + '_Deco_Mushroom1', builder.left + (START_STEP[0] + START_STEP[1]) / 2,
+                               START_STEP[2])
                 if self.level == 1:
                     self.hint_marker(builder, builder.left + 1.3, 1)
             elif f.kind == 'end':
                 builder.place('Objects/Point_EndPoint', f.x - 0.2, 0.0)
                 builder.marker(f.x + 0.5, False, 1, 0)
                 builder.end_tile(False)
-                builder.sprite('Forest', 'Forest_Deco_Flower1', f.x + 1.2, 0.0)
+                builder.sprite('Forest', builder.skin + '_Deco_Flower1', f.x + 1.2, 0.0)
             elif f.kind == 'sign':
                 template = 'Objects/' + SIGN_KIND[f.data['n']]
                 builder.place(template, f.x, top, {'StagePatternObjectSignsObjectEntrance': {'_entranceID': str(f.data['id'])}},
@@ -245,7 +257,7 @@ class MainMap:
                 if number:
                     self.hint_marker(builder, f.x - 0.5, number)
             elif f.kind == 'exit' and top == 0.0:
-                builder.sprite('Forest', 'Forest_Deco_Grass1', f.x + 0.35, 0.0)
+                builder.sprite('Forest', builder.skin + '_Deco_Grass1', f.x + 0.35, 0.0)
 
     def lay_lid(self, builder, f):
         # The lid stands a little proud of the ground, so that once smashed the character's front
@@ -290,6 +302,7 @@ class MainMap:
             builder.platform('{look}/Platform%d' % (1 + i % 2), x, top)
             if i % 2 == 0:
                 builder.place('Objects/Coin_GoldCoin1', x, top + 0.12)
+        return platforms
 
     def hint_marker(self, builder, x, number):
         builder.place('Objects/Marker_Hint', x, 0.35, {'StagePatternObjectInformationObject': {'_informationNumber': number}},

@@ -11,6 +11,7 @@ BASE_TOP = -0.2958327 - CHARACTER_HALF_HEIGHT
 DEPTH = 1.0  # ground reaches this far below the base top: past the bottom of a screen 2 units high
 BOTTOM = BASE_TOP - DEPTH
 DECO_Z = 0.05
+PIT_Z = 0.01  # the inside of a pit lies behind the ground tiles at its edges
 TOP_FRAMES = (('_Ground_Top', 50), ('_Ground_Top2', 30), ('_Ground_Top3', 20))
 # Things the character walks past stand behind it.
 BEHIND = ('Objects/Sign', 'Objects/SavePoint', 'Objects/Point_EndPoint', 'Objects/Marker_Hint')
@@ -39,9 +40,10 @@ def tiles_over(x0, x1, lo=None, hi=None):
 
 
 class SetBuilder:
-    def __init__(self, name, look, left, right, assets, rng):
+    def __init__(self, name, look, left, right, assets, rng, skin=None):
         self.name = name
         self.look = look  # 'Forest' or 'Cave'
+        self.skin = skin or look  # the world whose frames and platforms the set is drawn with
         self.left = left
         self.right = right
         self.assets = assets
@@ -62,8 +64,10 @@ class SetBuilder:
         return '%s%02d' % (stem, n)
 
     def look_template(self, short):
-        """"{look}/Platform1" names the template of the set's own look."""
-        return short.replace("{look}", "Objects/" + self.look)
+        """"{look}/Platform1" names the template of the set's own world, or of its look where the world
+        has none of its own."""
+        own = short.replace("{look}", "Objects/" + self.skin)
+        return own if self.assets.has_template(own) else short.replace("{look}", "Objects/" + self.look)
 
     # --- ground ----------------------------------------------------------------------------
     def ground(self, x0, x1, height=0.0):
@@ -93,7 +97,7 @@ class SetBuilder:
 
     def _build_ground(self):
         runs = self._sorted_runs()
-        prefix = self.look
+        prefix = self.skin
         for i, (x0, x1, h) in enumerate(runs):
             top = BASE_TOP + h
             left_h = runs[i - 1][2] if i > 0 and abs(runs[i - 1][1] - x0) < 1e-6 else None
@@ -151,13 +155,18 @@ class SetBuilder:
             template = 'Objects/%s/%s' % (self.look, SINKEN[kind])
             for cx in tiles_over(gap0, gap1, self.left, self.right):
                 if kind == 'cliff':
+                    # Hung from the lower edge's top, the pit's inside hides the backdrop below it.
+                    self.terrain.append({'name': self.next_name('Pit'),
+                                         'position': [r4(cx), r4(BASE_TOP + min(a[2], b[2])), PIT_Z],
+                                         'components': [{'type': 'Sprite',
+                                                         'fields': {'atlas': self.look, 'frame': self.skin + '_Pit'}}]})
                     cy = BOTTOM + TILE / 2
                 else:
                     cy = BASE_TOP + min(a[2], b[2]) - TILE / 2
                     # The pool's bed below the surface.
                     y = cy - TILE
                     while y + TILE / 2 > BOTTOM + 1e-6:
-                        self.terrain.append(self._tile('Fill', cx, y, 10, self.look + '_Ground_Fill'))
+                        self.terrain.append(self._tile('Fill', cx, y, 10, self.skin + '_Ground_Fill'))
                         y -= TILE
                 self.terrain.append({'template': template, 'name': self.next_name('Sinken'),
                                      'position': [r4(cx), r4(cy), 0]})
@@ -173,8 +182,8 @@ class SetBuilder:
         underside = BASE_TOP + self.ceiling
         left = self.left if self.ceiling_from is None else self.ceiling_from
         for cx in tiles_over(left, self.right):
-            self.terrain.append(self._tile('Ceiling', cx, underside + TILE / 2, 5, self.look + '_Ground_Bottom'))
-            self.terrain.append(self._tile('Ceiling', cx, underside + TILE * 1.5, 10, self.look + '_Ground_Fill'))
+            self.terrain.append(self._tile('Ceiling', cx, underside + TILE / 2, 5, self.skin + '_Ground_Bottom'))
+            self.terrain.append(self._tile('Ceiling', cx, underside + TILE * 1.5, 10, self.skin + '_Ground_Fill'))
         self.terrain.append({
             'name': self.next_name('CeilingBody'), 'tag': 'GROUND',
             'position': [r4((left + self.right) / 2), r4(underside + TILE), 0],
