@@ -8,6 +8,7 @@
 #include "DirectSceneStart.h"
 #include "GameComponents.h"
 #include "ScriptedRun.h"
+#include "balance/GameCharacterTable.h"
 #include "core/AppConfig.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,13 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     std::string configError;
     if (!AppConfig::LoadForGame((assetsRoot / "config" / "development.json").string(), configError)) {
         engine::Log::Error(configError);
+        return 1;
+    }
+    // The characters' table holds values, so it is read once the configuration is in; the game
+    // cannot start without it.
+    engine::DataError tableError;
+    if (!GameCharacterTable::Load(assetsRoot / GameCharacterTable::FileName, tableError)) {
+        engine::Log::Error(tableError.Text());
         return 1;
     }
 

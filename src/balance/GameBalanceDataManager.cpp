@@ -82,30 +82,16 @@ void GameBalanceDataManager::MakeGameBalanceData() {
 }
 
 void GameBalanceDataManager::ClearAllList() {
-    _stageMapDataList.Clear();
-    _stageSpecialCollectionsInfoList.Clear();
-    _enemyMoveBalanceList.Clear();
-    _enemyBoundBalanceList.Clear();
-    _enemyElevatorBalanceList.Clear();
-    _enemyThrowBalanceList.Clear();
-    _enemyGhostBalanceList.Clear();
-    _enemyFlyingBalanceList.Clear();
-    _enemyBossBalanceList.Clear();
-    _brokenTrapBalanceList.Clear();
-    _damagedTrapBalanceList.Clear();
-    _signsObjectBalanceList.Clear();
-    _foodBalanceList.Clear();
-    _coinBalanceList.Clear();
-    _itemBulletWeaponBalanceList.Clear();
-    _gameCharacterBalanceList.Clear();
-    _blowWeaponBalanceList.Clear();
-    _bulletWeaponBalanceList.Clear();
-    _gameItemMessageDataList.Clear();
-    _gameItemPurchaseBalanceList.Clear();
-    _missionInfoDataList.Clear();
-    _missionMessageDataList.Clear();
-    _gameOverMessageDataList.Clear();
-    _gameTipMessageDataList.Clear();
+    ForEachList([](auto& list) { list.Clear(); });
+}
+
+GameBalanceDataManager::GameBalanceDataStruct GameBalanceDataManager::GetGameBalanceDataStruct() const {
+    return _data;
+}
+
+void GameBalanceDataManager::SetGameBalanceDataStruct(GameBalanceDataStruct gameBalanceDataStruct) {
+    _data = std::move(gameBalanceDataStruct);
+    ForEachList([](auto& list) { list.EnsureList(); });
 }
 
 void GameBalanceDataManager::SetEnemyMoveBalance(int enemyMoveType, SharedList<EnemyMoveData> enemyMoveDataList) {

@@ -33,7 +33,7 @@
 #include "balance/EnemyThrowData.h"
 #include "balance/EntranceInfoData.h"
 #include "balance/FoodBalance.h"
-#include "balance/GameBalanceScalars.h"
+#include "balance/GameBalanceDataStruct.h"
 #include "balance/GameCharacterBalance.h"
 #include "balance/GameCharacterLevelData.h"
 #include "balance/GameItemMessageData.h"
@@ -61,11 +61,13 @@
 // copy's list fields are the stored lists themselves. No look-up fails: a key or level that no
 // record has gives the all-zero record, whose every held value reads 0 or false. It lives on the
 // service holder's object, has no per-frame work and raises no event.
-// The scalar settings are the GameBalanceScalars base, the one list of them.
-class GameBalanceDataManager : public engine::Component, public GameBalanceScalars {
+// The content is one GameBalanceDataStruct, where each field is written down once.
+class GameBalanceDataManager : public engine::Component {
 public:
+    // The whole content as one record (GameBalanceDataStruct.h).
+    using GameBalanceDataStruct = ::GameBalanceDataStruct;
     template <typename T>
-    using SharedList = std::shared_ptr<std::vector<T>>;
+    using SharedList = GameBalanceDataStruct::SharedList<T>;
 
     // The stage-map records, with their builders, live in their own files.
     using StageMapData = ::StageMapData;
@@ -74,9 +76,6 @@ public:
     using MapParallaxBackgroundDataStruct = ::MapParallaxBackgroundDataStruct;
     using EntranceInfoData = ::EntranceInfoData;
     using StageSpecialCollectionsInfo = ::StageSpecialCollectionsInfo;
-
-    // The whole content as one record (GameBalanceDataStruct.h).
-    class GameBalanceDataStruct;
 
     // The tuning records, each in its own file.
     using DropProbabilityData = ::DropProbabilityData;
@@ -125,6 +124,9 @@ public:
     static constexpr float UnbreakableHealth = -9999999.0f;
 
     GameBalanceDataManager() = default;
+    // The scalars and the lists below refer into the store's own content.
+    GameBalanceDataManager(const GameBalanceDataManager&) = delete;
+    GameBalanceDataManager& operator=(const GameBalanceDataManager&) = delete;
 
     // Empties every list; the scalars stay.
     void ClearAllList();
@@ -248,30 +250,101 @@ public:
     void SetGameBalanceDataStruct(GameBalanceDataStruct gameBalanceDataStruct);
 
 private:
-    // The lists, in the store's order.
-    KeyedList<StageMapData, &StageMapData::StageLevel> _stageMapDataList;
-    KeyedList<StageSpecialCollectionsInfo, &StageSpecialCollectionsInfo::IndexNumber> _stageSpecialCollectionsInfoList;
-    KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList;
-    KeyedList<EnemyBoundBalance, &EnemyBoundBalance::EnemyBoundType> _enemyBoundBalanceList;
-    KeyedList<EnemyElevatorBalance, &EnemyElevatorBalance::EnemyElevatorType> _enemyElevatorBalanceList;
-    KeyedList<EnemyThrowBalance, &EnemyThrowBalance::EnemyThrowType> _enemyThrowBalanceList;
-    KeyedList<EnemyGhostBalance, &EnemyGhostBalance::EnemyGhostType> _enemyGhostBalanceList;
-    KeyedList<EnemyFlyingBalance, &EnemyFlyingBalance::EnemyFlyingType> _enemyFlyingBalanceList;
-    KeyedList<EnemyBossBalance, &EnemyBossBalance::EnemyBossType> _enemyBossBalanceList;
-    KeyedList<BrokenTrapBalance, &BrokenTrapBalance::BrokenTrapType> _brokenTrapBalanceList;
-    KeyedList<DamagedTrapBalance, &DamagedTrapBalance::DamagedTrapType> _damagedTrapBalanceList;
-    KeyedList<SignsObjectBalance, &SignsObjectBalance::SignsObjectType> _signsObjectBalanceList;
-    KeyedList<FoodBalance, &FoodBalance::FoodType> _foodBalanceList;
-    KeyedList<CoinBalance, &CoinBalance::CoinType> _coinBalanceList;
-    KeyedList<ItemBulletWeaponBalance, &ItemBulletWeaponBalance::BulletWeaponType> _itemBulletWeaponBalanceList;
-    KeyedList<GameCharacterBalance, &GameCharacterBalance::IndexNumber> _gameCharacterBalanceList;
-    KeyedList<BlowWeaponBalance, &BlowWeaponBalance::IndexNumber> _blowWeaponBalanceList;
-    KeyedList<BulletWeaponBalance, &BulletWeaponBalance::IndexNumber> _bulletWeaponBalanceList;
-    KeyedList<GameItemMessageData, &GameItemMessageData::ItemType> _gameItemMessageDataList;
+    // The whole content. Declared first: the scalars and the lists below refer into it.
+    GameBalanceDataStruct _data;
+
+public:
+    // The 19 scalar settings, read and written in the content record.
+    HeldInt& VersionInfo = _data.VersionInfo;
+    HeldBool& IsNoBannerAds = _data.IsNoBannerAds;
+    HeldBool& IsNoGamePlayBannerAds = _data.IsNoGamePlayBannerAds;
+    HeldBool& IsNoInterstitialAds = _data.IsNoInterstitialAds;
+    HeldInt& NumberOfInterstitialAds = _data.NumberOfInterstitialAds;
+    HeldInt& HealingPotionItemRechargeTime = _data.HealingPotionItemRechargeTime;
+    HeldInt& HealingPotionItemMaxCount = _data.HealingPotionItemMaxCount;
+    HeldInt& HealingPotionItemRecoveryAmount = _data.HealingPotionItemRecoveryAmount;
+    HeldInt& GamePlayHealthGaugeBarMaxAmount = _data.GamePlayHealthGaugeBarMaxAmount;
+    HeldFloat& GamePlayHealthGaugeBarMinAmount = _data.GamePlayHealthGaugeBarMinAmount;
+    HeldFloat& HealthGaugeConsumptionPerSecond = _data.HealthGaugeConsumptionPerSecond;
+    HeldInt& RequireReviveItemMaxCount = _data.RequireReviveItemMaxCount;
+    HeldFloat& BuffItemPowerUPValue = _data.BuffItemPowerUPValue;
+    HeldFloat& BuffItemDefenseUPValue = _data.BuffItemDefenseUPValue;
+    HeldFloat& BuffItemStaminaUPValue = _data.BuffItemStaminaUPValue;
+    HeldInt& LimitMapNumber = _data.LimitMapNumber;
+    HeldInt& LimitStageLevel = _data.LimitStageLevel;
+    HeldInt& StageCollectionsObjectScore = _data.StageCollectionsObjectScore;
+    HeldInt& StageKeyCollectionsObjectScore = _data.StageKeyCollectionsObjectScore;
+
+private:
+    // Every list of the content, in the store's order, with its key.
+    KeyedList<StageMapData, &StageMapData::StageLevel> _stageMapDataList{_data.StageMapDataList};
+    KeyedList<StageSpecialCollectionsInfo, &StageSpecialCollectionsInfo::IndexNumber> _stageSpecialCollectionsInfoList{
+        _data.StageSpecialCollectionsInfoList};
+    KeyedList<EnemyMoveBalance, &EnemyMoveBalance::EnemyMoveType> _enemyMoveBalanceList{_data.EnemyMoveBalanceList};
+    KeyedList<EnemyBoundBalance, &EnemyBoundBalance::EnemyBoundType> _enemyBoundBalanceList{
+        _data.EnemyBoundBalanceList};
+    KeyedList<EnemyElevatorBalance, &EnemyElevatorBalance::EnemyElevatorType> _enemyElevatorBalanceList{
+        _data.EnemyElevatorBalanceList};
+    KeyedList<EnemyThrowBalance, &EnemyThrowBalance::EnemyThrowType> _enemyThrowBalanceList{
+        _data.EnemyThrowBalanceList};
+    KeyedList<EnemyGhostBalance, &EnemyGhostBalance::EnemyGhostType> _enemyGhostBalanceList{
+        _data.EnemyGhostBalanceList};
+    KeyedList<EnemyFlyingBalance, &EnemyFlyingBalance::EnemyFlyingType> _enemyFlyingBalanceList{
+        _data.EnemyFlyingBalanceList};
+    KeyedList<EnemyBossBalance, &EnemyBossBalance::EnemyBossType> _enemyBossBalanceList{_data.EnemyBossBalanceList};
+    KeyedList<BrokenTrapBalance, &BrokenTrapBalance::BrokenTrapType> _brokenTrapBalanceList{
+        _data.BrokenTrapBalanceList};
+    KeyedList<DamagedTrapBalance, &DamagedTrapBalance::DamagedTrapType> _damagedTrapBalanceList{
+        _data.DamagedTrapBalanceList};
+    KeyedList<SignsObjectBalance, &SignsObjectBalance::SignsObjectType> _signsObjectBalanceList{
+        _data.SignsObjectBalanceList};
+    KeyedList<FoodBalance, &FoodBalance::FoodType> _foodBalanceList{_data.FoodBalanceList};
+    KeyedList<CoinBalance, &CoinBalance::CoinType> _coinBalanceList{_data.CoinBalanceList};
+    KeyedList<ItemBulletWeaponBalance, &ItemBulletWeaponBalance::BulletWeaponType> _itemBulletWeaponBalanceList{
+        _data.ItemBulletWeaponBalanceList};
+    KeyedList<GameCharacterBalance, &GameCharacterBalance::IndexNumber> _gameCharacterBalanceList{
+        _data.GameCharacterBalanceList};
+    KeyedList<BlowWeaponBalance, &BlowWeaponBalance::IndexNumber> _blowWeaponBalanceList{_data.BlowWeaponBalanceList};
+    KeyedList<BulletWeaponBalance, &BulletWeaponBalance::IndexNumber> _bulletWeaponBalanceList{
+        _data.BulletWeaponBalanceList};
+    KeyedList<GameItemMessageData, &GameItemMessageData::ItemType> _gameItemMessageDataList{
+        _data.GameItemMessageDataList};
     KeyedList<GameItemPurchaseBalance, &GameItemPurchaseBalance::ItemType, &GameItemPurchaseBalance::ItemPurchaseType>
-        _gameItemPurchaseBalanceList;
-    KeyedList<MissionInfoData, &MissionInfoData::IndexNumber> _missionInfoDataList;
-    KeyedList<MissionMessageData, &MissionMessageData::IndexNumber> _missionMessageDataList;
-    KeyedList<GameOverMessageData, &GameOverMessageData::IndexNumber> _gameOverMessageDataList;
-    KeyedList<GameTipMessageData, &GameTipMessageData::IndexNumber> _gameTipMessageDataList;
+        _gameItemPurchaseBalanceList{_data.GameItemPurchaseBalanceList};
+    KeyedList<MissionInfoData, &MissionInfoData::IndexNumber> _missionInfoDataList{_data.MissionInfoDataList};
+    KeyedList<MissionMessageData, &MissionMessageData::IndexNumber> _missionMessageDataList{
+        _data.MissionMessageDataList};
+    KeyedList<GameOverMessageData, &GameOverMessageData::IndexNumber> _gameOverMessageDataList{
+        _data.GameOverMessageDataList};
+    KeyedList<GameTipMessageData, &GameTipMessageData::IndexNumber> _gameTipMessageDataList{
+        _data.GameTipMessageDataList};
+
+    // Calls `visit` with each list above, in the store's order.
+    template <typename Visit>
+    void ForEachList(Visit visit) {
+        visit(_stageMapDataList);
+        visit(_stageSpecialCollectionsInfoList);
+        visit(_enemyMoveBalanceList);
+        visit(_enemyBoundBalanceList);
+        visit(_enemyElevatorBalanceList);
+        visit(_enemyThrowBalanceList);
+        visit(_enemyGhostBalanceList);
+        visit(_enemyFlyingBalanceList);
+        visit(_enemyBossBalanceList);
+        visit(_brokenTrapBalanceList);
+        visit(_damagedTrapBalanceList);
+        visit(_signsObjectBalanceList);
+        visit(_foodBalanceList);
+        visit(_coinBalanceList);
+        visit(_itemBulletWeaponBalanceList);
+        visit(_gameCharacterBalanceList);
+        visit(_blowWeaponBalanceList);
+        visit(_bulletWeaponBalanceList);
+        visit(_gameItemMessageDataList);
+        visit(_gameItemPurchaseBalanceList);
+        visit(_missionInfoDataList);
+        visit(_missionMessageDataList);
+        visit(_gameOverMessageDataList);
+        visit(_gameTipMessageDataList);
+    }
 };

@@ -1,19 +1,62 @@
 #pragma once
 
-#include <string_view>
+#include <memory>
+#include <vector>
 
-#include "balance/GameBalanceDataManager.h"
-#include "balance/GameBalanceScalars.h"
+#include "balance/BlowWeaponBalance.h"
+#include "balance/BrokenTrapBalance.h"
+#include "balance/BulletWeaponBalance.h"
+#include "balance/CoinBalance.h"
+#include "balance/DamagedTrapBalance.h"
+#include "balance/EnemyBossBalance.h"
+#include "balance/EnemyBoundBalance.h"
+#include "balance/EnemyElevatorBalance.h"
+#include "balance/EnemyFlyingBalance.h"
+#include "balance/EnemyGhostBalance.h"
+#include "balance/EnemyMoveBalance.h"
+#include "balance/EnemyThrowBalance.h"
+#include "balance/FoodBalance.h"
+#include "balance/GameCharacterBalance.h"
+#include "balance/GameItemMessageData.h"
+#include "balance/GameItemPurchaseBalance.h"
+#include "balance/GameOverMessageData.h"
+#include "balance/GameTipMessageData.h"
+#include "balance/ItemBulletWeaponBalance.h"
+#include "balance/MissionInfoData.h"
+#include "balance/MissionMessageData.h"
+#include "balance/SignsObjectBalance.h"
+#include "balance/StageMapData.h"
+#include "balance/StageSpecialCollectionsInfo.h"
 #include "core/Held.h"
 #include "core/JsonForm.h"
 
-// The whole content of the balance store in one record: the scalars (the base it shares with the
-// store) and the store's very lists (shared, never copied). It is also the JSON form of the balance
-// resource, in the key order below.
-class GameBalanceDataManager::GameBalanceDataStruct : public GameBalanceScalars {
-public:
+// The whole content of the balance store in one record: the 19 scalar settings and the 24 record
+// lists. The store keeps its content in one of these, so each field is written down here only; a
+// copy shares the lists (never copies them). It is also the JSON form of the balance resource, in
+// the key order below.
+struct GameBalanceDataStruct {
     template <typename T>
-    using SharedList = GameBalanceDataManager::SharedList<T>;
+    using SharedList = std::shared_ptr<std::vector<T>>;
+
+    HeldInt VersionInfo;
+    HeldBool IsNoBannerAds;
+    HeldBool IsNoGamePlayBannerAds;
+    HeldBool IsNoInterstitialAds;
+    HeldInt NumberOfInterstitialAds;
+    HeldInt HealingPotionItemRechargeTime;  // seconds for one potion
+    HeldInt HealingPotionItemMaxCount;
+    HeldInt HealingPotionItemRecoveryAmount;  // percent of the character's full gauge
+    HeldInt GamePlayHealthGaugeBarMaxAmount;
+    HeldFloat GamePlayHealthGaugeBarMinAmount;
+    HeldFloat HealthGaugeConsumptionPerSecond;
+    HeldInt RequireReviveItemMaxCount;
+    HeldFloat BuffItemPowerUPValue;
+    HeldFloat BuffItemDefenseUPValue;
+    HeldFloat BuffItemStaminaUPValue;
+    HeldInt LimitMapNumber;
+    HeldInt LimitStageLevel;
+    HeldInt StageCollectionsObjectScore;
+    HeldInt StageKeyCollectionsObjectScore;
 
     SharedList<StageMapData> StageMapDataList;
     SharedList<StageSpecialCollectionsInfo> StageSpecialCollectionsInfoList;
@@ -40,33 +83,28 @@ public:
     SharedList<GameOverMessageData> GameOverMessageDataList;
     SharedList<GameTipMessageData> GameTipMessageDataList;
 
-    // A field of the scalar base, as a field of this record.
-    template <typename Value>
-    static JsonField<GameBalanceDataStruct> Scalar(std::string_view name, Value GameBalanceScalars::*member) {
-        return JsonForm::Field<GameBalanceDataStruct, Value>(name, member);
-    }
-
     // The JSON form: these 43 keys in this order, which differs from the store's list order.
     static auto JsonFields() {
         using S = GameBalanceDataStruct;
-        return JsonForm::Fields(Scalar("VersionInfo", &S::VersionInfo), Scalar("IsNoBannerAds", &S::IsNoBannerAds),
-                                Scalar("IsNoGamePlayBannerAds", &S::IsNoGamePlayBannerAds),
-                                Scalar("IsNoInterstitialAds", &S::IsNoInterstitialAds),
-                                Scalar("NumberOfInterstitialAds", &S::NumberOfInterstitialAds),
-                                Scalar("HealingPotionItemRechargeTime", &S::HealingPotionItemRechargeTime),
-                                Scalar("HealingPotionItemMaxCount", &S::HealingPotionItemMaxCount),
-                                Scalar("HealingPotionItemRecoveryAmount", &S::HealingPotionItemRecoveryAmount),
-                                Scalar("GamePlayHealthGaugeBarMaxAmount", &S::GamePlayHealthGaugeBarMaxAmount),
-                                Scalar("GamePlayHealthGaugeBarMinAmount", &S::GamePlayHealthGaugeBarMinAmount),
-                                Scalar("HealthGaugeConsumptionPerSecond", &S::HealthGaugeConsumptionPerSecond),
-                                Scalar("RequireReviveItemMaxCount", &S::RequireReviveItemMaxCount),
-                                Scalar("BuffItemPowerUPValue", &S::BuffItemPowerUPValue),
-                                Scalar("BuffItemDefenseUPValue", &S::BuffItemDefenseUPValue),
-                                Scalar("BuffItemStaminaUPValue", &S::BuffItemStaminaUPValue),
-                                Scalar("LimitMapNumber", &S::LimitMapNumber),
-                                Scalar("LimitStageLevel", &S::LimitStageLevel),
-                                Scalar("StageCollectionsObjectScore", &S::StageCollectionsObjectScore),
-                                Scalar("StageKeyCollectionsObjectScore", &S::StageKeyCollectionsObjectScore),
+        return JsonForm::Fields(JsonForm::Field("VersionInfo", &S::VersionInfo),
+                                JsonForm::Field("IsNoBannerAds", &S::IsNoBannerAds),
+                                JsonForm::Field("IsNoGamePlayBannerAds", &S::IsNoGamePlayBannerAds),
+                                JsonForm::Field("IsNoInterstitialAds", &S::IsNoInterstitialAds),
+                                JsonForm::Field("NumberOfInterstitialAds", &S::NumberOfInterstitialAds),
+                                JsonForm::Field("HealingPotionItemRechargeTime", &S::HealingPotionItemRechargeTime),
+                                JsonForm::Field("HealingPotionItemMaxCount", &S::HealingPotionItemMaxCount),
+                                JsonForm::Field("HealingPotionItemRecoveryAmount", &S::HealingPotionItemRecoveryAmount),
+                                JsonForm::Field("GamePlayHealthGaugeBarMaxAmount", &S::GamePlayHealthGaugeBarMaxAmount),
+                                JsonForm::Field("GamePlayHealthGaugeBarMinAmount", &S::GamePlayHealthGaugeBarMinAmount),
+                                JsonForm::Field("HealthGaugeConsumptionPerSecond", &S::HealthGaugeConsumptionPerSecond),
+                                JsonForm::Field("RequireReviveItemMaxCount", &S::RequireReviveItemMaxCount),
+                                JsonForm::Field("BuffItemPowerUPValue", &S::BuffItemPowerUPValue),
+                                JsonForm::Field("BuffItemDefenseUPValue", &S::BuffItemDefenseUPValue),
+                                JsonForm::Field("BuffItemStaminaUPValue", &S::BuffItemStaminaUPValue),
+                                JsonForm::Field("LimitMapNumber", &S::LimitMapNumber),
+                                JsonForm::Field("LimitStageLevel", &S::LimitStageLevel),
+                                JsonForm::Field("StageCollectionsObjectScore", &S::StageCollectionsObjectScore),
+                                JsonForm::Field("StageKeyCollectionsObjectScore", &S::StageKeyCollectionsObjectScore),
                                 JsonForm::Field("StageMapDataList", &S::StageMapDataList),
                                 JsonForm::Field("StageSpecialCollectionsInfoList", &S::StageSpecialCollectionsInfoList),
                                 JsonForm::Field("EnemyMoveBalanceList", &S::EnemyMoveBalanceList),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameCharacterTable.h"
 
 namespace {
 
@@ -165,16 +166,6 @@ struct PickUpRow {
 };
 const PickUpRow kCoinRows[] = {{1011, 1, 100}, {1013, 3, 300}};
 const PickUpRow kBulletRows[] = {{4001, 1, 100}, {4002, 1, 100}};
-
-struct CharacterRow {
-    int IndexNumber, ResistantType, AbilityType, MaxLevelInfo, BlowWeapon, BulletWeapon;
-    float HealthGauge, Defense, JumpSpeed, HighJumpSpeed, MaxMoveSpeed, WeightMoveSpeed;
-    int MaxBullets;
-};
-const CharacterRow kCharacterRows[] = {
-    {1001, 800000, 900000, 1, 3001, 4001, 100, 0, 3.25f, 4.25f, 1.2f, 3, 30},
-    {1002, 800000, 900000, 1, 3002, 4002, 120, 10, 3.25f, 4.25f, 1.2f, 3, 40},
-};
 
 struct BlowWeaponRow {
     int IndexNumber, MaxLevelInfo;
@@ -417,13 +408,16 @@ void GameBalanceTable::WritePickUps(GameBalanceDataManager& store) {
 }
 
 void GameBalanceTable::WriteCharactersAndWeapons(GameBalanceDataManager& store) {
-    for (const CharacterRow& row : kCharacterRows) {
-        Store::GameCharacterLevelData level;
-        level.SetGameCharacterLevelData(1, row.HealthGauge, row.Defense, row.JumpSpeed, row.HighJumpSpeed,
-                                        row.MaxMoveSpeed, row.WeightMoveSpeed, row.MaxBullets);
-        store.SetGameCharacterBalance(row.IndexNumber, row.ResistantType, row.AbilityType, row.MaxLevelInfo,
-                                      row.BlowWeapon, row.BulletWeapon,
-                                      std::make_shared<std::vector<Store::GameCharacterLevelData>>(1, level));
+    // The characters come from their table file, which the stage generator reads too. Each store
+    // gets level lists of its own, so a change to one never reaches the kept table.
+    const auto& characters = GameCharacterTable::Kept().GameCharacterBalanceList;
+    for (std::size_t i = 0; characters && i < characters->size(); ++i) {
+        const Store::GameCharacterBalance& character = (*characters)[i];
+        auto levels = std::make_shared<std::vector<Store::GameCharacterLevelData>>();
+        if (character.GameCharacterLevelDataList) *levels = *character.GameCharacterLevelDataList;
+        store.SetGameCharacterBalance(character.IndexNumber, character.ResistantType, character.AbilityType,
+                                      character.MaxLevelInfo, character.EquippedBlowWeaponIndexNumber,
+                                      character.EquippedBulletWeaponIndexNumber, std::move(levels));
     }
     for (const BlowWeaponRow& row : kBlowWeaponRows) {
         Store::BlowWeaponLevelData level;

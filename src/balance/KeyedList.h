@@ -14,6 +14,8 @@
 // stored keys in cipher space, so nothing stored is deciphered on the way.
 //
 // The records live in a shared vector so that a snapshot of the store can hold the very same list.
+// A keyed list either keeps its own vector or works on a list field of a record that someone else
+// holds (the store's content record), which it then reads and writes in place.
 template <typename Record, HeldInt Record::*... KeyFields>
 class KeyedList {
     static_assert(sizeof...(KeyFields) > 0, "a keyed list needs at least one key field");
@@ -22,26 +24,31 @@ public:
     using Items = std::vector<Record>;
     using Key = std::array<int, sizeof...(KeyFields)>;
 
-    KeyedList() : _items(std::make_shared<Items>()) {}
+    KeyedList() : _items(&_own) { EnsureList(); }
+    // Works on `items`, which must outlive this list; an absent list becomes an empty one.
+    explicit KeyedList(std::shared_ptr<Items>& items) : _items(&items) { EnsureList(); }
+    // A copy would still work on the original's list.
+    KeyedList(const KeyedList&) = delete;
+    KeyedList& operator=(const KeyedList&) = delete;
 
     static Key KeyOf(const Record& record) { return Key{(record.*KeyFields).Get()...}; }
 
     // Replaces the first record with an equal key where it stands, else appends.
     void Write(Record record) {
         const WantedKey key{(record.*KeyFields)...};
-        for (Record& stored : *_items) {
+        for (Record& stored : **_items) {
             if (Matches(stored, key)) {
                 stored = std::move(record);
                 return;
             }
         }
-        _items->push_back(std::move(record));
+        (*_items)->push_back(std::move(record));
     }
 
     // The first record with the key, or nullptr.
     const Record* FindFirst(const Key& key) const {
         const WantedKey wanted = Encipher(key);
-        for (const Record& stored : *_items) {
+        for (const Record& stored : **_items) {
             if (Matches(stored, wanted)) return &stored;
         }
         return nullptr;
@@ -62,7 +69,7 @@ public:
         LevelRecord result{};
         const WantedKey wanted = Encipher(key);
         const HeldInt wantedLevel = level;
-        for (const Record& stored : *_items) {
+        for (const Record& stored : **_items) {
             if (!Matches(stored, wanted)) continue;
             if (const LevelRecord* found = FirstLevel((stored.*levels).get(), wantedLevel)) result = *found;
         }
@@ -79,15 +86,22 @@ public:
         return found ? *found : LevelRecord{};
     }
 
-    std::size_t Size() const { return _items->size(); }
-    const Record& At(std::size_t index) const { return _items->at(index); }
-    void Clear() { _items->clear(); }
+    std::size_t Size() const { return (*_items)->size(); }
+    const Record& At(std::size_t index) const { return (*_items)->at(index); }
+    void Clear() { (*_items)->clear(); }
 
     // The stored list itself, shared with whoever takes it.
-    const std::shared_ptr<Items>& Shared() const { return _items; }
-    // Takes a whole list as it is, repeated keys included. A missing list becomes an empty one of
-    // the store's own, since every look-up expects a list to scan.
-    void Adopt(std::shared_ptr<Items> items) { _items = items ? std::move(items) : std::make_shared<Items>(); }
+    const std::shared_ptr<Items>& Shared() const { return *_items; }
+    // Takes a whole list as it is, repeated keys included.
+    void Adopt(std::shared_ptr<Items> items) {
+        *_items = std::move(items);
+        EnsureList();
+    }
+    // A missing list becomes an empty one of the store's own, since every look-up expects a list
+    // to scan.
+    void EnsureList() {
+        if (*_items == nullptr) *_items = std::make_shared<Items>();
+    }
 
 private:
     using WantedKey = std::array<HeldInt, sizeof...(KeyFields)>;
@@ -112,5 +126,6 @@ private:
         return nullptr;
     }
 
-    std::shared_ptr<Items> _items;
+    std::shared_ptr<Items> _own;
+    std::shared_ptr<Items>* _items;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameCharacterTable.h"
 #include "character/ShamanCharacterCodes.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
@@ -76,6 +77,10 @@ bool ShamanCommonCharacter::TakesMoveInput() const {
 
 std::string_view ShamanCommonCharacter::StateName(CharacterState state) {
     return TraitsOf(state).name;
+}
+
+float ShamanCommonCharacter::InitialGravity() {
+    return GameCharacterTable::Kept().Gravity;
 }
 
 engine::Template ShamanCommonCharacter::FindCharacterTemplate(int characterIndexNumber) {
@@ -157,7 +162,7 @@ void ShamanCommonCharacter::Initialize() {
         DefenseUPValue = balance->BuffItemDefenseUPValue;
     }
     _characterMoveSpeed = 0.0f;
-    _gravity = InitialGravity;
+    _gravity = InitialGravity();
     _jumpMoveDirection = {0.0f, 0.0f};
     if (!_runningStateRoutine.empty()) StopRoutine(_runningStateRoutine);
     _characterState = CharacterState::Idle;

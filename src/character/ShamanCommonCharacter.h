@@ -87,8 +87,9 @@ public:
     // logged error. Null only when that one is missing too.
     static engine::Template FindCharacterTemplate(int characterIndexNumber);
     static constexpr int DefaultCharacterIndexNumber = 1001;
-    // The character's own gravity from Initialize on, in units per second squared.
-    static constexpr float InitialGravity = 9.0f;
+    // The character's own gravity from Initialize on, in units per second squared: the character
+    // table's, which the stage generator lays the stages out with.
+    static float InitialGravity();
     static std::string_view StateName(CharacterState state);
 
     // The four reports to the game manager; each holds one handler.

@@ -41,11 +41,6 @@ protected:
         if (frameBg == nullptr || !frameBg->GetGameObject().ActiveSelf()) return nullptr;
         return frameBg->GetGameObject().GetComponent<engine::UiPanel>();
     }
-    std::string Toast() {
-        auto* toast = engine::SceneManager::FindObjectOfType<ToastContainer>(true);
-        if (toast == nullptr || !toast->GetGameObject().ActiveInHierarchy()) return {};
-        return Find(toast->GetGameObject(), "ToastMessage")->GetComponent<engine::UiLabel>()->Text();
-    }
     bool Busy() {
         auto* indicator = engine::SceneManager::FindObjectOfType<IndicatorIconUIPanel>(true);
         return indicator != nullptr && indicator->GetGameObject().ActiveSelf();

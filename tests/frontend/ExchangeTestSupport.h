@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
-#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/DataStreamManager.h"
 #include "core/JsonForm.h"
 #include "core/Managers.h"
@@ -34,11 +32,12 @@
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "support/FakeHttpClient.h"
 #include "support/FakePlatform.h"
+#include "support/HeadlessSteps.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace exchange_test {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int CoinItem = 2;
 
 // An engine with the interface, the service holder (starter progress, the built-in balance tables,
@@ -47,8 +46,7 @@ constexpr int CoinItem = 2;
 class ExchangeTest : public ::testing::Test {
 protected:
     explicit ExchangeTest(int width = 0, int height = 0) {
-        const char* assets = std::getenv("TV_ASSETS_DIR");
-        host.SetAssetsRoot(assets != nullptr ? assets : "assets");
+        support::UseShippedAssets(host);
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
         GamePlayUIComponents::Register(host.Registry());
@@ -91,26 +89,17 @@ protected:
     }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
-        balance->MakeGameBalanceData();
-        balance->MakeGameMapData();
-        userData->MakeUserData();
-        userData->LanguageCode = "En";
+        const support::ServiceHolder services = support::ServiceHolder::Make();
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
+        services.FillAsTheTitleLeavesIt();
         userData->SetGameItem(CoinItem, 1000);
         userData->GameCorrectDoneSyncTime = 1700000000;
         dataStream->SetInitDataStream("");
     }
 
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) host.RunFrame(FrameSeconds);
-    }
+    void RunFrames(int count) { support::RunFrames(host, count); }
 
     engine::GameObject* Find(engine::GameObject& root, const std::string& path) {
         engine::GameObject* found = root.FindChild(path);
@@ -119,19 +108,7 @@ protected:
     }
 
     // A finger down and up in the middle of the object's touchable area.
-    bool Tap(engine::GameObject* object) {
-        auto* touchable = object != nullptr ? object->GetComponent<engine::UiTouchable>() : nullptr;
-        engine::UiRect area;
-        if (touchable == nullptr || !touchable->WorldArea(area)) return false;
-        engine::Vector2 at = area.Center();
-        if (camera != nullptr) {
-            const engine::Vector3 screen = camera->WorldToScreenPoint({at.x, at.y, 0.0f});
-            at = {screen.x, screen.y};
-        }
-        router->Touch(0, engine::UiTouchPhase::Began, at);
-        router->Touch(0, engine::UiTouchPhase::Ended, at);
-        return true;
-    }
+    bool Tap(engine::GameObject* object) { return object != nullptr && support::TapCentre(*router, *object, camera); }
     bool TapIn(engine::Component* page, const std::string& path) {
         return page != nullptr && Tap(Find(page->GetGameObject(), path));
     }

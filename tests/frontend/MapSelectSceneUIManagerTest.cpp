@@ -56,11 +56,6 @@ protected:
             if (slot->ItemIndexNumber == item) return slot;
         return nullptr;
     }
-    std::string Toast() {
-        auto* toast = engine::SceneManager::FindObjectOfType<ToastContainer>(true);
-        if (toast == nullptr || !toast->GetGameObject().ActiveInHierarchy()) return {};
-        return Find(toast->GetGameObject(), "ToastMessage")->GetComponent<engine::UiLabel>()->Text();
-    }
 
     MapSelectSceneUIManager* controller = nullptr;
     StageInfoUIPanel* stageInfo = nullptr;

@@ -63,11 +63,6 @@ protected:
         engine::GameObject* option = Find(purchase->GetGameObject(), "Option1");
         return option != nullptr ? option->GetComponent<ItemPurchaseButton>() : nullptr;
     }
-    std::string Toast() {
-        auto* toast = engine::SceneManager::FindObjectOfType<ToastContainer>(true);
-        if (toast == nullptr || !toast->GetGameObject().ActiveInHierarchy()) return {};
-        return Find(toast->GetGameObject(), "ToastMessage")->GetComponent<engine::UiLabel>()->Text();
-    }
     float MaxHealth() const { return stageInfo->ItemInfo()->HealthGaugeMaxAmount; }
     int Cap() {
         const UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();

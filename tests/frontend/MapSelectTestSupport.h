@@ -9,9 +9,11 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/EventTrace.h"
 #include "engine/kernel/SceneManager.h"
+#include "engine/ui/UiLabel.h"
 #include "frontend/ExchangeComponents.h"
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/PanelTestSupport.h"
+#include "gameplay_ui/ToastContainer.h"
 #include "support/TempFolder.h"
 
 namespace map_test {
@@ -28,16 +30,11 @@ protected:
         host.SetAssetsOverlay(overlay.Path());
     }
 
-    // The shipped template <name> (a path under assets/templates), built under the interface root.
-    template <typename T>
-    T* MakeFrom(const std::string& name) {
-        engine::Template shipped = engine::Template::Find(name);
-        EXPECT_TRUE(shipped) << name;
-        if (!shipped) return nullptr;
-        engine::GameObject* made = shipped.Instantiate(uiRoot);
-        T* component = made != nullptr ? made->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << name;
-        return component;
+    // The toast's message while one shows, else nothing.
+    std::string Toast() {
+        auto* toast = engine::SceneManager::FindObjectOfType<ToastContainer>(true);
+        if (toast == nullptr || !toast->GetGameObject().ActiveInHierarchy()) return {};
+        return Find(toast->GetGameObject(), "ToastMessage")->GetComponent<engine::UiLabel>()->Text();
     }
 
     // The game's event trace, kept in memory: the map notes each save's result as "mapsave".

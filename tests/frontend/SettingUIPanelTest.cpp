@@ -3,7 +3,6 @@
 
 #include "MapSelectTestSupport.h"
 #include "balance/GameBalanceDataManager.h"
-#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AudioManager.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
@@ -22,6 +21,7 @@
 #include "gameplay_ui/IndicatorIconUIPanel.h"
 #include "gameplay_ui/ToastContainer.h"
 #include "stage/KZRadioButton.h"
+#include "support/core/ServiceHolder.h"
 
 // The settings and credits of the shipped "MapSelectScene", opened from the map's settings button:
 // volumes stored and heard at once, the language switched by either arrow, and the credits' reward
@@ -39,22 +39,17 @@ protected:
     SettingUIPanelTest() {
         engine::SoundOutput::Install(&out);
         // The services again, with the audio service among them, so that the map plays its music.
-        engine::GameObject* holder = engine::GameObject::Create("ManagersWithAudio");
-        holder->SetActive(false);
-        static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        audio = holder->AddComponent<AudioManager>();
-        audio->SetNumberOfGameAudioObject(4);
-        audio->SetBGMClipList(std::vector<AudioManager::Clip>(AudioManager::BGMSoundCount, Silence()));
-        audio->SetFXClipList(std::vector<AudioManager::Clip>(AudioManager::FXSoundCount, Silence()));
-        holder->SetActive(true);
-        balance->MakeGameBalanceData();
-        balance->MakeGameMapData();
-        userData->MakeUserData();
-        userData->LanguageCode = "En";
+        const support::ServiceHolder services =
+            support::ServiceHolder::Make("ManagersWithAudio", [this](engine::GameObject& holder) {
+                audio = holder.AddComponent<AudioManager>();
+                audio->SetNumberOfGameAudioObject(4);
+                audio->SetBGMClipList(std::vector<AudioManager::Clip>(AudioManager::BGMSoundCount, Silence()));
+                audio->SetFXClipList(std::vector<AudioManager::Clip>(AudioManager::FXSoundCount, Silence()));
+            });
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
+        services.FillAsTheTitleLeavesIt();
     }
     ~SettingUIPanelTest() override { engine::SoundOutput::Install(nullptr); }
 
@@ -89,11 +84,6 @@ protected:
     std::string Text(const std::string& path) {
         engine::GameObject* object = Find(panel->GetGameObject(), path);
         return object != nullptr ? object->GetComponent<engine::UiLabel>()->Text() : std::string();
-    }
-    std::string Toast() {
-        auto* toast = engine::SceneManager::FindObjectOfType<ToastContainer>(true);
-        if (toast == nullptr || !toast->GetGameObject().ActiveInHierarchy()) return {};
-        return Find(toast->GetGameObject(), "ToastMessage")->GetComponent<engine::UiLabel>()->Text();
     }
     bool Busy() {
         auto* indicator = engine::SceneManager::FindObjectOfType<IndicatorIconUIPanel>(true);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
-#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
@@ -36,11 +34,12 @@
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
+#include "support/HeadlessSteps.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace title_test {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr int FrameLimit = 2000;
 
 // One run of the game from a scene, on a fresh engine.
@@ -48,8 +47,7 @@ class TitleRun {
 public:
     explicit TitleRun(const std::string& scene = "TitleScene",
                       const std::optional<std::filesystem::path>& overlay = std::nullopt) {
-        const char* assets = std::getenv("TV_ASSETS_DIR");
-        host.SetAssetsRoot(assets != nullptr ? assets : "assets");
+        support::UseShippedAssets(host);
         host.SetAssetsOverlay(overlay);
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
@@ -78,24 +76,18 @@ public:
     ~TitleRun() { engine::Time::SetTimeScale(1.0f); }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        const support::ServiceHolder services = support::ServiceHolder::Make();
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
     }
 
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) host.RunFrame(FrameSeconds);
-    }
+    void RunFrames(int count) { support::RunFrames(host, count); }
     // Runs until the trace holds `line` (a "source code" pair, as written); false after the limit.
     bool RunUntil(const std::string& line, int limit = FrameLimit) {
         for (int i = 0; i < limit; ++i) {
             if (Traced(line)) return true;
-            host.RunFrame(FrameSeconds);
+            host.RunFrame(support::FrameSeconds);
         }
         return Traced(line);
     }

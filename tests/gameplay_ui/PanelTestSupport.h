@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
-#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
@@ -27,11 +25,11 @@
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
+#include "support/HeadlessSteps.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace panel_test {
-
-constexpr double FrameSeconds = 1.0 / 60.0;
 
 // An engine with the interface, the service holder (user data with starter progress, the built-in
 // balance tables, the storage service) and an interface root that the panels' shipped templates are
@@ -40,8 +38,7 @@ class PanelTest : public ::testing::Test {
 protected:
     // With a renderer, headless at 1280 x 720 unless told, labels measure their text in the game's font.
     explicit PanelTest(bool withServices = true, bool withRenderer = false, int width = 1280, int height = 720) {
-        const char* assets = std::getenv("TV_ASSETS_DIR");
-        host.SetAssetsRoot(assets != nullptr ? assets : "assets");
+        support::UseShippedAssets(host);
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
         engine::BoxCollider::Register(host.Registry());
@@ -49,8 +46,8 @@ protected:
         GamePlayUIComponents::Register(host.Registry());
         if (withRenderer) {
             std::string error;
-            renderer = engine::RenderComponents::Install(host, engine::Renderer::CreateHeadless(host, width, height, error),
-                                                         error);
+            renderer = engine::RenderComponents::Install(
+                host, engine::Renderer::CreateHeadless(host, width, height, error), error);
             EXPECT_NE(renderer, nullptr) << error;
         }
         router = &engine::UiComponents::Install(host);
@@ -61,24 +58,23 @@ protected:
     ~PanelTest() override { engine::Time::SetTimeScale(1.0f); }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
-        balance->MakeGameBalanceData();
-        balance->MakeGameMapData();
-        userData->MakeUserData();
-        userData->LanguageCode = "En";
+        const support::ServiceHolder services = support::ServiceHolder::Make();
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
+        services.FillAsTheTitleLeavesIt();
     }
 
     // The shipped template GamePlayUI/<name>, built under the interface root; its component T.
     template <typename T>
     T* Make(const std::string& name) {
-        engine::Template shipped = engine::Template::Find("GamePlayUI/" + name);
+        return MakeFrom<T>("GamePlayUI/" + name);
+    }
+
+    // The shipped template <name> (a path under assets/templates), built under the interface root.
+    template <typename T>
+    T* MakeFrom(const std::string& name) {
+        engine::Template shipped = engine::Template::Find(name);
         EXPECT_TRUE(shipped) << name;
         if (!shipped) return nullptr;
         engine::GameObject* made = shipped.Instantiate(uiRoot);
@@ -102,19 +98,7 @@ protected:
 
     // A finger down and up in the middle of the object's touchable area (in screen pixels of
     // `tapCamera` when the interface is shown through one).
-    bool Tap(engine::GameObject& object) {
-        auto* touchable = object.GetComponent<engine::UiTouchable>();
-        engine::UiRect area;
-        if (touchable == nullptr || !touchable->WorldArea(area)) return false;
-        engine::Vector2 at = area.Center();
-        if (tapCamera != nullptr) {
-            const engine::Vector3 screen = tapCamera->WorldToScreenPoint({at.x, at.y, 0.0f});
-            at = {screen.x, screen.y};
-        }
-        router->Touch(0, engine::UiTouchPhase::Began, at);
-        router->Touch(0, engine::UiTouchPhase::Ended, at);
-        return true;
-    }
+    bool Tap(engine::GameObject& object) { return support::TapCentre(*router, object, tapCamera); }
 
     // Collects the codes an event raises, in order.
     template <typename Sender>
@@ -122,9 +106,7 @@ protected:
         event.Subscribe([&codes](Sender*, int code) { codes.push_back(code); });
     }
 
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) host.RunFrame(FrameSeconds);
-    }
+    void RunFrames(int count) { support::RunFrames(host, count); }
 
     support::FakePlatform platform;
     support::LogCapture log;

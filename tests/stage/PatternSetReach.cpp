@@ -414,7 +414,7 @@ PatternSetValidator::Reach PatternSetValidator::ReachFrom(const GameBalanceDataM
         }
     }
     if (run == Infinity) return reach;
-    const float gravity = ShamanCommonCharacter::InitialGravity;
+    const float gravity = ShamanCommonCharacter::InitialGravity();
     reach.runSpeed = run;
     reach.safetyMargin = SafetyMargin;
     reach.jumpPath = PathOf(jump, run, gravity);

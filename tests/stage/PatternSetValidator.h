@@ -44,6 +44,11 @@
 //    the main map; the first screen of a map entered by a drop has ground all along;
 //  - the stage as a whole: stars 0, 1 and 2 once each, and food in the main map for the health
 //    drain over the time its length takes at running speed.
+//
+// It lives with the tests rather than beside the generator in tools/stagegen because it is the
+// game's own code at work: it reads the sets through the engine's templates and atlases and takes
+// the character's reach from the game's classes and balance store, so it builds against the game
+// and runs in the test suite, where a changed set, atlas or reach value fails at once.
 
 #include <filesystem>
 #include <map>

@@ -13,10 +13,6 @@ import struct
 from .world import STANDS, RIDES, WALLS, CEILINGS
 
 DT = 1.0 / 60.0
-GRAVITY = 9.0
-JUMP_SPEED = 3.25
-MAX_SPEED = 1.2
-WEIGHT = 3.0
 DECAY = 4.0
 FALL_CAP = -7.0
 HALF_W = 0.25  # the sprite's half extents
@@ -111,6 +107,7 @@ class Mover:
 class Sim:
     def __init__(self, world):
         self.world = world
+        self.character = world.character
         self.frame = 0
         self.x, self.y = world.start
         self.v = 0.0
@@ -265,8 +262,8 @@ class Sim:
         self.blocked = self.blocked + 1 if (self.playing and right and not moved and self.state in ('Wait', 'Run')) else 0
 
     def move_right(self):
-        top = f32(MAX_SPEED)
-        step = f32(WEIGHT * f32(DT))
+        top = f32(self.character.max_speed)
+        step = f32(self.character.weight * f32(DT))
         if self.state == 'Wait':
             self.state = 'Run'
         elif self.state == 'Run':
@@ -283,7 +280,7 @@ class Sim:
         if self.routine != self.state:
             self.routine = self.state
             if self.state == 'Jump':
-                self.vy = JUMP_SPEED
+                self.vy = self.character.jump_speed
             elif self.state == 'Down':
                 self.vy = 0.0
             return
@@ -294,7 +291,7 @@ class Sim:
             if self.check_ceiling():
                 self.state = 'Down'
                 return
-            self.vy -= GRAVITY * DT
+            self.vy -= self.character.gravity * DT
             self.y += self.vy * DT
             if self.vy <= 0:
                 self.state = 'Down'
@@ -304,7 +301,7 @@ class Sim:
             if self.check_ground():
                 self.state = 'Run' if self.v != 0 else 'Wait'
                 return
-            self.vy = self.vy - GRAVITY * DT if self.vy > FALL_CAP else FALL_CAP
+            self.vy = self.vy - self.character.gravity * DT if self.vy > FALL_CAP else FALL_CAP
             self.y += self.vy * DT
 
     def touch(self):

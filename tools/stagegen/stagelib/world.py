@@ -6,6 +6,8 @@ import json
 from dataclasses import dataclass, field
 from pathlib import Path
 
+from .character import Character, read_character
+
 
 STANDS = {'GROUND', 'PLATFORM1', 'PLATFORM2', 'PLATFORM3', 'STATIC_OBJECT', 'BROKEN_OBJECT', 'GATE_OBJECT'}
 RIDES = {'GROUND_MOVE_H', 'PLATFORM_MOVE_H', 'GROUND_MOVE_V', 'PLATFORM_MOVE_V'}
@@ -39,6 +41,7 @@ class World:
     start: tuple = (0.0, 0.0)
     end_x: float = 0.0
     buckets: dict = field(default_factory=dict)
+    character: Character = None  # how the character moves (the game's character table)
 
     def index(self):
         """Boxes by the whole units of x they span, so that a probe looks only nearby."""
@@ -90,6 +93,7 @@ def read_main(source_root, stage, set_width):
         return cache[name]
 
     world = World()
+    world.character = read_character(source_root)
     names = stage.main_names()
     world.left = -set_width / 2
     world.right = -set_width / 2 + set_width * len(names)
