@@ -73,7 +73,7 @@ void Engine::RunFrame(double realFrameSeconds) {
     RunStartPass();
     RunSeam(FrameSeam::Contacts);
     RunUpdatePass(false);
-    _routines.RunPass([](const Component& owner) { return owner.IsDestroyPending(); });
+    _routines.RunPass([this](const Component& owner) { return SkipsFrame(owner); });
     RunUpdatePass(true);
     ProcessDestroys();
     if (_requestedScene) {
@@ -89,38 +89,58 @@ void Engine::RunFrame(double realFrameSeconds) {
     _inFrame = false;
 }
 
+// In sweeps, as the components woke: one that wakes during a sweep starts in the next, and so does
+// one enabled during a sweep that woke before the component being started.
 void Engine::RunStartPass() {
     bool startedAny = true;
     while (startedAny) {
         startedAny = false;
-        std::vector<Handle<Component>> queue = std::move(_startQueue);
-        _startQueue.clear();
-        for (auto& entry : queue) {
-            Component* component = entry.Get();
-            if (component == nullptr || component->_started) continue;
-            if (!component->_on || component->IsDestroyPending()) {
-                _startQueue.push_back(entry);  // starts once it is active and enabled
-                continue;
-            }
-            component->_started = true;
-            component->Start();
-            startedAny = true;
-        }
-        // Components awakened by these Start calls were appended behind the kept ones: run them too.
+        _startQueue.Walk(
+            [this, &startedAny](Component& component) {
+                if (!component._on) {
+                    // Out until it is enabled again.
+                    component._waitingToStart = false;
+                    _startQueue.Remove(component._awakeOrder);
+                    return;
+                }
+                // Kept: it starts after all if it is taken out from under a doomed parent in time.
+                if (SkipsFrame(component)) return;
+                component._waitingToStart = false;
+                _startQueue.Remove(component._awakeOrder);
+                component._started = true;
+                JoinUpdates(component);
+                component.Start();
+                startedAny = true;
+            },
+            _nextAwakeOrder);
     }
 }
 
+bool Engine::SkipsFrame(const Component& component) const {
+    return MayHaveDestroyPending() && component.IsDestroyPending();
+}
+
 void Engine::RunUpdatePass(bool late) {
-    std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component == nullptr || !component->_started || !component->_on || component->IsDestroyPending()) continue;
-        if (late) {
-            component->LateUpdate();
-        } else {
-            component->Update();
-        }
+    if (late) {
+        _lateUpdaters.Walk([this](Component& component) {
+            if (!SkipsFrame(component)) component.LateUpdate();
+        });
+    } else {
+        _updaters.Walk([this](Component& component) {
+            if (!SkipsFrame(component)) component.Update();
+        });
     }
+}
+
+void Engine::JoinUpdates(Component& component) {
+    if (!component._on || !component._started) return;
+    if (component._steps & Component::UpdateStep) _updaters.Insert(component._joinOrder, &component);
+    if (component._steps & Component::LateUpdateStep) _lateUpdaters.Insert(component._joinOrder, &component);
+}
+
+void Engine::LeaveUpdates(Component& component) {
+    if (component._steps & Component::UpdateStep) _updaters.Remove(component._joinOrder);
+    if (component._steps & Component::LateUpdateStep) _lateUpdaters.Remove(component._joinOrder);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -272,14 +292,21 @@ void Engine::Register(Component& component) {
     if (component._engine != nullptr) return;
     component._engine = this;
     component._registryIndex = _components.size();
+    component._joinOrder = _nextJoinOrder++;
     _components.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
     if (component._engine != this) return;
     component._engine = nullptr;
+    LeaveUpdates(component);
+    if (component._waitingToStart) {
+        component._waitingToStart = false;
+        _startQueue.Remove(component._awakeOrder);
+    }
     if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
+        _registryHasHoles = true;
     }
 }
 
@@ -306,17 +333,23 @@ void Engine::StopAllRoutines(const Component& owner) {
 
 void Engine::Awaken(Component& component) {
     component._awakened = true;
-    _startQueue.emplace_back(&component);
+    component._awakeOrder = _nextAwakeOrder++;
     component.Awake();
 }
 
 void Engine::Enable(Component& component) {
     component._on = true;
+    if (!component._started && !component._waitingToStart) {
+        component._waitingToStart = true;
+        _startQueue.Insert(component._awakeOrder, &component);
+    }
+    JoinUpdates(component);
     component.OnEnable();
 }
 
 void Engine::Disable(Component& component) {
     component._on = false;
+    LeaveUpdates(component);
     component.OnDisable();
 }
 
@@ -336,6 +369,12 @@ void Engine::ProcessDestroys() {
 // goes may still reach what goes with it. A destroyed subscriber is forgotten by the events it
 // subscribed to from its OnDestroy on.
 void Engine::DestroyBatch(const std::vector<Object*>& targets) {
+    // Marks are set and read through the batch: the passes must look for them till it ends.
+    ++_destroyDepth;
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{_destroyDepth};
     std::vector<GameObject*> roots;
     std::vector<GameObject*> objects;
     for (Object* target : targets) {
@@ -406,6 +445,8 @@ void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
 }
 
 void Engine::Compact() {
+    if (!_registryHasHoles) return;
+    _registryHasHoles = false;
     std::size_t kept = 0;
     for (Component* component : _components) {
         if (component == nullptr) continue;
