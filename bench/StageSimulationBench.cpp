@@ -23,9 +23,6 @@ namespace {
 using bench::FrameSample;
 using bench::StagePlay;
 
-// The first frames run the first-frame steps of the whole stage; play is steady from here on to the
-// last recorded input (the end point and the clear panel follow it).
-constexpr std::int64_t SteadyFrom = 120;
 // The stage the tenfold run scales: the longest of the world.
 constexpr int ScaledStage = 20;
 constexpr int IdleCopies = 9;
@@ -67,6 +64,7 @@ void BM_EveryStage(benchmark::State& state) {
     std::uint64_t steadyAllocations = 0;
     std::int64_t steadyFrames = 0;
     std::uint64_t worstFrameAllocations = 0;
+    std::int64_t allocatingFrames = 0;
     for (auto _ : state) {
         std::printf("%-6s %8s %10s %10s %10s %14s\n", "stage", "frames", "median_ms", "p99_ms", "max_ms",
                     "steady_allocs");
@@ -94,14 +92,16 @@ void BM_EveryStage(benchmark::State& state) {
                 worstP99 = p99;
                 busiest = stage;
             }
-            const auto steadyEnd = static_cast<std::size_t>(StagePlay::LastFrame(StagePlay::Script(stage)));
+            const auto steadyFrom = static_cast<std::size_t>(play.SteadyFrom);
+            const auto steadyEnd = static_cast<std::size_t>(play.SteadyTo);
             std::uint64_t allocations = 0;
-            for (std::size_t i = SteadyFrom; i < std::min(steadyEnd, samples.size()); ++i) {
+            for (std::size_t i = steadyFrom; i < std::min(steadyEnd, samples.size()); ++i) {
                 allocations += samples[i].allocations;
+                if (samples[i].allocations > 0) ++allocatingFrames;
                 worstFrameAllocations = std::max(worstFrameAllocations, samples[i].allocations);
             }
             steadyAllocations += allocations;
-            steadyFrames += static_cast<std::int64_t>(steadyEnd) - SteadyFrom;
+            steadyFrames += play.SteadyTo - play.SteadyFrom;
             std::printf("%-6d %8zu %10.4f %10.4f %10.4f %14llu\n", stage, samples.size(), Percentile(times, 0.5), p99,
                         *std::max_element(times.begin(), times.end()), static_cast<unsigned long long>(allocations));
         }
@@ -111,6 +111,8 @@ void BM_EveryStage(benchmark::State& state) {
     state.counters["p99_ms"] = worstP99;
     state.counters["allocs_per_frame"] = perFrame;
     state.counters["max_frame_allocs"] = static_cast<double>(worstFrameAllocations);
+    state.counters["allocating_frames_pct"] =
+        steadyFrames > 0 ? 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(steadyFrames) : 0.0;
     bench::ReportGoal("stage_simulation_p99_busiest", worstP99, "ms", "<", 0.25);
     bench::ReportGoal("stage_steady_allocations_per_frame", perFrame, "allocations", "=", 0.0);
 }
@@ -150,8 +152,8 @@ double MeanSteadyFrame(bool scaled, Counted& counted) {
     };
     std::string error;
     const std::vector<FrameSample> samples = play.Run(error);
-    const auto steadyEnd = static_cast<std::size_t>(StagePlay::LastFrame(StagePlay::Script(ScaledStage)));
-    const std::vector<double> times = Millis(samples, SteadyFrom, steadyEnd);
+    const std::vector<double> times =
+        Millis(samples, static_cast<std::size_t>(play.SteadyFrom), static_cast<std::size_t>(play.SteadyTo));
     if (times.empty()) return 0.0;
     return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
 }

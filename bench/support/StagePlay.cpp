@@ -37,10 +37,12 @@ public:
             const bool last = frame + 1 == _options.frames;
             if (renderer != nullptr) renderer->SetDrawing(_play.Drawing || (!_options.screenshot.empty() && last));
             if (_play.BeforeFrame) _play.BeforeFrame(host, frame);
+            TraceAllocations(frame >= _play.SteadyFrom && frame < _play.SteadyTo);
             const std::uint64_t allocations = AllocationCount();
             const double start = ThreadSeconds();
             host.RunFrame(1.0 / 60.0);
             const double seconds = ThreadSeconds() - start;
+            TraceAllocations(false);
             _samples.push_back({seconds, AllocationCount() - allocations});
             sound.Update(1.0 / 60.0);
             if (host.TakeSceneLoadError()) return 1;
@@ -113,6 +115,7 @@ std::vector<FrameSample> StagePlay::Run(std::string& error) {
     options.dataDir = data;
     options.inputScript = Script(_stage);
     options.frames = LastFrame(options.inputScript) + MoreFrames;
+    SteadyTo = LastFrame(options.inputScript);
     options.trace = Trace;
     options.screenshot = Screenshot;
     std::vector<FrameSample> samples;

@@ -46,6 +46,9 @@ public:
     // Called between frames, with the number of the frame about to run (0: the stage's first).
     std::function<void(engine::Engine&, std::int64_t)> BeforeFrame;
     bool Drawing = false;
+    // Steady play: from the end of the stage's opening to the last recorded input (set by Run).
+    std::int64_t SteadyFrom = 120;
+    std::int64_t SteadyTo = 0;
     std::filesystem::path Trace;
     std::filesystem::path Screenshot;
 

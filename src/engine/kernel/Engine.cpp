@@ -12,18 +12,14 @@
 namespace engine {
 namespace {
 
-// The object and those of its descendants that are switched on themselves, parents first. The
-// object itself is included whatever its own flag.
-std::vector<Handle<GameObject>> CollectSwitchedOnTree(GameObject& root) {
-    std::vector<Handle<GameObject>> objects;
+// Appends the object and those of its descendants that are switched on themselves, parents first.
+// The object itself is included whatever its own flag.
+void CollectSwitchedOnTree(GameObject& root, std::vector<Handle<GameObject>>& objects) {
     objects.emplace_back(&root);
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         GameObject* child = root.Child(i);
-        if (!child->ActiveSelf()) continue;
-        std::vector<Handle<GameObject>> below = CollectSwitchedOnTree(*child);
-        objects.insert(objects.end(), below.begin(), below.end());
+        if (child->ActiveSelf()) CollectSwitchedOnTree(*child, objects);
     }
-    return objects;
 }
 
 }  // namespace
@@ -246,9 +242,13 @@ void Engine::OnComponentAdded(Component& component) {
 // them off; on a plain activation each object must still be active when its turn comes.
 void Engine::ActivateTree(GameObject& root, bool creatingTree) {
     Running running(*this);
-    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
-    for (auto& handle : objects) {
-        GameObject* object = handle.Get();
+    // The tree is collected into a list kept by the engine; a switch made by a step below appends
+    // its own tree behind this one and takes it off again.
+    const std::size_t from = _treeScratch.size();
+    CollectSwitchedOnTree(root, _treeScratch);
+    const std::size_t to = _treeScratch.size();
+    for (std::size_t at = from; at < to; ++at) {
+        GameObject* object = _treeScratch[at].Get();
         if (object == nullptr || object->_destroying) continue;
         if (!creatingTree && !object->ActiveInHierarchy()) continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
@@ -259,13 +259,16 @@ void Engine::ActivateTree(GameObject& root, bool creatingTree) {
             }
         }
     }
+    _treeScratch.resize(from);
 }
 
 void Engine::DeactivateTree(GameObject& root) {
     Running running(*this);
-    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
-    for (auto& handle : objects) {
-        GameObject* object = handle.Get();
+    const std::size_t from = _treeScratch.size();
+    CollectSwitchedOnTree(root, _treeScratch);
+    const std::size_t to = _treeScratch.size();
+    for (std::size_t at = from; at < to; ++at) {
+        GameObject* object = _treeScratch[at].Get();
         if (object == nullptr) continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             Component* component = object->_components[i].get();
@@ -274,6 +277,7 @@ void Engine::DeactivateTree(GameObject& root) {
             if (component->_on) Disable(*component);
         }
     }
+    _treeScratch.resize(from);
 }
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {

@@ -205,6 +205,7 @@ private:
     std::unique_ptr<Scene> _survivorScene;
     std::vector<Handle<Object>> _destroyQueue;
     int _destroyDepth = 0;
+    std::vector<Handle<GameObject>> _treeScratch;  // the trees being switched on or off
     std::function<void()> _seams[3];
     std::optional<std::string> _requestedScene;
     std::function<void(const std::string&)> _sceneStartHook;
