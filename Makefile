@@ -55,10 +55,11 @@ crash-campaign: deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS) --target tv_crash_driver tv_crash_shim
 	bash tests/crash/crash_campaign.sh $(TEST_DIR)/tests/crash random $(CRASH_RUNS)
 
+# Every bench program, then each figure beside its goal (BENCH_STRICT=1 fails on a missed goal).
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTV_BUILD_TESTS=OFF -DTV_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@bash scripts/bench_report.sh $(BENCH_DIR)
 
 # The platform's stand-in server on https://localhost:8443 for trying the coin exchange by hand.
 standin: build

@@ -1,7 +1,12 @@
 #pragma once
 
-// What every benchmark program shares: the configuration found from any working folder, and
-// baselines measured interleaved with the work, so both see the same machine at the same moment.
+// What every benchmark program shares: the configuration found from any working folder, baselines
+// measured interleaved with the work, so both see the same machine at the same moment, and the
+// report of each figure beside its goal.
+//
+// A figure with a goal is printed on a line of its own, which `make bench` gathers at the end:
+//     GOAL <name>: <value> <unit> (goal <op> <limit>) PASS|MISS
+// for example "GOAL stage_frame_p99: 0.118 ms (goal < 0.25) PASS"; <op> is one of <, <=, =, >=, >.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -9,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/AppConfig.h"
@@ -76,5 +82,18 @@ private:
     double _baseline = 0;
     int64_t _runs = 0;
 };
+
+// Prints the figure beside its goal (see the top of this file); true when it meets the goal.
+inline bool ReportGoal(const char* name, double value, const char* unit, const char* op, double limit) {
+    bool met = false;
+    if (std::strcmp(op, "<") == 0) met = value < limit;
+    if (std::strcmp(op, "<=") == 0) met = value <= limit;
+    if (std::strcmp(op, "=") == 0) met = value == limit;
+    if (std::strcmp(op, ">=") == 0) met = value >= limit;
+    if (std::strcmp(op, ">") == 0) met = value > limit;
+    std::printf("GOAL %s: %.4g %s (goal %s %g) %s\n", name, value, unit, op, limit, met ? "PASS" : "MISS");
+    std::fflush(stdout);
+    return met;
+}
 
 }  // namespace bench

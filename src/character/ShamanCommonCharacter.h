@@ -23,6 +23,7 @@
 #include "engine/kernel/Template.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
+#include "engine/physics/RaycastHitList.h"
 #include "stage/EnemyBulletTarget.h"
 
 namespace engine {
@@ -283,7 +284,7 @@ private:
     bool HandedOver(CharacterState own);
 
     // Probe helpers.
-    std::vector<engine::RaycastHit> Cast(engine::Vector2 origin, engine::Vector2 direction, float length) const;
+    engine::RaycastHitList Cast(engine::Vector2 origin, engine::Vector2 direction, float length) const;
     void Snap(const engine::BoxCollider& collider);
     void GroundRay(float originX, bool& grounded, bool& touchedMovingPlatform);
     bool SideProbe(bool front);

@@ -203,11 +203,11 @@ engine::Routine ShamanCommonCharacter::Crash1AfterRun() {
     }
 }
 
-std::vector<engine::RaycastHit> ShamanCommonCharacter::Cast(engine::Vector2 origin, engine::Vector2 direction,
-                                                            float length) const {
+engine::RaycastHitList ShamanCommonCharacter::Cast(engine::Vector2 origin, engine::Vector2 direction,
+                                                   float length) const {
     engine::Engine* engine = GetEngine();
     if (engine == nullptr) return {};
-    return engine::PhysicsWorld::Of(*engine).RaycastAll(origin, direction, length);
+    return engine::PhysicsWorld::Of(*engine).Raycasts(origin, direction, length);
 }
 
 void ShamanCommonCharacter::Snap(const engine::BoxCollider& collider) {

@@ -162,7 +162,7 @@ bool GroundRay(PatternObject& enemy, engine::PhysicsWorld& world, float originX)
     const engine::Vector2 c = enemy.SpriteCenter();
     const engine::Vector2 origin = {originX, p.y + c.y - 0.5f * s.y};
     bool found = false;
-    for (const engine::RaycastHit& hit : world.RaycastAll(origin, {0.0f, -1.0f}, 0.5f * s.y + 0.02f)) {
+    for (const engine::RaycastHit& hit : world.Raycasts(origin, {0.0f, -1.0f}, 0.5f * s.y + 0.02f)) {
         const engine::BoxCollider& ground = hit.Collider();
         if (!EnemyRules::IsGroundTag(ground.Tag())) continue;
         const engine::Bounds bounds = ground.WorldBounds();
@@ -199,7 +199,7 @@ int EnemyRules::CountWalls(PatternObject& enemy, bool mirrored, bool front) {
     const engine::Vector2 direction = {front ? facing : -facing, 0.0f};
     const float length = front ? 0.6f * s.x : 0.3f * s.x;
     int walls = 0;
-    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Of(*engine).RaycastAll(origin, direction, length)) {
+    for (const engine::RaycastHit& hit : engine::PhysicsWorld::Of(*engine).Raycasts(origin, direction, length)) {
         if (IsWall(hit.Collider())) ++walls;
     }
     return walls;

@@ -175,7 +175,7 @@ bool StagePatternObjectEnemyBound::CheckCeiling() {
     const bool mirrored = sprite != nullptr && sprite->FlipX();
     const float xs[2] = {p.x, mirrored ? p.x - s.x * 0.5f : p.x + s.x * 0.5f};
     for (float x : xs) {
-        for (const engine::RaycastHit& hit : world.RaycastAll(engine::Vector2{x, y}, {0.0f, 1.0f}, s.y * 0.5f)) {
+        for (const engine::RaycastHit& hit : world.Raycasts(engine::Vector2{x, y}, {0.0f, 1.0f}, s.y * 0.5f)) {
             if (IsCeilingTag(hit.Collider().Tag())) return true;
         }
     }

@@ -50,15 +50,19 @@ void Input::Step() {
 
     // A finger or key that changed this step keeps its later events for the next one, so that no
     // begin, end, press or release goes unseen.
-    std::vector<InputEvent> queue = std::move(_queue);
+    // The step's lists are kept from frame to frame, so that a frame allocates nothing.
+    std::swap(_stepQueue, _queue);
     _queue.clear();
-    std::vector<int> waitingFingers;
-    std::vector<bool> waitingKeys(KeyCount, false);
-    for (const InputEvent& event : queue) {
-        if (!Apply(event, waitingFingers, waitingKeys)) _queue.push_back(event);
+    _waitingFingers.clear();
+    _waitingKeys.assign(KeyCount, false);
+    for (const InputEvent& event : _stepQueue) {
+        if (!Apply(event, _waitingFingers, _waitingKeys)) _queue.push_back(event);
     }
-    std::stable_sort(_touches.begin(), _touches.end(),
-                     [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    _stepQueue.clear();
+    auto byFinger = [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; };
+    if (!std::is_sorted(_touches.begin(), _touches.end(), byFinger)) {
+        std::stable_sort(_touches.begin(), _touches.end(), byFinger);
+    }
 }
 
 bool Input::Apply(const InputEvent& event, std::vector<int>& waitingFingers, std::vector<bool>& waitingKeys) {

@@ -102,6 +102,9 @@ private:
     std::vector<bool> _released = std::vector<bool>(KeyCount, false);
     std::string _typed;
     std::vector<InputEvent> _queue;
+    std::vector<InputEvent> _stepQueue;
+    std::vector<int> _waitingFingers;
+    std::vector<bool> _waitingKeys;
     std::optional<InputScript> _script;
     std::int64_t _scriptStart = 0;
     Engine* _engine;

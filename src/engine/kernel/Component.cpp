@@ -23,6 +23,7 @@ Engine* Component::GetEngine() const {
 }
 
 bool Component::IsDestroyPending() const {
+    if (_engine != nullptr && !_engine->MayHaveDestroyPending()) return false;
     return DestroyRequested() || (_gameObject != nullptr && _gameObject->IsDestroyPending());
 }
 

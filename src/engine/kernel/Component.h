@@ -29,9 +29,12 @@
 //    comes back, and when it quits.
 // Do not reach the object from the constructor: it is attached just after construction.
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/kernel/Object.h"
 #include "engine/kernel/Routine.h"
@@ -93,19 +96,66 @@ protected:
     bool CanBeDestroyed() const override;
 
 private:
+    friend class ComponentRegistry;
     friend class Engine;
     friend class GameObject;
     friend class ObjectBuilder;
     friend class RoutineRunner;
+
+    // The frame steps a type overrides, so that the engine's passes hold only what they run. Made
+    // by a known type (AddComponent<T>, the registry's factories) it knows; otherwise it has both.
+    enum Steps : std::uint8_t { UpdateStep = 1, LateUpdateStep = 2 };
+    template <typename T>
+    struct StepProbe;
+    template <typename T>
+    static constexpr std::uint8_t StepsOf();
+    template <typename T>
+    static T* WithSteps(T* made) {
+        made->_steps = StepsOf<T>();
+        return made;
+    }
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awakened = false;
     bool _started = false;
     bool _on = false;
+    bool _waitingToStart = false;  // in the engine's start queue
+    std::uint8_t _steps = UpdateStep | LateUpdateStep;
     Engine* _engine = nullptr;  // the engine it is registered with, which runs its steps
     std::size_t _registryIndex = 0;
+    std::uint64_t _joinOrder = 0;   // when it joined its engine: the order of updates
+    std::uint64_t _awakeOrder = 0;  // when it woke: the order of first-frame steps
     std::size_t _routineCount = 0;  // lets switching objects off skip the search when there are none
 };
+
+// Names the steps as a class derived from T sees them: an override T keeps private, or a final T,
+// counts as one.
+template <typename T>
+struct Component::StepProbe : T {
+    static constexpr bool Overrides(bool updateStep) {
+        if (updateStep) {
+            if constexpr (requires { &StepProbe::Update; }) {
+                return !std::is_same_v<decltype(&StepProbe::Update), void (Component::*)()>;
+            }
+        } else {
+            if constexpr (requires { &StepProbe::LateUpdate; }) {
+                return !std::is_same_v<decltype(&StepProbe::LateUpdate), void (Component::*)()>;
+            }
+        }
+        return true;
+    }
+};
+
+template <typename T>
+constexpr std::uint8_t Component::StepsOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_final_v<T>) {
+        return UpdateStep | LateUpdateStep;
+    } else {
+        return static_cast<std::uint8_t>((StepProbe<T>::Overrides(true) ? UpdateStep : 0) |
+                                         (StepProbe<T>::Overrides(false) ? LateUpdateStep : 0));
+    }
+}
 
 }  // namespace engine

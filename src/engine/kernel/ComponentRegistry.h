@@ -173,14 +173,20 @@ public:
     template <typename T>
     ComponentFields<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        return ComponentFields<T>(Add(std::move(name), [] { return std::unique_ptr<Component>(new T()); }, Finder<T>()));
+        return ComponentFields<T>(Add(
+            std::move(name), [] { return std::unique_ptr<Component>(Component::WithSteps(new T())); }, Finder<T>()));
     }
     // For types made another way than by their default constructor.
     template <typename T>
     ComponentFields<T> Register(std::string name, std::function<std::unique_ptr<T>()> factory) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         return ComponentFields<T>(Add(
-            std::move(name), [factory = std::move(factory)]() -> std::unique_ptr<Component> { return factory(); },
+            std::move(name),
+            [factory = std::move(factory)]() -> std::unique_ptr<Component> {
+                std::unique_ptr<T> made = factory();
+                if (made != nullptr) Component::WithSteps(made.get());
+                return made;
+            },
             Finder<T>()));
     }
 

@@ -12,18 +12,14 @@
 namespace engine {
 namespace {
 
-// The object and those of its descendants that are switched on themselves, parents first. The
-// object itself is included whatever its own flag.
-std::vector<Handle<GameObject>> CollectSwitchedOnTree(GameObject& root) {
-    std::vector<Handle<GameObject>> objects;
+// Appends the object and those of its descendants that are switched on themselves, parents first.
+// The object itself is included whatever its own flag.
+void CollectSwitchedOnTree(GameObject& root, std::vector<Handle<GameObject>>& objects) {
     objects.emplace_back(&root);
     for (std::size_t i = 0; i < root.ChildCount(); ++i) {
         GameObject* child = root.Child(i);
-        if (!child->ActiveSelf()) continue;
-        std::vector<Handle<GameObject>> below = CollectSwitchedOnTree(*child);
-        objects.insert(objects.end(), below.begin(), below.end());
+        if (child->ActiveSelf()) CollectSwitchedOnTree(*child, objects);
     }
-    return objects;
 }
 
 }  // namespace
@@ -73,7 +69,7 @@ void Engine::RunFrame(double realFrameSeconds) {
     RunStartPass();
     RunSeam(FrameSeam::Contacts);
     RunUpdatePass(false);
-    _routines.RunPass([](const Component& owner) { return owner.IsDestroyPending(); });
+    _routines.RunPass([this](const Component& owner) { return SkipsFrame(owner); });
     RunUpdatePass(true);
     ProcessDestroys();
     if (_requestedScene) {
@@ -89,38 +85,58 @@ void Engine::RunFrame(double realFrameSeconds) {
     _inFrame = false;
 }
 
+// In sweeps, as the components woke: one that wakes during a sweep starts in the next, and so does
+// one enabled during a sweep that woke before the component being started.
 void Engine::RunStartPass() {
     bool startedAny = true;
     while (startedAny) {
         startedAny = false;
-        std::vector<Handle<Component>> queue = std::move(_startQueue);
-        _startQueue.clear();
-        for (auto& entry : queue) {
-            Component* component = entry.Get();
-            if (component == nullptr || component->_started) continue;
-            if (!component->_on || component->IsDestroyPending()) {
-                _startQueue.push_back(entry);  // starts once it is active and enabled
-                continue;
-            }
-            component->_started = true;
-            component->Start();
-            startedAny = true;
-        }
-        // Components awakened by these Start calls were appended behind the kept ones: run them too.
+        _startQueue.Walk(
+            [this, &startedAny](Component& component) {
+                if (!component._on) {
+                    // Out until it is enabled again.
+                    component._waitingToStart = false;
+                    _startQueue.Remove(component._awakeOrder);
+                    return;
+                }
+                // Kept: it starts after all if it is taken out from under a doomed parent in time.
+                if (SkipsFrame(component)) return;
+                component._waitingToStart = false;
+                _startQueue.Remove(component._awakeOrder);
+                component._started = true;
+                JoinUpdates(component);
+                component.Start();
+                startedAny = true;
+            },
+            _nextAwakeOrder);
     }
 }
 
+bool Engine::SkipsFrame(const Component& component) const {
+    return MayHaveDestroyPending() && component.IsDestroyPending();
+}
+
 void Engine::RunUpdatePass(bool late) {
-    std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component == nullptr || !component->_started || !component->_on || component->IsDestroyPending()) continue;
-        if (late) {
-            component->LateUpdate();
-        } else {
-            component->Update();
-        }
+    if (late) {
+        _lateUpdaters.Walk([this](Component& component) {
+            if (!SkipsFrame(component)) component.LateUpdate();
+        });
+    } else {
+        _updaters.Walk([this](Component& component) {
+            if (!SkipsFrame(component)) component.Update();
+        });
     }
+}
+
+void Engine::JoinUpdates(Component& component) {
+    if (!component._on || !component._started) return;
+    if (component._steps & Component::UpdateStep) _updaters.Insert(component._joinOrder, &component);
+    if (component._steps & Component::LateUpdateStep) _lateUpdaters.Insert(component._joinOrder, &component);
+}
+
+void Engine::LeaveUpdates(Component& component) {
+    if (component._steps & Component::UpdateStep) _updaters.Remove(component._joinOrder);
+    if (component._steps & Component::LateUpdateStep) _lateUpdaters.Remove(component._joinOrder);
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -226,9 +242,13 @@ void Engine::OnComponentAdded(Component& component) {
 // them off; on a plain activation each object must still be active when its turn comes.
 void Engine::ActivateTree(GameObject& root, bool creatingTree) {
     Running running(*this);
-    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
-    for (auto& handle : objects) {
-        GameObject* object = handle.Get();
+    // The tree is collected into a list kept by the engine; a switch made by a step below appends
+    // its own tree behind this one and takes it off again.
+    const std::size_t from = _treeScratch.size();
+    CollectSwitchedOnTree(root, _treeScratch);
+    const std::size_t to = _treeScratch.size();
+    for (std::size_t at = from; at < to; ++at) {
+        GameObject* object = _treeScratch[at].Get();
         if (object == nullptr || object->_destroying) continue;
         if (!creatingTree && !object->ActiveInHierarchy()) continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
@@ -239,13 +259,16 @@ void Engine::ActivateTree(GameObject& root, bool creatingTree) {
             }
         }
     }
+    _treeScratch.resize(from);
 }
 
 void Engine::DeactivateTree(GameObject& root) {
     Running running(*this);
-    std::vector<Handle<GameObject>> objects = CollectSwitchedOnTree(root);
-    for (auto& handle : objects) {
-        GameObject* object = handle.Get();
+    const std::size_t from = _treeScratch.size();
+    CollectSwitchedOnTree(root, _treeScratch);
+    const std::size_t to = _treeScratch.size();
+    for (std::size_t at = from; at < to; ++at) {
+        GameObject* object = _treeScratch[at].Get();
         if (object == nullptr) continue;
         for (std::size_t i = 0; i < object->_components.size(); ++i) {
             Component* component = object->_components[i].get();
@@ -254,6 +277,7 @@ void Engine::DeactivateTree(GameObject& root) {
             if (component->_on) Disable(*component);
         }
     }
+    _treeScratch.resize(from);
 }
 
 void Engine::SetComponentEnabled(Component& component, bool enabled) {
@@ -272,14 +296,21 @@ void Engine::Register(Component& component) {
     if (component._engine != nullptr) return;
     component._engine = this;
     component._registryIndex = _components.size();
+    component._joinOrder = _nextJoinOrder++;
     _components.push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
     if (component._engine != this) return;
     component._engine = nullptr;
+    LeaveUpdates(component);
+    if (component._waitingToStart) {
+        component._waitingToStart = false;
+        _startQueue.Remove(component._awakeOrder);
+    }
     if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
         _components[component._registryIndex] = nullptr;
+        _registryHasHoles = true;
     }
 }
 
@@ -306,17 +337,23 @@ void Engine::StopAllRoutines(const Component& owner) {
 
 void Engine::Awaken(Component& component) {
     component._awakened = true;
-    _startQueue.emplace_back(&component);
+    component._awakeOrder = _nextAwakeOrder++;
     component.Awake();
 }
 
 void Engine::Enable(Component& component) {
     component._on = true;
+    if (!component._started && !component._waitingToStart) {
+        component._waitingToStart = true;
+        _startQueue.Insert(component._awakeOrder, &component);
+    }
+    JoinUpdates(component);
     component.OnEnable();
 }
 
 void Engine::Disable(Component& component) {
     component._on = false;
+    LeaveUpdates(component);
     component.OnDisable();
 }
 
@@ -336,6 +373,12 @@ void Engine::ProcessDestroys() {
 // goes may still reach what goes with it. A destroyed subscriber is forgotten by the events it
 // subscribed to from its OnDestroy on.
 void Engine::DestroyBatch(const std::vector<Object*>& targets) {
+    // Marks are set and read through the batch: the passes must look for them till it ends.
+    ++_destroyDepth;
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{_destroyDepth};
     std::vector<GameObject*> roots;
     std::vector<GameObject*> objects;
     for (Object* target : targets) {
@@ -406,6 +449,8 @@ void Engine::UnloadScenes(const std::vector<Scene*>& scenes) {
 }
 
 void Engine::Compact() {
+    if (!_registryHasHoles) return;
+    _registryHasHoles = false;
     std::size_t kept = 0;
     for (Component* component : _components) {
         if (component == nullptr) continue;

@@ -25,7 +25,9 @@
 //  9. render                (the Render seam)
 // Steps 5 and 7 go through components in the order they joined a running scene: a built tree in
 // file order (parents before children, components as listed), later additions after. Objects and
-// components marked for destruction are skipped from then on.
+// components marked for destruction are skipped from then on. Step 3 goes through them in the
+// order they woke. Each pass holds only what it runs (components wait to start from the moment they
+// are enabled; those that update, from their start while enabled), so idle components cost nothing.
 // What goes together (the destroys of a frame, the scene a load replaces, everything at shutdown)
 // hears every OnDisable, then every OnDestroy, before any of it is freed.
 
@@ -41,6 +43,7 @@
 #include <vector>
 
 #include "engine/kernel/AssetFolders.h"
+#include "engine/kernel/ComponentList.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/Handle.h"
@@ -73,6 +76,9 @@ public:
     void RunFrame(double realFrameSeconds);
     bool InFrame() const { return _inFrame; }
     bool ShuttingDown() const { return _shuttingDown; }
+    // False while no object or component of this engine can be marked for destruction (none asked
+    // for since the last destroy step, none being destroyed): the passes skip the look up the tree.
+    bool MayHaveDestroyPending() const { return !_destroyQueue.empty() || _destroyDepth > 0; }
     // This engine's frame number (Time::FrameCount() answers for the running engine only).
     std::int64_t FrameCount() const { return _time.frameCount; }
     std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
@@ -157,6 +163,10 @@ private:
     void Awaken(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    // Into and out of the update passes that the component's type takes part in.
+    void JoinUpdates(Component& component);
+    void LeaveUpdates(Component& component);
+    bool SkipsFrame(const Component& component) const;
 
     void RunStartPass();
     void RunUpdatePass(bool late);
@@ -184,11 +194,18 @@ private:
     AssetFolders _assets;
     std::unique_ptr<TemplateLibrary> _templates;
     RoutineRunner _routines;
-    std::vector<Component*> _components;
+    std::vector<Component*> _components;  // every registered component, in the order they joined
+    bool _registryHasHoles = false;
+    std::uint64_t _nextJoinOrder = 1;
+    std::uint64_t _nextAwakeOrder = 1;
+    ComponentList _startQueue;    // awakened, enabled, not started: by awake order
+    ComponentList _updaters;      // started, enabled, with an Update: by join order
+    ComponentList _lateUpdaters;  // the same, with a LateUpdate
     std::unique_ptr<Scene> _activeScene;
     std::unique_ptr<Scene> _survivorScene;
-    std::vector<Handle<Component>> _startQueue;
     std::vector<Handle<Object>> _destroyQueue;
+    int _destroyDepth = 0;
+    std::vector<Handle<GameObject>> _treeScratch;  // the trees being switched on or off
     std::function<void()> _seams[3];
     std::optional<std::string> _requestedScene;
     std::function<void(const std::string&)> _sceneStartHook;

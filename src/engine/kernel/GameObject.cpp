@@ -189,6 +189,7 @@ Engine* GameObject::GetEngine() const {
 }
 
 bool GameObject::IsDestroyPending() const {
+    if (const Engine* engine = GetEngine(); engine != nullptr && !engine->MayHaveDestroyPending()) return false;
     if (_destroying) return true;
     for (const GameObject* object = this; object != nullptr; object = object->_parent) {
         if (object->DestroyRequested()) return true;

@@ -139,7 +139,9 @@ private:
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    std::unique_ptr<T> made = std::make_unique<T>(std::forward<Args>(args)...);
+    Component::WithSteps(made.get());
+    return static_cast<T*>(AddComponent(std::move(made)));
 }
 
 template <typename T>

@@ -58,7 +58,7 @@ void BoxCollider::SetTrigger(bool isTrigger) {
 }
 
 void BoxCollider::Changed() {
-    if (_world != nullptr) _world->Changed();
+    if (_world != nullptr) _world->Changed(*this);
 }
 
 Bounds BoxCollider::WorldBounds() const {

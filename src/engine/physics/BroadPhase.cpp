@@ -35,40 +35,92 @@ std::int64_t BroadPhase::CellOf(float coordinate) const {
     return static_cast<std::int64_t>(std::clamp(cell, -limit, limit));
 }
 
-BroadPhase::Entry BroadPhase::MakeEntry(BoxCollider& collider) {
-    Bounds b = collider.WorldBounds();
+void BroadPhase::Measure(Entry& entry) {
+    Bounds b = entry.collider->WorldBounds();
     Vector3 lo = b.Min();
     Vector3 hi = b.Max();
+    entry.minX = lo.x;
+    entry.minY = lo.y;
+    entry.maxX = hi.x;
+    entry.maxY = hi.y;
     // No real depth counts as the farthest, so that point queries can still be ordered.
-    float frontZ = std::isnan(lo.z) ? std::numeric_limits<float>::infinity() : lo.z;
-    return {&collider, lo.x, lo.y, hi.x, hi.y, frontZ, collider._sequence, collider.IsTrigger()};
+    entry.frontZ = std::isnan(lo.z) ? std::numeric_limits<float>::infinity() : lo.z;
+    entry.trigger = entry.collider->IsTrigger();
+    entry.nowhere = !Finite(entry);  // a box at no real place is never met
 }
 
-void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
-    _entries.clear();
+void BroadPhase::Add(BoxCollider& collider) {
+    collider._slot = _entries.size();
+    Entry entry{&collider, 0, 0, 0, 0, 0, collider._sequence, collider.IsTrigger(), false, true, true, true};
+    _entries.push_back(entry);
+    _moved.push_back(static_cast<std::uint32_t>(collider._slot));
+    _stamps.push_back(0);
+    ++_live;
+    ++_dirty;
+}
+
+void BroadPhase::Remove(BoxCollider& collider) {
+    Entry& entry = _entries[collider._slot];
+    if (entry.dirty) --_dirty;
+    entry.collider = nullptr;
+    entry.dirty = false;
+    --_live;
+    ++_gone;
+}
+
+void BroadPhase::Changed(BoxCollider& collider) {
+    Entry& entry = _entries[collider._slot];
+    if (!entry.dirty) ++_dirty;
+    entry.dirty = true;
+}
+
+void BroadPhase::Update(std::uint64_t revision) {
+    for (std::uint32_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
+        if (entry.collider == nullptr) continue;
+        if (!entry.dirty && !entry.collider->GetTransform().ChangedSince(revision)) continue;
+        Measure(entry);
+        entry.dirty = false;
+        if (!entry.loose) {
+            entry.loose = true;
+            _moved.push_back(i);
+        }
+    }
+    _dirty = 0;
+    const std::size_t limit = std::max<std::size_t>(16, _live / 8);
+    if (_moved.size() > limit || _gone > limit) Layout();
+}
+
+// Every box in its cells again; the boxes gone leave the list, the others move up.
+void BroadPhase::Layout() {
+    std::erase_if(_entries, [](const Entry& entry) { return entry.collider == nullptr; });
     _cells.clear();
     _large.clear();
     _moved.clear();
+    _gone = 0;
     double sizeSum = 0.0;
-    for (BoxCollider* collider : colliders) {
-        Entry entry = MakeEntry(*collider);
-        if (!Finite(entry)) continue;  // a box at no real place is never met
+    std::size_t measured = 0;
+    for (std::uint32_t i = 0; i < _entries.size(); ++i) {
+        Entry& entry = _entries[i];
+        entry.collider->_slot = i;
+        if (entry.loose || entry.dirty) Measure(entry);
+        entry.loose = entry.dirty = entry.large = false;
+        if (entry.nowhere) continue;
         sizeSum += std::max(entry.maxX - entry.minX, entry.maxY - entry.minY);
-        _entries.push_back(entry);
+        ++measured;
     }
-    _isMoved.assign(_entries.size(), false);
     _stamps.assign(_entries.size(), 0);
     _stamp = 0;
-    float mean = _entries.empty() ? 1.0f : static_cast<float>(sizeSum / static_cast<double>(_entries.size()));
+    float mean = measured == 0 ? 1.0f : static_cast<float>(sizeSum / static_cast<double>(measured));
     _cellSize = std::clamp(2.0f * mean, MinCellSize, MaxCellSize);
 
     bool any = false;
     for (std::uint32_t i = 0; i < _entries.size(); ++i) {
-        const Entry& e = _entries[i];
-        std::int64_t x0 = CellOf(e.minX), x1 = CellOf(e.maxX), y0 = CellOf(e.minY), y1 = CellOf(e.maxY);
-        // Each span fits in 33 bits, their product does not: compare each side first.
-        std::int64_t spanX = x1 - x0 + 1, spanY = y1 - y0 + 1;
-        if (spanX > MaxCellsPerEntry || spanY > MaxCellsPerEntry || spanX * spanY > MaxCellsPerEntry) {
+        Entry& e = _entries[i];
+        if (e.nowhere) continue;
+        std::int64_t x0, x1, y0, y1;
+        if (!CellSpan(e, x0, x1, y0, y1)) {
+            e.large = true;
             _large.push_back(i);
             continue;
         }
@@ -86,24 +138,28 @@ void BroadPhase::Build(const std::vector<BoxCollider*>& colliders) {
               [](const CellItem& a, const CellItem& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
 }
 
-bool BroadPhase::Refresh(std::uint64_t revision) {
-    const std::size_t limit = std::max<std::size_t>(16, _entries.size() / 8);
-    for (std::uint32_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = _entries[i];
-        if (!entry.collider->GetTransform().ChangedSince(revision)) continue;
-        entry = MakeEntry(*entry.collider);
-        if (!Finite(entry)) return false;
-        if (!_isMoved[i]) {
-            _isMoved[i] = true;
-            _moved.push_back(i);
-            if (_moved.size() > limit) return false;
-        }
+// The cells the box covers; false for a box too large for them.
+bool BroadPhase::CellSpan(const Entry& e, std::int64_t& x0, std::int64_t& x1, std::int64_t& y0,
+                          std::int64_t& y1) const {
+    x0 = CellOf(e.minX);
+    x1 = CellOf(e.maxX);
+    y0 = CellOf(e.minY);
+    y1 = CellOf(e.maxY);
+    // Each span fits in 33 bits, their product does not: compare each side first.
+    std::int64_t spanX = x1 - x0 + 1, spanY = y1 - y0 + 1;
+    return spanX <= MaxCellsPerEntry && spanY <= MaxCellsPerEntry && spanX * spanY <= MaxCellsPerEntry;
+}
+
+void BroadPhase::NextStamp() {
+    if (++_stamp == 0) {  // wrapped: old marks could look current
+        std::fill(_stamps.begin(), _stamps.end(), 0);
+        _stamp = 1;
     }
-    return true;
 }
 
 void BroadPhase::Take(std::uint32_t index, std::vector<std::uint32_t>& out) {
-    if (_stamps[index] == _stamp) return;
+    const Entry& entry = _entries[index];
+    if (entry.collider == nullptr || entry.nowhere || _stamps[index] == _stamp) return;
     _stamps[index] = _stamp;
     out.push_back(index);
 }
@@ -115,10 +171,7 @@ void BroadPhase::Collect(std::uint64_t key, std::vector<std::uint32_t>& out) {
 }
 
 void BroadPhase::CollectLarge(std::vector<std::uint32_t>& out) {
-    if (++_stamp == 0) {  // wrapped: old marks could look current
-        std::fill(_stamps.begin(), _stamps.end(), 0);
-        _stamp = 1;
-    }
+    NextStamp();
     for (std::uint32_t index : _large) Take(index, out);
     for (std::uint32_t index : _moved) Take(index, out);
 }
@@ -186,7 +239,7 @@ void BroadPhase::AlongRay(Vector2 origin, Vector2 direction, float maxDistance, 
     }
 }
 
-void BroadPhase::OverlappingPairs(std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) const {
+void BroadPhase::OverlappingPairs(std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) {
     auto add = [&out](std::uint32_t a, std::uint32_t b) { out.emplace_back(std::min(a, b), std::max(a, b)); };
     for (std::size_t begin = 0; begin < _cells.size();) {
         std::size_t end = begin + 1;
@@ -194,9 +247,10 @@ void BroadPhase::OverlappingPairs(std::vector<std::pair<std::uint32_t, std::uint
         std::uint64_t key = _cells[begin].key;
         for (std::size_t i = begin; i < end; ++i) {
             const Entry& a = _entries[_cells[i].index];
+            if (!Gridded(a)) continue;
             for (std::size_t j = i + 1; j < end; ++j) {
                 const Entry& b = _entries[_cells[j].index];
-                if ((!a.trigger && !b.trigger) || !Overlap(a, b)) continue;
+                if (!Gridded(b) || (!a.trigger && !b.trigger) || !Overlap(a, b)) continue;
                 // Report a pair only in the cell holding the low corner of the overlap, so once.
                 if (Key(CellOf(std::max(a.minX, b.minX)), CellOf(std::max(a.minY, b.minY))) != key) continue;
                 add(_cells[i].index, _cells[j].index);
@@ -204,17 +258,57 @@ void BroadPhase::OverlappingPairs(std::vector<std::pair<std::uint32_t, std::uint
         }
         begin = end;
     }
-    if (_large.empty()) return;
-    std::vector<bool> large(_entries.size(), false);
-    for (std::uint32_t index : _large) large[index] = true;
     for (std::uint32_t i : _large) {
         const Entry& a = _entries[i];
+        if (!Gridded(a)) continue;
         for (std::uint32_t j = 0; j < _entries.size(); ++j) {
             const Entry& b = _entries[j];
             // Pairs of two large boxes are met from both sides: keep one.
-            if (j == i || (large[j] && j < i)) continue;
+            if (j == i || !Gridded(b) || (b.large && j < i)) continue;
             if ((!a.trigger && !b.trigger) || !Overlap(a, b)) continue;
             add(i, j);
+        }
+    }
+    PairsOfLoose(out);
+}
+
+// The pairs of each loose box: with the loose boxes after it, the large ones, and those in its cells.
+void BroadPhase::PairsOfLoose(std::vector<std::pair<std::uint32_t, std::uint32_t>>& out) {
+    auto meets = [](const Entry& a, const Entry& b) { return (a.trigger || b.trigger) && Overlap(a, b); };
+    auto add = [&out](std::uint32_t a, std::uint32_t b) { out.emplace_back(std::min(a, b), std::max(a, b)); };
+    for (std::size_t k = 0; k < _moved.size(); ++k) {
+        const std::uint32_t m = _moved[k];
+        const Entry& a = _entries[m];
+        if (a.collider == nullptr || a.nowhere) continue;
+        for (std::size_t k2 = k + 1; k2 < _moved.size(); ++k2) {
+            const Entry& b = _entries[_moved[k2]];
+            if (b.collider != nullptr && !b.nowhere && meets(a, b)) add(m, _moved[k2]);
+        }
+        for (std::uint32_t j : _large) {
+            if (Gridded(_entries[j]) && meets(a, _entries[j])) add(m, j);
+        }
+        std::int64_t x0, x1, y0, y1;
+        if (!CellSpan(a, x0, x1, y0, y1)) {
+            for (std::uint32_t j = 0; j < _entries.size(); ++j) {
+                const Entry& b = _entries[j];
+                if (Gridded(b) && !b.large && meets(a, b)) add(m, j);
+            }
+            continue;
+        }
+        NextStamp();
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            for (std::int64_t y = y0; y <= y1; ++y) {
+                const std::uint64_t key = Key(x, y);
+                auto at = std::lower_bound(_cells.begin(), _cells.end(), key,
+                                           [](const CellItem& item, std::uint64_t k) { return item.key < k; });
+                for (; at != _cells.end() && at->key == key; ++at) {
+                    const std::uint32_t j = at->index;
+                    const Entry& b = _entries[j];
+                    if (!Gridded(b) || _stamps[j] == _stamp) continue;
+                    _stamps[j] = _stamp;
+                    if (meets(a, b)) add(m, j);
+                }
+            }
         }
     }
 }

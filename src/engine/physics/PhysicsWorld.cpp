@@ -49,7 +49,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (BoxCollider* collider : _colliders) collider->_world = nullptr;
+    _grid.ForEachCollider([](BoxCollider& collider) { collider._world = nullptr; });
 }
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
@@ -60,73 +60,98 @@ PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
 void PhysicsWorld::Add(BoxCollider& collider) {
     if (collider._sequence == 0) collider._sequence = _nextSequence++;
     collider._world = this;
-    collider._slot = _colliders.size();
-    _colliders.push_back(&collider);
-    Changed();
+    _grid.Add(collider);
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
-    std::size_t slot = collider._slot;
-    _colliders[slot] = _colliders.back();
-    _colliders[slot]->_slot = slot;
-    _colliders.pop_back();
+    _grid.Remove(collider);
     collider._world = nullptr;
     // Gone from the world: its overlaps end without an exit.
     std::erase_if(_touching, [&collider](const Contact& c) { return c.a == &collider || c.b == &collider; });
-    Changed();
 }
 
-BroadPhase& PhysicsWorld::Grid(bool settled) {
-    std::uint64_t revision = Transform::Revision();
-    bool fresh = _gridVersion == _version;
-    // A few boxes moved between two casts: look at them apart rather than building the grid again.
-    if (fresh && _gridRevision != revision && !settled && _grid.Refresh(_gridRevision)) {
-        _gridRevision = revision;
-    }
-    if (!fresh || _gridRevision != revision || (settled && !_grid.Settled())) {
-        _grid.Build(_colliders);
-        _gridVersion = _version;
+// Only the boxes that moved or changed since the last look are measured again.
+BroadPhase& PhysicsWorld::Grid() {
+    const std::uint64_t revision = Transform::Revision();
+    if (revision != _gridRevision || _grid.HasChanged()) {
+        _grid.Update(_gridRevision);
         _gridRevision = revision;
     }
     return _grid;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance,
-                                                 std::uint32_t layerMask) {
-    std::vector<RaycastHit> hits;
+bool PhysicsWorld::Candidates(Vector2 origin, Vector2& direction, float maxDistance) {
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
         !std::isfinite(direction.y) || !(maxDistance >= 0.0f)) {
-        return hits;
+        return false;
     }
     double length = std::hypot(static_cast<double>(direction.x), static_cast<double>(direction.y));
-    if (length == 0.0) return hits;
-    Vector2 unit{static_cast<float>(direction.x / length), static_cast<float>(direction.y / length)};
-
-    BroadPhase& grid = Grid();
+    if (length == 0.0) return false;
+    direction = {static_cast<float>(direction.x / length), static_cast<float>(direction.y / length)};
     _candidates.clear();
-    grid.AlongRay(origin, unit, maxDistance, _candidates);
-    std::vector<std::pair<std::uint32_t, RaycastHit>> found;  // sequence, hit
+    Grid().AlongRay(origin, direction, maxDistance, _candidates);
+    return true;
+}
+
+void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                              std::uint32_t layerMask) {
+    hits.clear();
+    Vector2 unit = direction;
+    if (!Candidates(origin, unit, maxDistance)) return;
     for (std::uint32_t index : _candidates) {
-        const BroadPhase::Entry& box = grid.At(index);
+        const BroadPhase::Entry& box = _grid.At(index);
         if (!Wanted(*box.collider, layerMask)) continue;
         double entry = EntryDistance(box, origin, unit, maxDistance);
         if (entry == -std::numeric_limits<double>::infinity()) continue;
         float distance = static_cast<float>(std::max(entry, 0.0));
-        found.push_back({box.sequence, {box.collider, origin + unit * distance, distance}});
+        hits.push_back({box.collider, origin + unit * distance, distance});
     }
-    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
-        return x.second.distance != y.second.distance ? x.second.distance < y.second.distance : x.first < y.first;
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.distance != y.distance ? x.distance < y.distance : x.collider->_sequence < y.collider->_sequence;
     });
-    hits.reserve(found.size());
-    for (auto& [sequence, hit] : found) hits.push_back(hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance,
+                                                 std::uint32_t layerMask) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, maxDistance, hits, layerMask);
     return hits;
+}
+
+RaycastHitList PhysicsWorld::Raycasts(Vector2 origin, Vector2 direction, float maxDistance, std::uint32_t layerMask) {
+    std::size_t slot = 0;
+    while (slot < _hitBuffers.size() && _hitBuffers[slot]->lent) ++slot;
+    if (slot == _hitBuffers.size()) _hitBuffers.push_back(std::make_unique<HitBuffer>());
+    HitBuffer& buffer = *_hitBuffers[slot];
+    buffer.lent = true;
+    RaycastAll(origin, direction, maxDistance, buffer.hits, layerMask);
+    return RaycastHitList(*this, slot, buffer.hits);
+}
+
+void PhysicsWorld::ReturnHitBuffer(std::size_t slot) {
+    if (slot < _hitBuffers.size()) _hitBuffers[slot]->lent = false;
 }
 
 bool PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit& hit,
                            std::uint32_t layerMask) {
-    std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    Vector2 unit = direction;
+    if (!Candidates(origin, unit, maxDistance)) return false;
+    const BroadPhase::Entry* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (std::uint32_t index : _candidates) {
+        const BroadPhase::Entry& box = _grid.At(index);
+        if (!Wanted(*box.collider, layerMask)) continue;
+        double entry = EntryDistance(box, origin, unit, maxDistance);
+        if (entry == -std::numeric_limits<double>::infinity()) continue;
+        float distance = static_cast<float>(std::max(entry, 0.0));
+        if (nearest == nullptr || distance < nearestDistance ||
+            (distance == nearestDistance && box.sequence < nearest->sequence)) {
+            nearest = &box;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr) return false;
+    hit = {nearest->collider, origin + unit * nearestDistance, nearestDistance};
     return true;
 }
 
@@ -134,20 +159,20 @@ std::vector<BoxCollider*> PhysicsWorld::OverlapPoint(Vector2 point, std::uint32_
     BroadPhase& grid = Grid();
     _candidates.clear();
     grid.AtPoint(point, _candidates);
-    std::vector<const BroadPhase::Entry*> holding;
+    _holding.clear();
     for (std::uint32_t index : _candidates) {
         const BroadPhase::Entry& box = grid.At(index);
         if (!Wanted(*box.collider, layerMask)) continue;
         if (point.x >= box.minX && point.x <= box.maxX && point.y >= box.minY && point.y <= box.maxY) {
-            holding.push_back(&box);
+            _holding.push_back(&box);
         }
     }
-    std::sort(holding.begin(), holding.end(), [](const auto* x, const auto* y) {
+    std::sort(_holding.begin(), _holding.end(), [](const auto* x, const auto* y) {
         return x->frontZ != y->frontZ ? x->frontZ < y->frontZ : x->sequence < y->sequence;
     });
     std::vector<BoxCollider*> colliders;
-    colliders.reserve(holding.size());
-    for (const auto* box : holding) colliders.push_back(box->collider);
+    colliders.reserve(_holding.size());
+    for (const auto* box : _holding) colliders.push_back(box->collider);
     return colliders;
 }
 

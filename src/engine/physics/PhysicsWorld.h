@@ -4,7 +4,7 @@
 // and one contact pass per frame (the engine's Contacts seam).
 //
 //     engine::PhysicsWorld& world = engine::PhysicsWorld::Of(engine);
-//     for (const engine::RaycastHit& hit : world.RaycastAll(origin, {0.0f, -1.0f}, 0.5f)) {
+//     for (const engine::RaycastHit& hit : world.Raycasts(origin, {0.0f, -1.0f}, 0.5f)) {
 //         if (hit.collider->CompareTag("GROUND")) ...
 //     }
 //     std::vector<engine::BoxCollider*> under = world.OverlapPoint(point);
@@ -24,6 +24,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "engine/kernel/Vector3.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RaycastHitList.h"
 
 namespace engine {
 
@@ -62,7 +64,13 @@ public:
     std::vector<RaycastHit> RaycastAll(V origin, V direction, float maxDistance, std::uint32_t layerMask = AllLayers) {
         return RaycastAll(origin.XY(), direction.XY(), maxDistance, layerMask);
     }
-    // The nearest hit, when there is one.
+    // The same hits in a buffer the world keeps (RaycastHitList.h): no allocation once warm. Keep
+    // the list no longer than the world.
+    RaycastHitList Raycasts(Vector2 origin, Vector2 direction, float maxDistance, std::uint32_t layerMask = AllLayers);
+    // The same hits written over `hits`, whose room is kept.
+    void RaycastAll(Vector2 origin, Vector2 direction, float maxDistance, std::vector<RaycastHit>& hits,
+                    std::uint32_t layerMask = AllLayers);
+    // The nearest hit, when there is one (the first RaycastAll would give), without allocating.
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, RaycastHit& hit,
                  std::uint32_t layerMask = AllLayers);
     std::vector<BoxCollider*> OverlapPoint(Vector2 point, std::uint32_t layerMask = AllLayers);
@@ -70,10 +78,11 @@ public:
     // The engine runs this once a frame; tests may call it between frames.
     void RunContactPass();
 
-    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t ColliderCount() const { return _grid.Count(); }
 
 private:
     friend class BoxCollider;
+    friend class RaycastHitList;
 
     // Two colliders in the world, the one that joined first as `a`.
     struct Contact {
@@ -84,19 +93,31 @@ private:
     enum class Report { Enter, Stay, Exit };
     void Add(BoxCollider& collider);
     void Remove(BoxCollider& collider);
-    void Changed() { ++_version; }
-    // The grid over the colliders as they are now; settled: with every box in its cells.
-    BroadPhase& Grid(bool settled = false);
+    void Changed(BoxCollider& collider) { _grid.Changed(collider); }
+    // The grid over the colliders as they are now.
+    BroadPhase& Grid();
     void Send(const Contact& contact, Report report);
+    // The ray made unit, with the candidates of the grid it passes in _candidates; false for a ray
+    // that can hit nothing.
+    bool Candidates(Vector2 origin, Vector2& direction, float maxDistance);
+    void ReturnHitBuffer(std::size_t slot);
 
-    std::vector<BoxCollider*> _colliders;
     std::uint32_t _nextSequence = 1;
-    BroadPhase _grid;
-    std::uint64_t _version = 1;
-    std::uint64_t _gridVersion = 0;
+    BroadPhase _grid;  // also the list of the colliders in the world
     std::uint64_t _gridRevision = 0;
     std::vector<std::uint32_t> _candidates;
     std::vector<Contact> _touching;  // overlapping at the last pass, sorted by key
+    // Kept from pass to pass and cast to cast, so that neither allocates once warm.
+    struct HitBuffer {
+        std::vector<RaycastHit> hits;
+        bool lent = false;
+    };
+    std::vector<std::unique_ptr<HitBuffer>> _hitBuffers;
+    std::vector<const BroadPhase::Entry*> _holding;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
+    std::vector<Contact> _now;
+    std::vector<Contact> _exits;
+    std::vector<std::pair<Contact, Report>> _reports;
 };
 
 }  // namespace engine

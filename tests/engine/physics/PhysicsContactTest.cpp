@@ -252,3 +252,117 @@ TEST(PhysicsContactGrid, AgreesWithALookAtEveryPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes down every pair it is in at a pass, entering or staying, by the objects' numbers.
+class TouchLog : public engine::Component {
+public:
+    TouchLog(std::set<std::pair<int, int>>& pairs, int number) : _pairs(&pairs), _number(number) {}
+    int Number() const { return _number; }
+
+protected:
+    void OnTriggerEnter(BoxCollider& other) override { Note(other); }
+    void OnTriggerStay(BoxCollider& other) override { Note(other); }
+
+private:
+    void Note(BoxCollider& other) {
+        int theirs = other.GetGameObject().GetComponent<TouchLog>()->Number();
+        _pairs->insert({std::min(_number, theirs), std::max(_number, theirs)});
+    }
+    std::set<std::pair<int, int>>* _pairs;
+    int _number;
+};
+
+// A stage at rest with a few boxes moving, switching, resizing or arriving each pass, so that the
+// grid keeps most boxes in their cells and looks at the few apart: the pairs and the ray hits must
+// be those of a look at every box.
+TEST(PhysicsContactGrid, AFewBoxesMovingAtATimeAgreeWithALookAtEveryPairAndRay) {
+    engine::Engine host;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);
+    std::mt19937 random(4242);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> small(0.2f, 2.5f);
+    std::uniform_int_distribution<int> pick(0, 399);
+    std::set<std::pair<int, int>> touching;
+    std::vector<BoxCollider*> boxes;
+    auto make = [&](int i) {
+        engine::Vector3 size{small(random), small(random), 1};
+        if (i % 60 == 0) size = {200, 150, 1};  // wider than the grid allows in cells
+        BoxCollider* box = MakeBox("B" + std::to_string(i), {place(random), place(random), 0}, size, i % 4 == 0);
+        box->GetGameObject().AddComponent<TouchLog>(touching, i);
+        boxes.push_back(box);
+    };
+    for (int i = 0; i < 400; ++i) make(i);
+    for (int pass = 0; pass < 40; ++pass) {
+        for (int k = 0; k < 4; ++k) {
+            boxes[static_cast<std::size_t>(pick(random))]->GetTransform().Translate({place(random) * 0.05f, 0.3f, 0});
+        }
+        boxes[static_cast<std::size_t>(pick(random))]->SetEnabled(pass % 2 == 0);
+        boxes[static_cast<std::size_t>(pick(random))]->SetSize({small(random), small(random) * 3.0f, 1});
+        if (pass % 10 == 9) make(static_cast<int>(boxes.size()));
+        // A pass with many movers lays the grid out again.
+        if (pass == 20) {
+            for (BoxCollider* box : boxes) box->GetTransform().Translate({0.01f, 0, 0});
+        }
+        touching.clear();
+        world.RunContactPass();
+        std::set<std::pair<int, int>> expected;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!boxes[i]->InWorld()) continue;
+            engine::Bounds a = boxes[i]->WorldBounds();
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (!boxes[j]->InWorld() || (!boxes[i]->IsTrigger() && !boxes[j]->IsTrigger())) continue;
+                engine::Bounds b = boxes[j]->WorldBounds();
+                if (a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y) {
+                    expected.insert({static_cast<int>(i), static_cast<int>(j)});
+                }
+            }
+        }
+        ASSERT_EQ(touching, expected) << "pass " << pass;
+
+        const engine::Vector2 origin{place(random), place(random)};
+        const engine::Vector2 down{0.0f, -1.0f};
+        std::vector<engine::RaycastHit> all = world.RaycastAll(origin, down, 20.0f);
+        std::size_t seen = 0;
+        for (const engine::RaycastHit& hit : world.Raycasts(origin, down, 20.0f)) {
+            ASSERT_LT(seen, all.size());
+            EXPECT_EQ(hit.collider, all[seen++].collider);
+        }
+        EXPECT_EQ(seen, all.size());
+        engine::RaycastHit first;
+        ASSERT_EQ(world.Raycast(origin, down, 20.0f, first), !all.empty());
+        if (!all.empty()) {
+            EXPECT_EQ(first.collider, all.front().collider);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!boxes[i]->InWorld()) continue;
+            const engine::Bounds b = boxes[i]->WorldBounds();
+            const bool crossed = origin.x >= b.Min().x && origin.x <= b.Max().x && origin.y >= b.Min().y &&
+                                 origin.y - 20.0f <= b.Max().y;
+            EXPECT_EQ(crossed, std::any_of(all.begin(), all.end(),
+                                           [&](const engine::RaycastHit& hit) { return hit.collider == boxes[i]; }))
+                << "pass " << pass << " box " << i;
+        }
+    }
+}
+
+// A hit list borrows a buffer of the world; a cast made while one is held gets another.
+TEST(PhysicsRaycastList, ACastWhileAListIsHeldGetsABufferOfItsOwn) {
+    engine::Engine host;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);
+    MakeBox("Low", {0, -2, 0}, {4, 1, 1});
+    MakeBox("High", {0, 2, 0}, {4, 1, 1}, true);
+    engine::RaycastHitList down = world.Raycasts({0, 0}, {0, -1}, 5);
+    engine::RaycastHitList up = world.Raycasts({0, 0}, {0, 1}, 5);
+    ASSERT_EQ(down.size(), 1u);
+    ASSERT_EQ(up.size(), 1u);
+    EXPECT_EQ(down[0].collider->GetGameObject().Name(), "Low");
+    EXPECT_EQ(up[0].collider->GetGameObject().Name(), "High");
+    engine::RaycastHitList moved = std::move(down);
+    EXPECT_TRUE(down.empty());
+    EXPECT_EQ(moved[0].collider->GetGameObject().Name(), "Low");
+    EXPECT_TRUE(world.Raycasts({0, 0}, {1, 0}, 0.1f).empty()) << "a miss";
+}
+
+}  // namespace
