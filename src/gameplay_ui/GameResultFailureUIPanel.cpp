@@ -111,8 +111,16 @@ void GameResultFailureUIPanel::ReviveWidgetTweenScaleDone() {
 void GameResultFailureUIPanel::SetGameResultFailureIReviveWidget() {
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
-    PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(userData->GetGameItemCount(ReviveItem)));
+    const int held = userData->GetGameItemCount(ReviveItem);
+    PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(held));
     const int price = RevivePrice();
+    // Green offers the revive itself; with too few items the same button opens the shop, and
+    // says so by the shop's colour.
+    if (engine::UiButton* ok = _reviveOkButton.Get()) {
+        if (auto* look = ok->GetGameObject().GetComponent<engine::UiSprite>()) {
+            look->SetSpriteName(held >= price ? ReviveReadyPicture : ReviveShopPicture);
+        }
+    }
     const std::string language = userData->LanguageCode;
     PanelSupport::SetText(_reviveContainerOkButtonLabel,
                           Constant::GameResultFailureUIPanelReviveContainerOkButtonLabelString(language, price));

@@ -47,6 +47,9 @@ public:
     static constexpr int CodeBusyOff = 9002;
     static constexpr int ReviveItem = 8001;
     static constexpr int ReviveShopItem = 80001;
+    // The revive button's look: ready to revive, or opening the shop for too few items.
+    static constexpr const char* ReviveReadyPicture = "Btn_Common_Green";
+    static constexpr const char* ReviveShopPicture = "Btn_Common_Orange";
 
     using GameResultFailureUIPanelDelegate = std::function<void(GameResultFailureUIPanel*, int)>;
     engine::Event<GameResultFailureUIPanel*, int> GameResultFailureUIPanelEvent;
