@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiSprite.h"
 #include "gameplay_ui/GameResultFailureUIPanel.h"
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
@@ -252,6 +253,20 @@ TEST_F(FailurePanelTest, TheRevivePriceGrowsToTheCapAndAPaidReviveIsSavedOnce) {
     ASSERT_TRUE(RunUntil([&] { return codes.size() == 3; }, 10));
     EXPECT_EQ(codes, (std::vector<int>{9001, 1004, 9002}));
     EXPECT_FALSE(Find(*root, "Revive")->ActiveSelf());
+}
+
+TEST_F(FailurePanelTest, ASecondGameOverOfThePlayDimsTheStageAgain) {
+    // The dim draws at its layer's alpha times its own.
+    const auto dim = [&] {
+        engine::GameObject* layer = Find(*root, "Dim");
+        return layer->GetComponent<engine::UiPanel>()->Alpha() * layer->GetComponent<engine::UiSprite>()->Alpha();
+    };
+    for (int time = 0; time < 2; ++time) {
+        AppearUntilReviveOffered();
+        EXPECT_NEAR(dim(), 0.5f, 0.01f) << "game over " << time + 1;
+        panel->GameResultFailureUIPanelDisappearAction();
+        root->SetActive(false);
+    }
 }
 
 TEST_F(FailurePanelTest, TooFewReviveItemsOpenThePurchasePopUpWhereCoinsBuyThem) {
