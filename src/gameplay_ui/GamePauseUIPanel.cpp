@@ -30,23 +30,8 @@ void GamePauseUIPanel::GamePauseUIPanelDisappearAction() {
     GamePauseUIMainWidgetDisappearAction();
 }
 
-void GamePauseUIPanel::InitPopupUICommonBgSprite() {
-    PanelSupport::SetShown(_popupUICommonBgSprite, false);
-}
-
 void GamePauseUIPanel::PopupUICommonBgSpriteAppearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->GetGameObject().SetActive(true);
-    PanelSupport::PlayAlpha(background->GetGameObject(), 0.0f, 0.5f, 0.0f, true, this,
-                            "PopupUICommonBgSpriteTweenAlphaDone", [this] { PopupUICommonBgSpriteTweenAlphaDone(); });
-}
-
-void GamePauseUIPanel::PopupUICommonBgSpriteDisappearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->SetAlpha(0.0f);
-    background->GetGameObject().SetActive(false);
+    ShowBackground(0.0f, [this] { PopupUICommonBgSpriteTweenAlphaDone(); });
 }
 
 void GamePauseUIPanel::GamePauseUIMainWidgetAppearAction() {
@@ -56,33 +41,23 @@ void GamePauseUIPanel::GamePauseUIMainWidgetAppearAction() {
         PanelSupport::SetText(_restartStageButtonLabel, Constant::ButtonTitleRestartString(language));
         PanelSupport::SetText(_selectStageButtonLabel, Constant::ButtonTitleSelectMapString(language));
     }
-    if (engine::UiWidget* menu = _mainContainer.Get()) {
-        menu->GetGameObject().SetActive(true);
-        PanelSupport::PlayScale(menu->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, true, this,
-                                "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
-    }
+    PopIn(_mainContainer, 0.0f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
     PanelSupport::PlayFX(FX::FX_PopUp1);
 }
 
 void GamePauseUIPanel::MainWidgetTweenScaleDone() {
-    SetButtonsEnabled(true);
+    SetButtonsEnabled(_playStageButton, true);
     if (_playFolded) PanelSupport::SetButtonEnabled(_playStageButton, false);
 }
 
 void GamePauseUIPanel::GamePauseUIMainWidgetDisappearAction() {
-    SetButtonsEnabled(false);
+    SetButtonsEnabled(_playStageButton, false);
     PanelSupport::SetShown(_mainContainer, false);
     PanelSupport::PlayFX(FX::FX_PopDown1);
 }
 
-void GamePauseUIPanel::SetButtonsEnabled(bool enabled) {
-    PanelSupport::SetButtonEnabled(_playStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_restartStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_selectStageButton, enabled);
-}
-
 void GamePauseUIPanel::OnClickPlayStageButton() {
-    if (_isSaving || _playFolded) return;
+    if (IsSaving() || _playFolded) return;
     PanelSupport::PlayFX(FX::FX_GameStart);
     GamePauseUIPanelEvent.Raise(this, CodePlay);
 }
@@ -96,7 +71,7 @@ void GamePauseUIPanel::OnClickSelectStageButton() {
 }
 
 void GamePauseUIPanel::LeaveStage(int leavingCode) {
-    if (_isSaving) return;
+    if (IsSaving()) return;
     PanelSupport::PlayFX(FX::FX_Doong1);
     GamePauseUIPanelEvent.Raise(this, CodeBusyOn);
     if (!_playFolded && Managers::UserData() != nullptr) {
@@ -104,25 +79,14 @@ void GamePauseUIPanel::LeaveStage(int leavingCode) {
         _playFolded = true;
         PanelSupport::SetButtonEnabled(_playStageButton, false);
     }
-    _isSaving = PanelSupport::SaveClosedPlay(*this, [this, leavingCode](int state) { OnSaved(leavingCode, state); });
-}
-
-void GamePauseUIPanel::OnSaved(int leavingCode, int state) {
-    _isSaving = false;
-    if (PanelSupport::GoesOnAfterSave(state, _failedSaves, [this](int code) { GamePauseUIPanelEvent.Raise(this, code); })) {
-        GamePauseUIPanelEvent.Raise(this, leavingCode);
-    }
-    GamePauseUIPanelEvent.Raise(this, CodeBusyOff);
+    SaveThenReport(true, [this, leavingCode] { GamePauseUIPanelEvent.Raise(this, leavingCode); });
 }
 
 void GamePauseUIPanel::Register(engine::ComponentRegistry& registry) {
-    registry.Register<GamePauseUIPanel>("GamePauseUIPanel")
-        .Field("_popupUICommonBgSprite", &GamePauseUIPanel::_popupUICommonBgSprite)
-        .Field("_mainContainer", &GamePauseUIPanel::_mainContainer)
-        .Field("_pauseIconSprite", &GamePauseUIPanel::_pauseIconSprite)
+    auto fields = registry.Register<GamePauseUIPanel>("GamePauseUIPanel");
+    RegisterShared(fields);
+    fields.Field("_pauseIconSprite", &GamePauseUIPanel::_pauseIconSprite)
         .Field("_playStageButton", &GamePauseUIPanel::_playStageButton)
-        .Field("_restartStageButton", &GamePauseUIPanel::_restartStageButton)
-        .Field("_selectStageButton", &GamePauseUIPanel::_selectStageButton)
         .Field("_playStageButtonLabel", &GamePauseUIPanel::_playStageButtonLabel)
         .Field("_restartStageButtonLabel", &GamePauseUIPanel::_restartStageButtonLabel)
         .Field("_selectStageButtonLabel", &GamePauseUIPanel::_selectStageButtonLabel)

@@ -11,25 +11,18 @@
 
 #include <functional>
 
-#include "engine/kernel/Component.h"
+#include "ResultUIPanel.h"
 #include "engine/kernel/Event.h"
-#include "engine/kernel/Handle.h"
 
 namespace engine {
-class ComponentRegistry;
-class UiButton;
 class UiLabel;
-class UiSprite;
-class UiWidget;
 }  // namespace engine
 
-class GamePauseUIPanel : public engine::Component {
+class GamePauseUIPanel : public ResultUIPanel {
 public:
     static constexpr int CodePlay = 101;
     static constexpr int CodeSelectMap = 201;
     static constexpr int CodeRestart = 301;
-    static constexpr int CodeBusyOn = 9001;
-    static constexpr int CodeBusyOff = 9002;
 
     using GamePauseUIPanelDelegate = std::function<void(GamePauseUIPanel*, int)>;
     engine::Event<GamePauseUIPanel*, int> GamePauseUIPanelEvent;
@@ -37,9 +30,7 @@ public:
     void InitGamePauseUIPanel();
     void GamePauseUIPanelAppearAction();
     void GamePauseUIPanelDisappearAction();
-    void InitPopupUICommonBgSprite();
     void PopupUICommonBgSpriteAppearAction();
-    void PopupUICommonBgSpriteDisappearAction();
     void PopupUICommonBgSpriteTweenAlphaDone() {}
     void GamePauseUIMainWidgetAppearAction();
     void MainWidgetTweenScaleDone();
@@ -48,25 +39,18 @@ public:
     void OnClickRestartStageButton();
     void OnClickSelectStageButton();
 
-    bool IsSaving() const { return _isSaving; }
-
     static void Register(engine::ComponentRegistry& registry);
+
+protected:
+    void RaiseCode(int code) override { GamePauseUIPanelEvent.Raise(this, code); }
 
 private:
     void LeaveStage(int leavingCode);
-    void OnSaved(int leavingCode, int state);
-    void SetButtonsEnabled(bool enabled);
 
-    engine::Handle<engine::UiSprite> _popupUICommonBgSprite;
-    engine::Handle<engine::UiWidget> _mainContainer;
     engine::Handle<engine::UiSprite> _pauseIconSprite;
     engine::Handle<engine::UiButton> _playStageButton;
-    engine::Handle<engine::UiButton> _restartStageButton;
-    engine::Handle<engine::UiButton> _selectStageButton;
     engine::Handle<engine::UiLabel> _playStageButtonLabel;
     engine::Handle<engine::UiLabel> _restartStageButtonLabel;
     engine::Handle<engine::UiLabel> _selectStageButtonLabel;
-    bool _isSaving = false;
-    int _failedSaves = 0;  // in a row
     bool _playFolded = false;
 };

@@ -44,12 +44,6 @@ const KeyPictures* FirstHeldKey(const UserDataManager& userData) {
     return nullptr;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 std::string Progress(int cumulativeNumber, int missionCondition) {
     return "(" + std::to_string(cumulativeNumber) + "/" + std::to_string(missionCondition) + ")";
 }
@@ -150,9 +144,8 @@ void GamePlayUIPanel::InitMissionInfoData() {
     const UserDataManager::StageMissionData mission = userData->GetStageMissionData(userData->SelectStageLevel);
     if (mission.IndexNumber == 0) return;
     std::string text = balance->GetMissionMessage(mission.IndexNumber, userData->LanguageCode).value_or("");
-    ReplaceAll(text, "\n", " ");
-    ReplaceAll(text, "[u]", "[ff0000]");
-    ReplaceAll(text, "[/u]", "[-]");
+    PanelSupport::ReplaceAll(text, "\n", " ");
+    text = PanelSupport::MissionMarkup(std::move(text), "[ff0000]");
     _missionInfoDataLabelText = text;
     PanelSupport::SetText(_missionInfoDataLabel, text + Progress(mission.CumulativeNumber, mission.MissionCondition));
 }

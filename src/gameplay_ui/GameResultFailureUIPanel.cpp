@@ -39,7 +39,7 @@ void GameResultFailureUIPanel::InitGameResultFailureUIPanel() {
     PanelSupport::SetShown(_balloonMessageFrameSprite, false);
     PanelSupport::SetShown(_menuContainer, false);
     SetReviveButtonsEnabled(false);
-    SetMenuButtonsEnabled(false);
+    SetButtonsEnabled(_nextStageButton, false);
     PanelSupport::SetText(_reviveItemCountLabel, "0");
     PanelSupport::SetText(_reviveExplanationLabel, "");
     if (SelectItemInfoPopUpContainer* popUp = _selectItemInfoPopUpContainer.Get()) {
@@ -64,38 +64,17 @@ void GameResultFailureUIPanel::SetReviveButtonsEnabled(bool enabled) {
     PanelSupport::SetButtonEnabled(_reviveCancelButton, enabled);
 }
 
-void GameResultFailureUIPanel::SetMenuButtonsEnabled(bool enabled) {
-    PanelSupport::SetButtonEnabled(_nextStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_restartStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_selectStageButton, enabled);
-}
-
 void GameResultFailureUIPanel::PopupUICommonBgSpriteAppearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->GetGameObject().SetActive(true);
-    PanelSupport::PlayAlpha(background->GetGameObject(), 0.0f, 0.5f, 2.0f, true, this,
-                            "PopupUICommonBgSpriteTweenAlphaDone", [this] { PopupUICommonBgSpriteTweenAlphaDone(); });
+    ShowBackground(2.0f, [this] { PopupUICommonBgSpriteTweenAlphaDone(); });
 }
 
 void GameResultFailureUIPanel::PopupUICommonBgSpriteTweenAlphaDone() {
     GameResultFailureUIReviveWidgetAppearAction();
 }
 
-void GameResultFailureUIPanel::PopupUICommonBgSpriteDisappearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->SetAlpha(0.0f);
-    background->GetGameObject().SetActive(false);
-}
-
 void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetAppearAction() {
     SetGameResultFailureIReviveWidget();
-    engine::UiWidget* revive = _reviveContainer.Get();
-    if (revive == nullptr) return;
-    revive->GetGameObject().SetActive(true);
-    PanelSupport::PlayScale(revive->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.35f, true, this,
-                            "ReviveWidgetTweenScaleDone", [this] { ReviveWidgetTweenScaleDone(); });
+    PopIn(_reviveContainer, 0.35f, "ReviveWidgetTweenScaleDone", [this] { ReviveWidgetTweenScaleDone(); });
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetAppearActionNoPopUp() {
@@ -111,8 +90,16 @@ void GameResultFailureUIPanel::ReviveWidgetTweenScaleDone() {
 void GameResultFailureUIPanel::SetGameResultFailureIReviveWidget() {
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
-    PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(userData->GetGameItemCount(ReviveItem)));
+    const int held = userData->GetGameItemCount(ReviveItem);
+    PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(held));
     const int price = RevivePrice();
+    // Green offers the revive itself; with too few items the same button opens the shop, and
+    // says so by the shop's colour.
+    if (engine::UiButton* ok = _reviveOkButton.Get()) {
+        if (auto* look = ok->GetGameObject().GetComponent<engine::UiSprite>()) {
+            look->SetSpriteName(held >= price ? ReviveReadyPicture : ReviveShopPicture);
+        }
+    }
     const std::string language = userData->LanguageCode;
     PanelSupport::SetText(_reviveContainerOkButtonLabel,
                           Constant::GameResultFailureUIPanelReviveContainerOkButtonLabelString(language, price));
@@ -127,13 +114,7 @@ void GameResultFailureUIPanel::GameResultFailureUIReviveWidgetDisappearAction() 
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIMissionResultContainerAppearAction() {
-    MissionResultContainer* mission = _missionResultContainer.Get();
-    if (mission == nullptr) {
-        GameResultFailureUIMainWidgetAppearAction();
-        return;
-    }
-    mission->SetMissionResultContainer();
-    mission->PopUpAnimation();
+    PopUpMissionResult([this] { GameResultFailureUIMainWidgetAppearAction(); });
 }
 
 void GameResultFailureUIPanel::MissionResultContainerEvent(MissionResultContainer*, int state) {
@@ -143,11 +124,7 @@ void GameResultFailureUIPanel::MissionResultContainerEvent(MissionResultContaine
 void GameResultFailureUIPanel::GameResultFailureUIMainWidgetAppearAction() {
     if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
     PanelSupport::PlayFX(FX::FX_PopUp1);
-    engine::UiWidget* card = _mainContainer.Get();
-    if (card == nullptr) return;
-    card->GetGameObject().SetActive(true);
-    PanelSupport::PlayScale(card->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.35f, true, this,
-                            "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
+    PopIn(_mainContainer, 0.35f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
 }
 
 void GameResultFailureUIPanel::MainWidgetTweenScaleDone() {
@@ -160,17 +137,7 @@ void GameResultFailureUIPanel::GameResultFailureUIMainWidgetDisappearAction() {
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIMenuWidgetAppearAction() {
-    engine::UiWidget* menu = _menuContainer.Get();
-    if (menu == nullptr) return;
-    menu->GetGameObject().SetActive(true);
-    engine::TweenPosition* drop =
-        PanelSupport::PlayMove(menu->GetGameObject(), {0.0f, 0.0f, 0.0f}, {0.0f, -95.0f, 0.0f}, 1.0f, true, this,
-                               "MenuWidgetTweenPositionDone", [this] { MenuWidgetTweenPositionDone(); });
-    if (drop == nullptr) return;
-    drop->delay = 0.5f;
-    drop->method = engine::TweenMethod::BounceIn;
-    drop->ResetToBeginning();
-    drop->PlayForward();
+    DropMenu([this] { MenuWidgetTweenPositionDone(); });
 }
 
 void GameResultFailureUIPanel::MenuWidgetTweenPositionDone() {
@@ -190,10 +157,7 @@ void GameResultFailureUIPanel::MenuWidgetTweenPositionDone() {
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIMenuWidgetDisappearAction() {
-    engine::UiWidget* menu = _menuContainer.Get();
-    if (menu == nullptr) return;
-    menu->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    menu->GetGameObject().SetActive(false);
+    HideMenu();
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIPanelDisappearAction() {
@@ -306,23 +270,9 @@ void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int st
     }
 }
 
-void GameResultFailureUIPanel::SaveThenReport(bool closesPlay, std::function<void()> onSaved) {
-    _isSaving = PanelSupport::SaveClosedPlay(
-        *this,
-        [this, onSaved = std::move(onSaved)](int state) {
-            _isSaving = false;
-            if (PanelSupport::GoesOnAfterSave(state, _failedSaves,
-                                              [this](int code) { GameResultFailureUIPanelEvent.Raise(this, code); })) {
-                onSaved();
-            }
-            GameResultFailureUIPanelEvent.Raise(this, CodeBusyOff);
-        },
-        closesPlay);
-}
-
 void GameResultFailureUIPanel::OnClickReviveOkButton() {
     UserDataManager* userData = Managers::UserData();
-    if (_isSaving || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    if (IsSaving() || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     if (!_revivePaid) {
         const int result = userData->SetUseGameItem(ReviveItem, RevivePrice());
         if (result == 0 || result == 2) {
@@ -342,13 +292,13 @@ void GameResultFailureUIPanel::OnClickReviveOkButton() {
 }
 
 void GameResultFailureUIPanel::OnClickReviveCancelButton() {
-    if (_isSaving) return;
+    if (IsSaving()) return;
     GameResultFailureUIReviveWidgetDisappearAction();
     GameResultFailureUIMissionResultContainerAppearAction();
 }
 
 void GameResultFailureUIPanel::OnClickNextStageButton() {
-    if (_isSaving) return;
+    if (IsSaving()) return;
     // Without a next stage nothing is saved: the busy indicator is not shown at all, so it cannot
     // stay on.
     UserDataManager* userData = Managers::UserData();
@@ -371,27 +321,24 @@ void GameResultFailureUIPanel::OnClickSelectStageButton() {
 }
 
 void GameResultFailureUIPanel::LeaveStage(int leavingCode) {
-    if (_isSaving) return;
+    if (IsSaving()) return;
     GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
     SaveThenReport(true, [this, leavingCode] { GameResultFailureUIPanelEvent.Raise(this, leavingCode); });
 }
 
 void GameResultFailureUIPanel::Register(engine::ComponentRegistry& registry) {
-    registry.Register<GameResultFailureUIPanel>("GameResultFailureUIPanel")
-        .Field("_popupUICommonBgSprite", &GameResultFailureUIPanel::_popupUICommonBgSprite)
-        .Field("_reviveContainer", &GameResultFailureUIPanel::_reviveContainer)
+    auto fields = registry.Register<GameResultFailureUIPanel>("GameResultFailureUIPanel");
+    RegisterShared(fields);
+    fields.Field("_reviveContainer", &GameResultFailureUIPanel::_reviveContainer)
         .Field("_reviveItemCountLabel", &GameResultFailureUIPanel::_reviveItemCountLabel)
         .Field("_reviveExplanationLabel", &GameResultFailureUIPanel::_reviveExplanationLabel)
         .Field("_reviveOkButton", &GameResultFailureUIPanel::_reviveOkButton)
         .Field("_reviveContainerOkButtonLabel", &GameResultFailureUIPanel::_reviveContainerOkButtonLabel)
         .Field("_reviveCancelButton", &GameResultFailureUIPanel::_reviveCancelButton)
-        .Field("_mainContainer", &GameResultFailureUIPanel::_mainContainer)
         .Field("_balloonMessageFrameSprite", &GameResultFailureUIPanel::_balloonMessageFrameSprite)
         .Field("_balloonMessageLabel", &GameResultFailureUIPanel::_balloonMessageLabel)
         .Field("_menuContainer", &GameResultFailureUIPanel::_menuContainer)
         .Field("_nextStageButton", &GameResultFailureUIPanel::_nextStageButton)
-        .Field("_restartStageButton", &GameResultFailureUIPanel::_restartStageButton)
-        .Field("_selectStageButton", &GameResultFailureUIPanel::_selectStageButton)
         .Field("_missionResultContainer", &GameResultFailureUIPanel::_missionResultContainer)
         .Field("_selectItemInfoPopUpContainer", &GameResultFailureUIPanel::_selectItemInfoPopUpContainer)
         .Field("_paymentUIPanel", &GameResultFailureUIPanel::_paymentUIPanel)

@@ -12,28 +12,20 @@
 
 #include <functional>
 
-#include "engine/kernel/Component.h"
+#include "ResultUIPanel.h"
 #include "engine/kernel/Event.h"
-#include "engine/kernel/Handle.h"
-
-namespace engine {
-class ComponentRegistry;
-class UiButton;
-class UiLabel;
-class UiSprite;
-class UiWidget;
-}  // namespace engine
 
 namespace engine {
 class Object;
-}
+class UiLabel;
+}  // namespace engine
 
 class ItemPurchaseButton;
 class MissionResultContainer;
 class PaymentUIPanel;
 class SelectItemInfoPopUpContainer;
 
-class GameResultFailureUIPanel : public engine::Component {
+class GameResultFailureUIPanel : public ResultUIPanel {
 public:
     static constexpr int CodeNextStage = 101;
     static constexpr int CodeSelectMap = 201;
@@ -43,10 +35,11 @@ public:
     static constexpr int CodePurchased = 3002;
     static constexpr int CodeNotEnoughRuby = 3003;
     static constexpr int CodeNotEnoughCoin = 3004;
-    static constexpr int CodeBusyOn = 9001;
-    static constexpr int CodeBusyOff = 9002;
     static constexpr int ReviveItem = 8001;
     static constexpr int ReviveShopItem = 80001;
+    // The revive button's look: ready to revive, or opening the shop for too few items.
+    static constexpr const char* ReviveReadyPicture = "Btn_Common_Green";
+    static constexpr const char* ReviveShopPicture = "Btn_Common_Orange";
 
     using GameResultFailureUIPanelDelegate = std::function<void(GameResultFailureUIPanel*, int)>;
     engine::Event<GameResultFailureUIPanel*, int> GameResultFailureUIPanelEvent;
@@ -58,7 +51,6 @@ public:
     void GameResultFailureUIPanelAppearAction() { PopupUICommonBgSpriteAppearAction(); }
     void PopupUICommonBgSpriteAppearAction();
     void PopupUICommonBgSpriteTweenAlphaDone();
-    void PopupUICommonBgSpriteDisappearAction();
     void GameResultFailureUIReviveWidgetAppearAction();
     void GameResultFailureUIReviveWidgetAppearActionNoPopUp();
     void ReviveWidgetTweenScaleDone();
@@ -91,34 +83,25 @@ public:
     void OnClickRestartStageButton();
     void OnClickSelectStageButton();
 
-    bool IsSaving() const { return _isSaving; }
-
     static void Register(engine::ComponentRegistry& registry);
 
+protected:
+    void RaiseCode(int code) override { GameResultFailureUIPanelEvent.Raise(this, code); }
+
 private:
-    void SaveThenReport(bool closesPlay, std::function<void()> onSaved);
     void LeaveStage(int leavingCode);
     void SetReviveButtonsEnabled(bool enabled);
-    void SetMenuButtonsEnabled(bool enabled);
 
-    engine::Handle<engine::UiSprite> _popupUICommonBgSprite;
     engine::Handle<engine::UiWidget> _reviveContainer;
     engine::Handle<engine::UiLabel> _reviveItemCountLabel;
     engine::Handle<engine::UiLabel> _reviveExplanationLabel;
     engine::Handle<engine::UiButton> _reviveOkButton;
     engine::Handle<engine::UiLabel> _reviveContainerOkButtonLabel;
     engine::Handle<engine::UiButton> _reviveCancelButton;
-    engine::Handle<engine::UiWidget> _mainContainer;
     engine::Handle<engine::UiSprite> _balloonMessageFrameSprite;
     engine::Handle<engine::UiLabel> _balloonMessageLabel;
-    engine::Handle<engine::UiWidget> _menuContainer;
     engine::Handle<engine::UiButton> _nextStageButton;
-    engine::Handle<engine::UiButton> _restartStageButton;
-    engine::Handle<engine::UiButton> _selectStageButton;
-    engine::Handle<MissionResultContainer> _missionResultContainer;
     engine::Handle<SelectItemInfoPopUpContainer> _selectItemInfoPopUpContainer;
     engine::Handle<PaymentUIPanel> _paymentUIPanel;
-    bool _isSaving = false;
-    int _failedSaves = 0;  // in a row
     bool _revivePaid = false;
 };

@@ -64,7 +64,7 @@ void GameResultSuccessUIPanel::InitGameResultSuccessUIPanel() {
     PanelSupport::SetShown(_popupUICommonBgSprite, false);
     PanelSupport::SetShown(_mainContainer, false);
     PanelSupport::SetShown(_menuContainer, false);
-    SetMenuButtonsEnabled(false);
+    SetButtonsEnabled(_nextStageButton, false);
     if (MissionResultContainer* mission = _missionResultContainer.Get()) {
         mission->MissionResultContainerEvent.Subscribe(this, &GameResultSuccessUIPanel::MissionResultContainerEvent);
         mission->InitMissionResultContainer();
@@ -78,12 +78,7 @@ void GameResultSuccessUIPanel::GameResultSuccessUIPanelDisappearAction() {
 }
 
 void GameResultSuccessUIPanel::PopupUICommonBgSpriteAppearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->GetGameObject().SetActive(true);
-    if (!PanelSupport::PlayAlpha(background->GetGameObject(), 0.0f, 0.5f, 2.0f, true, this,
-                                 "PopupUICommonBgSpriteTweenAlphaDone",
-                                 [this] { PopupUICommonBgSpriteTweenAlphaDone(); })) {
+    if (_popupUICommonBgSprite && !ShowBackground(2.0f, [this] { PopupUICommonBgSpriteTweenAlphaDone(); })) {
         PopupUICommonBgSpriteTweenAlphaDone();
     }
 }
@@ -92,21 +87,8 @@ void GameResultSuccessUIPanel::PopupUICommonBgSpriteTweenAlphaDone() {
     GameResultSuccessUIMissionResultContainerAppearAction();
 }
 
-void GameResultSuccessUIPanel::PopupUICommonBgSpriteDisappearAction() {
-    engine::UiSprite* background = _popupUICommonBgSprite.Get();
-    if (background == nullptr) return;
-    background->SetAlpha(0.0f);
-    background->GetGameObject().SetActive(false);
-}
-
 void GameResultSuccessUIPanel::GameResultSuccessUIMissionResultContainerAppearAction() {
-    MissionResultContainer* mission = _missionResultContainer.Get();
-    if (mission == nullptr) {
-        GameResultSuccessUIMainWidgetAppearAction();
-        return;
-    }
-    mission->SetMissionResultContainer();
-    mission->PopUpAnimation();
+    PopUpMissionResult([this] { GameResultSuccessUIMainWidgetAppearAction(); });
 }
 
 void GameResultSuccessUIPanel::MissionResultContainerEvent(MissionResultContainer*, int state) {
@@ -132,8 +114,7 @@ void GameResultSuccessUIPanel::GameResultSuccessUIMainWidgetAppearAction() {
         for (int i = 0; i < 3; ++i)
             ShowStar(i, userData->CheckAcquiredCollections(i) ? Stars[i].filled : Stars[i].empty);
     }
-    if (!PanelSupport::PlayScale(card->GetGameObject(), {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.35f, true, this,
-                                 "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); })) {
+    if (!PopIn(_mainContainer, 0.35f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); })) {
         MainWidgetTweenScaleDone();
     }
 }
@@ -250,20 +231,7 @@ engine::Routine GameResultSuccessUIPanel::DisplayResultAchievementRate() {
 }
 
 void GameResultSuccessUIPanel::GameResultSuccessUIMenuWidgetAppearAction() {
-    engine::UiWidget* menu = _menuContainer.Get();
-    if (menu == nullptr) return;
-    menu->GetGameObject().SetActive(true);
-    engine::TweenPosition* drop =
-        PanelSupport::PlayMove(menu->GetGameObject(), {0.0f, 0.0f, 0.0f}, {0.0f, -95.0f, 0.0f}, 1.0f, true, this,
-                               "MenuWidgetTweenPositionDone", [this] { MenuWidgetTweenPositionDone(); });
-    if (drop == nullptr) {
-        MenuWidgetTweenPositionDone();
-        return;
-    }
-    drop->delay = 0.5f;
-    drop->method = engine::TweenMethod::BounceIn;
-    drop->ResetToBeginning();
-    drop->PlayForward();
+    if (_menuContainer && !DropMenu([this] { MenuWidgetTweenPositionDone(); })) MenuWidgetTweenPositionDone();
 }
 
 void GameResultSuccessUIPanel::MenuWidgetTweenPositionDone() {
@@ -277,16 +245,7 @@ void GameResultSuccessUIPanel::MenuWidgetTweenPositionDone() {
 }
 
 void GameResultSuccessUIPanel::GameResultSuccessUIMenuWidgetDisappearAction() {
-    engine::UiWidget* menu = _menuContainer.Get();
-    if (menu == nullptr) return;
-    menu->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
-    menu->GetGameObject().SetActive(false);
-}
-
-void GameResultSuccessUIPanel::SetMenuButtonsEnabled(bool enabled) {
-    PanelSupport::SetButtonEnabled(_nextStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_restartStageButton, enabled);
-    PanelSupport::SetButtonEnabled(_selectStageButton, enabled);
+    HideMenu();
 }
 
 void GameResultSuccessUIPanel::SetPauseGameResultSuccessUIMissionResultContainerWidget() {
@@ -340,24 +299,16 @@ void GameResultSuccessUIPanel::OnClickSelectStageButton() {
 }
 
 void GameResultSuccessUIPanel::Leave(int buttonType, int leavingCode) {
-    if (_isSaving) return;
+    if (IsSaving()) return;
     GameResultSuccessUIPanelEvent.Raise(this, CodeBusyOn);
     StageCompleteProcess(buttonType);
-    _isSaving = PanelSupport::SaveClosedPlay(*this, [this, leavingCode](int state) {
-        _isSaving = false;
-        if (PanelSupport::GoesOnAfterSave(state, _failedSaves,
-                                          [this](int code) { GameResultSuccessUIPanelEvent.Raise(this, code); })) {
-            GameResultSuccessUIPanelEvent.Raise(this, leavingCode);
-        }
-        GameResultSuccessUIPanelEvent.Raise(this, CodeBusyOff);
-    });
+    SaveThenReport(true, [this, leavingCode] { GameResultSuccessUIPanelEvent.Raise(this, leavingCode); });
 }
 
 void GameResultSuccessUIPanel::Register(engine::ComponentRegistry& registry) {
-    registry.Register<GameResultSuccessUIPanel>("GameResultSuccessUIPanel")
-        .Field("_popupUICommonBgSprite", &GameResultSuccessUIPanel::_popupUICommonBgSprite)
-        .Field("_mainContainer", &GameResultSuccessUIPanel::_mainContainer)
-        .Field("_resultScoreLabel", &GameResultSuccessUIPanel::_resultScoreLabel)
+    auto fields = registry.Register<GameResultSuccessUIPanel>("GameResultSuccessUIPanel");
+    RegisterShared(fields);
+    fields.Field("_resultScoreLabel", &GameResultSuccessUIPanel::_resultScoreLabel)
         .Field("_resultAchievementRateLabel", &GameResultSuccessUIPanel::_resultAchievementRateLabel)
         .Field("_resultClearTimeBgSprite", &GameResultSuccessUIPanel::_resultClearTimeBgSprite)
         .Field("_resultClearTimeLabel", &GameResultSuccessUIPanel::_resultClearTimeLabel)
@@ -371,8 +322,6 @@ void GameResultSuccessUIPanel::Register(engine::ComponentRegistry& registry) {
         .Field("_UIEffect_Firecracker3", &GameResultSuccessUIPanel::_UIEffect_Firecracker3)
         .Field("_menuContainer", &GameResultSuccessUIPanel::_menuContainer)
         .Field("_nextStageButton", &GameResultSuccessUIPanel::_nextStageButton)
-        .Field("_restartStageButton", &GameResultSuccessUIPanel::_restartStageButton)
-        .Field("_selectStageButton", &GameResultSuccessUIPanel::_selectStageButton)
         .Field("_missionResultContainer", &GameResultSuccessUIPanel::_missionResultContainer)
         .Method("OnClickNextStageButton", &GameResultSuccessUIPanel::OnClickNextStageButton)
         .Method("OnClickRestartStageButton", &GameResultSuccessUIPanel::OnClickRestartStageButton)

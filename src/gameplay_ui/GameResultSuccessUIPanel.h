@@ -13,18 +13,13 @@
 
 #include <functional>
 
+#include "ResultUIPanel.h"
 #include "core/Held.h"
-#include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
-#include "engine/kernel/Handle.h"
 #include "engine/kernel/Routine.h"
 
 namespace engine {
-class ComponentRegistry;
-class UiButton;
 class UiLabel;
-class UiSprite;
-class UiWidget;
 }  // namespace engine
 
 class KZParticleUIObject;
@@ -32,13 +27,11 @@ class GameBalanceDataManager;
 class MissionResultContainer;
 class UserDataManager;
 
-class GameResultSuccessUIPanel : public engine::Component {
+class GameResultSuccessUIPanel : public ResultUIPanel {
 public:
     static constexpr int CodeNextStage = 101;
     static constexpr int CodeSelectMap = 201;
     static constexpr int CodeRestart = 301;
-    static constexpr int CodeBusyOn = 9001;
-    static constexpr int CodeBusyOff = 9002;
     static constexpr int CollectionBonus = 1000;
 
     using GameResultSuccessUIPanelDelegate = std::function<void(GameResultSuccessUIPanel*, int)>;
@@ -51,7 +44,6 @@ public:
     void GameResultSuccessUIPanelDisappearAction();
     void PopupUICommonBgSpriteAppearAction();
     void PopupUICommonBgSpriteTweenAlphaDone();
-    void PopupUICommonBgSpriteDisappearAction();
     void GameResultSuccessUIMissionResultContainerAppearAction();
     void GameResultSuccessUIMainWidgetAppearAction();
     void MainWidgetTweenScaleDone();
@@ -70,20 +62,18 @@ public:
     void OnClickRestartStageButton();
     void OnClickSelectStageButton();
 
-    bool IsSaving() const { return _isSaving; }
-
     static void Register(engine::ComponentRegistry& registry);
+
+protected:
+    void RaiseCode(int code) override { GameResultSuccessUIPanelEvent.Raise(this, code); }
 
 private:
     engine::Routine DisplayResultScore(int displayType);
     engine::Routine DisplayResultAchievementRate();
     void Leave(int buttonType, int leavingCode);
     static void CompleteStage(UserDataManager& userData, GameBalanceDataManager& balance, int stage);
-    void SetMenuButtonsEnabled(bool enabled);
     void ShowStar(int index, const char* picture);
 
-    engine::Handle<engine::UiSprite> _popupUICommonBgSprite;
-    engine::Handle<engine::UiWidget> _mainContainer;
     engine::Handle<engine::UiLabel> _resultScoreLabel;
     engine::Handle<engine::UiLabel> _resultAchievementRateLabel;
     engine::Handle<engine::UiSprite> _resultClearTimeBgSprite;
@@ -96,14 +86,8 @@ private:
     engine::Handle<KZParticleUIObject> _UIEffect_Firecracker1;
     engine::Handle<KZParticleUIObject> _UIEffect_Firecracker2;
     engine::Handle<KZParticleUIObject> _UIEffect_Firecracker3;
-    engine::Handle<engine::UiWidget> _menuContainer;
     engine::Handle<engine::UiButton> _nextStageButton;
-    engine::Handle<engine::UiButton> _restartStageButton;
-    engine::Handle<engine::UiButton> _selectStageButton;
     HeldInt _collectionsInfoIndexNumber;
-    engine::Handle<MissionResultContainer> _missionResultContainer;
-    bool _isSaving = false;
-    int _failedSaves = 0;  // in a row
     bool _stageCompleted = false;
     int _clearedStageLevel = 0;
 };

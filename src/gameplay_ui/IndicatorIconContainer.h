@@ -1,6 +1,7 @@
 #pragma once
 
-// The busy indicator's icon; any motion of it is scene data.
+// The busy indicator's icon and its "please wait" picture, which is drawn in each language; any
+// motion of it is scene data.
 
 #include <functional>
 
@@ -21,7 +22,8 @@ public:
     engine::Event<IndicatorIconContainer*, int> IndicatorIconContainerEvent;
 
     void InitIndicatorIconContainer() { GetGameObject().SetActive(false); }
-    void AppearIndicatorIconContainer() { GetGameObject().SetActive(true); }
+    // Shows the icon with the picture of the current language.
+    void AppearIndicatorIconContainer();
     void DisappearIndicatorIconContainer() { GetGameObject().SetActive(false); }
 
     static void Register(engine::ComponentRegistry& registry);

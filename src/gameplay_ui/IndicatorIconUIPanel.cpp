@@ -1,6 +1,7 @@
 #include "IndicatorIconUIPanel.h"
 
 #include "IndicatorIconContainer.h"
+#include "PanelSupport.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/UiSprite.h"
@@ -30,6 +31,12 @@ bool IndicatorIconUIPanel::IsShown() const {
 void IndicatorIconUIPanel::Register(engine::ComponentRegistry& registry) {
     registry.Register<IndicatorIconUIPanel>("IndicatorIconUIPanel")
         .Field("_indicatorIconContainer", &IndicatorIconUIPanel::_indicatorIconContainer);
+}
+
+void IndicatorIconContainer::AppearIndicatorIconContainer() {
+    PanelSupport::SetSprite(_indicatorIconTextSprite,
+                            PanelSupport::Language() == "Ko" ? "Img_IndicatorText_ko" : "Img_IndicatorText_en");
+    GetGameObject().SetActive(true);
 }
 
 void IndicatorIconContainer::Register(engine::ComponentRegistry& registry) {

@@ -36,8 +36,10 @@ void MissionResultContainer::SetMissionResultContainer() {
     const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
     if (mission.IndexNumber == 0) return;
     const std::string language = userData->LanguageCode;
+    // The stressed part in a deep red that reads on the card.
     PanelSupport::SetText(_missionInfoTextLabel,
-                          balance->GetMissionMessage(mission.IndexNumber, language).value_or(""));
+                          PanelSupport::MissionMarkup(
+                              balance->GetMissionMessage(mission.IndexNumber, language).value_or(""), "[b3261e]"));
     if (mission.CompensationType == 1) PanelSupport::SetSprite(_missionInfoResultRewardIconSprite, "Img_GameMoney1");
     if (mission.CompensationType == 2) PanelSupport::SetSprite(_missionInfoResultRewardIconSprite, "Img_GameCoin1");
     PanelSupport::SetText(_missionInfoResultRewardTextLabel, PanelSupport::CountText(mission.CompensationNumber));

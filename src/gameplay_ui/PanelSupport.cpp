@@ -125,6 +125,18 @@ void FoldLeftPlay() {
     }
 }
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+std::string MissionMarkup(std::string text, std::string_view colourTag) {
+    ReplaceAll(text, "[u]", colourTag);
+    ReplaceAll(text, "[/u]", "[-]");
+    return text;
+}
+
 std::string CountText(long long value) {
     return engine::NumberText::Count(value);
 }

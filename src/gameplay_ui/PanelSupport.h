@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/AudioManager.h"
 #include "engine/kernel/GameObject.h"
@@ -69,6 +70,10 @@ bool GoesOnAfterSave(int state, int& failedSaves, const std::function<void(int c
 // attained nor cumulative starts again from 0, the play's health, coins and ammunition are kept,
 // and health raised by the stamina buff is taken back to the normal maximum.
 void FoldLeftPlay();
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+// A mission text with its stressed part, "[u]...[/u]", in the label colour `colourTag` ("[rrggbb]").
+std::string MissionMarkup(std::string text, std::string_view colourTag);
 
 // Counts as the interface writes them: grouped by threes above 0, plain otherwise.
 std::string CountText(long long value);

@@ -122,6 +122,15 @@ TEST_F(GamePlayUIPanelTest, AchievementShowsTwoDecimalsUpToAHundred) {
     }
     hud->StartEffectStageAchievementInfo();
     EXPECT_EQ(Find(*root, "Achievement")->GetTransform().LocalScale().x, 2.0f);
+    // At its largest the percentage keeps off the key slot and the pause button.
+    const engine::UiRect grown = Find(*root, "Achievement")->GetComponent<engine::UiLabel>()->WorldRect();
+    ASSERT_GT(grown.Width(), 0.0f);
+    for (const char* neighbour : {"KeyFrame", "PauseButton"}) {
+        const engine::UiRect other = Find(*root, neighbour)->GetComponent<engine::UiSprite>()->WorldRect();
+        const bool apart = grown.max.x < other.min.x || other.max.x < grown.min.x || grown.max.y < other.min.y ||
+                           other.max.y < grown.min.y;
+        EXPECT_TRUE(apart) << neighbour;
+    }
     RunFrames(8);
     EXPECT_EQ(Find(*root, "Achievement")->GetTransform().LocalScale().x, 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "PanelTestSupport.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiSprite.h"
 #include "gameplay_ui/GameResultFailureUIPanel.h"
 #include "gameplay_ui/GameResultSuccessUIPanel.h"
@@ -34,6 +35,35 @@ protected:
             RunFrames(1);
         }
         return ready();
+    }
+    // Every frame of the menu's drop until it is ready, a button that reaches into the card is drawn
+    // under the card's frame (hidden by it), never over the card's texts; it starts wholly hidden
+    // and ends wholly below the card.
+    template <typename Ready>
+    void ExpectMenuComesFromUnderTheCard(engine::GameObject& root, Ready ready) {
+        const auto* frame = Find(root, "Card/Frame")->GetComponent<engine::UiSprite>();
+        bool first = true;
+        bool below = false;
+        for (int i = 0; i < 900 && !ready(); ++i) {
+            RunFrames(1);
+            if (!Find(root, "Menu")->ActiveInHierarchy()) continue;
+            const engine::UiRect card = frame->WorldRect();
+            below = true;
+            for (const char* name : {"Menu/NextButton", "Menu/RestartButton", "Menu/SelectButton"}) {
+                const auto* button = Find(root, name)->GetComponent<engine::UiSprite>();
+                const engine::UiRect area = button->WorldRect();
+                const bool clear = area.max.y < card.min.y;
+                const bool hidden = button->Panel() == frame->Panel() && button->Depth() < frame->Depth();
+                EXPECT_TRUE(clear || hidden) << name << " over the card at frame " << i;
+                if (first) {
+                    EXPECT_TRUE(card.Contains(area.min) && card.Contains(area.max)) << name << " starts hidden";
+                }
+                below = below && clear;
+            }
+            first = false;
+        }
+        EXPECT_TRUE(ready());
+        EXPECT_TRUE(below) << "the menu ends below the card";
     }
     void CloseMission(engine::GameObject& root) {
         engine::GameObject* ok = Find(root, "MissionResultContainer/Ok");
@@ -75,7 +105,7 @@ TEST_F(SuccessPanelTest, CountsTheScoreWithABonusPerStarRecordsItAndCompletesThe
     RunFrames(110);
     EXPECT_FALSE(Find(*root, "MissionResultContainer")->ActiveSelf()) << "the background fades for 2 s first";
     CloseMission(*root);
-    ASSERT_TRUE(RunUntil([&] { return MenuReady(); }));
+    ExpectMenuComesFromUnderTheCard(*root, [&] { return MenuReady(); });
     EXPECT_EQ(userData->GamePlayScore, 2500) << "two bonuses of 1000";
     EXPECT_EQ(Text(*root, "Card/Score"), "2,500");
     EXPECT_EQ(Find(*root, "Card/Star1")->GetComponent<engine::UiSprite>()->SpriteName(), "Img_CollectionStar2_Fill");
@@ -225,10 +255,26 @@ TEST_F(FailurePanelTest, TheRevivePriceGrowsToTheCapAndAPaidReviveIsSavedOnce) {
     EXPECT_FALSE(Find(*root, "Revive")->ActiveSelf());
 }
 
+TEST_F(FailurePanelTest, ASecondGameOverOfThePlayDimsTheStageAgain) {
+    // The dim draws at its layer's alpha times its own.
+    const auto dim = [&] {
+        engine::GameObject* layer = Find(*root, "Dim");
+        return layer->GetComponent<engine::UiPanel>()->Alpha() * layer->GetComponent<engine::UiSprite>()->Alpha();
+    };
+    for (int time = 0; time < 2; ++time) {
+        AppearUntilReviveOffered();
+        EXPECT_NEAR(dim(), 0.5f, 0.01f) << "game over " << time + 1;
+        panel->GameResultFailureUIPanelDisappearAction();
+        root->SetActive(false);
+    }
+}
+
 TEST_F(FailurePanelTest, TooFewReviveItemsOpenThePurchasePopUpWhereCoinsBuyThem) {
     userData->GamePlayReviveCount = 0;
     AppearUntilReviveOffered();
     EXPECT_EQ(Text(*root, "Revive/ReviveOk/ReviveOkLabel"), "Revive");
+    const auto look = [&] { return Find(*root, "Revive/ReviveOk")->GetComponent<engine::UiSprite>()->SpriteName(); };
+    EXPECT_EQ(look(), GameResultFailureUIPanel::ReviveShopPicture) << "no items: the button does not offer a revive";
     ASSERT_TRUE(Tap(*Find(*root, "Revive/ReviveOk")));
     EXPECT_EQ(codes, std::vector<int>{GameResultFailureUIPanel::CodeNotEnoughRevive});
     engine::GameObject* purchase = Find(*root, "SelectItemInfoPopUpContainer");
@@ -250,13 +296,14 @@ TEST_F(FailurePanelTest, TooFewReviveItemsOpenThePurchasePopUpWhereCoinsBuyThem)
     EXPECT_EQ(userData->GetGameItemCount(2), 0);
     ASSERT_TRUE(RunUntil([&] { return Find(*root, "Revive")->ActiveSelf(); }, 30)) << "the offer comes back";
     EXPECT_TRUE(Enabled(*root, "Revive/ReviveOk"));
+    EXPECT_EQ(look(), GameResultFailureUIPanel::ReviveReadyPicture);
 }
 
 TEST_F(FailurePanelTest, DecliningShowsTheMissionThenTheCardAndTheMenuLeaves) {
     AppearUntilReviveOffered();
     ASSERT_TRUE(Tap(*Find(*root, "Revive/ReviveCancel")));
     CloseMission(*root);
-    ASSERT_TRUE(RunUntil([&] { return Enabled(*root, "Menu/RestartButton"); }));
+    ExpectMenuComesFromUnderTheCard(*root, [&] { return Enabled(*root, "Menu/RestartButton"); });
     EXPECT_TRUE(Find(*root, "Card")->ActiveSelf());
     EXPECT_TRUE(Find(*root, "Balloon")->ActiveSelf());
     EXPECT_FALSE(Text(*root, "Balloon/BalloonText").empty());

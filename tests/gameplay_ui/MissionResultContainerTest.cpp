@@ -67,6 +67,18 @@ TEST_F(MissionResultContainerTest, InitHidesAndAnAttainedMissionPaysOnceAndIsRep
     EXPECT_EQ(userData->GetGameItemCount(2), coins + 1500) << "the reward is paid once";
 }
 
+TEST_F(MissionResultContainerTest, TheStressedPartOfAMissionTextIsColouredNotShownAsTags) {
+    for (const char* language : {"En", "Ko"}) {
+        userData->LanguageCode = language;
+        userData->SetStageMissionDataList(1, 2015001, false, 201, 30, 2, 10, 0, false);
+        container->SetMissionResultContainer();
+        const std::string text = Text("MissionText");
+        EXPECT_EQ(text.find("[u]"), std::string::npos) << text;
+        EXPECT_EQ(text.find("[/u]"), std::string::npos) << text;
+        EXPECT_NE(text.find("[b3261e]"), std::string::npos) << text;
+    }
+}
+
 TEST_F(MissionResultContainerTest, ACumulativeMissionShowsItsProgressWithoutStampAndKeepsIt) {
     Mission(true, 7, 10, false, 1, 0);
     ShowAndSettle();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -60,14 +61,7 @@ struct KnownException {
     const char* rule;
     const char* why;
 };
-const KnownException KnownExceptions[] = {
-    {"PaymentUIPanel", "Count", "contrast", "white counts over the light product pictures of the payment cards"},
-    {"PaymentUIPanel", "Bonus", "contrast", "yellow bonus over the light product pictures of the payment cards"},
-    {"PaymentUIPanel", "Container/Close", "off screen", "the payment cards are wider than 4:3 and 3:2 screens"},
-    {"PaymentUIPanel", "RubyBalance", "small button", "the balance buttons are 40 pixels high on 4:3 and 3:2"},
-    {"PaymentUIPanel", "CoinBalance", "small button", "the balance buttons are 40 pixels high on 4:3 and 3:2"},
-    {"ItemInfoPopUpContainer", "Close", "off screen", "the stage's item pop-up is wider than a 4:3 screen"},
-};
+constexpr std::array<KnownException, 0> KnownExceptions{};
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -236,6 +230,19 @@ void ScreenAuditTest::AuditEveryScreen() {
         engine::Time::SetTimeScale(0.1f);
         Audit(failure, "GameResultFailureUIPanel revives " + std::to_string(revives), 200);
     }
+
+    // Declined: the mission result, then the game-over card with its message and the menu.
+    GameResultFailureUIPanel* over = Show<GameResultFailureUIPanel>("GamePlayUI", "GameResultFailureUIPanel");
+    ASSERT_NE(over, nullptr);
+    over->InitGameResultFailureUIPanel();
+    over->PopupUICommonBgSpriteAppearAction();
+    RunFrames(180);
+    over->OnClickReviveCancelButton();
+    RunFrames(120);
+    engine::GameObject* missionOk = over->GetGameObject().FindChild("MissionResultContainer/Ok");
+    ASSERT_NE(missionOk, nullptr);
+    ASSERT_TRUE(Tap(*missionOk));
+    Audit(over, "GameResultFailureUIPanel game over", 200);
 
     ItemInfoPopUpContainer* items = Show<ItemInfoPopUpContainer>("GamePlayUI", "ItemInfoPopUpContainer");
     ASSERT_NE(items, nullptr);

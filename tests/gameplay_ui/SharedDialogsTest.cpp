@@ -5,6 +5,7 @@
 #include "core/Constant.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiPanel.h"
+#include "engine/ui/UiSprite.h"
 #include "engine/ui/UiWidget.h"
 #include "gameplay_ui/AlertUIPanel.h"
 #include "gameplay_ui/ExitUIPanel.h"
@@ -179,6 +180,14 @@ TEST_F(SharedDialogsTest, TheBusyIndicatorDoesNotCountAndTheFrameBackgroundGetsI
     indicator->DisappearIndicatorIconUIPanel();
     EXPECT_FALSE(indicator->IsShown());
     EXPECT_FALSE(Find(indicator->GetGameObject(), "IndicatorIconContainer")->ActiveSelf());
+    for (auto [language, picture] :
+         {std::pair{"Ko", "Img_IndicatorText_ko"}, std::pair{"En", "Img_IndicatorText_en"}}) {
+        userData->LanguageCode = language;
+        indicator->AppearIndicatorIconUIPanel();
+        EXPECT_EQ(Find(indicator->GetGameObject(), "IconText")->GetComponent<engine::UiSprite>()->SpriteName(),
+                  picture);
+        indicator->DisappearIndicatorIconUIPanel();
+    }
 
     UIFrameBgPanel* frame = Make<UIFrameBgPanel>("UIFrameBgPanel");
     auto* panel = frame->GetGameObject().GetComponent<engine::UiPanel>();

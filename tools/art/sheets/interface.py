@@ -138,13 +138,14 @@ def shop_goods(atlas):
     svg.flat(rect(16, 2, 16, 6, 2), "#b07a45", width=2)
     atlas.frame("Img_HealingPotion1", svg)
     for name, colour in (("Img_Light_Yellow1", "#fff3a0"), ("Img_Light_Red1", "#ff8a7a")):
-        svg = Svg(200, 200)
+        # Small enough to stay on its product's tile, where the tile's texts read over it.
+        svg = Svg(110, 110)
         for k in range(12):
             a = math.radians(k * 30)
             b = math.radians(k * 30 + 12)
-            svg.flat(poly([(100, 100), (100 + 98 * math.cos(a), 100 + 98 * math.sin(a)),
-                           (100 + 98 * math.cos(b), 100 + 98 * math.sin(b))]), colour, width=0, opacity=0.5)
-        svg.flat(circle(100, 100, 40), colour, width=0, opacity=0.6)
+            svg.flat(poly([(55, 55), (55 + 53 * math.cos(a), 55 + 53 * math.sin(a)),
+                           (55 + 53 * math.cos(b), 55 + 53 * math.sin(b))]), colour, width=0, opacity=0.45)
+        svg.flat(circle(55, 55, 24), colour, width=0, opacity=0.6)
         atlas.frame(name, svg)
 
 
@@ -344,10 +345,11 @@ def panel_extras(atlas):
     svg = Svg(44, 44)
     svg.flat(rect(2, 2, 40, 40, 20), BUTTONS["Red"], outline="#ffffff", width=3)
     atlas.frame("Img_ItemCountBadge1", svg, border=(20, 20, 20, 20))
+    # The tail sits inside the left border, so a stretched balloon keeps its tail as drawn.
     svg = Svg(96, 72)
-    svg.flat(path("M10,4 L86,4 Q92,4 92,10 L92,48 Q92,54 86,54 L40,54 L26,68 L28,54 L10,54 "
+    svg.flat(path("M10,4 L86,4 Q92,4 92,10 L92,48 Q92,54 86,54 L32,54 L14,69 L18,54 L10,54 "
                   "Q4,54 4,48 L4,10 Q4,4 10,4 Z"), "#ffffff", outline=OUTLINE, width=3)
-    atlas.frame("Frame_Balloon1", svg, border=(20, 24, 20, 20))
+    atlas.frame("Frame_Balloon1", svg, border=(36, 24, 20, 20))
     svg = Svg(64, 44)
     svg.flat(rect(2, 2, 60, 40, 12), "#6b4a2e", outline=OUTLINE, width=2.5, opacity=0.85)
     atlas.frame("Frame_Label1", svg, border=(16, 16, 16, 16))
