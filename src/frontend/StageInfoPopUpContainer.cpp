@@ -41,17 +41,6 @@ void Place(const engine::Handle<T>& link, engine::Vector3 at) {
     if (T* target = link.Get()) target->GetTransform().SetLocalPosition(at);
 }
 
-// The target amount a mission message marks is shown in the game's emphasis colour, as in play;
-// the label would print the marks themselves.
-std::string Emphasised(std::string text) {
-    constexpr std::string_view Marks[][2] = {{"[u]", "[ff0000]"}, {"[/u]", "[-]"}};
-    for (const auto& [mark, colour] : Marks) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + colour.size())) {
-            text.replace(at, mark.size(), colour);
-        }
-    }
-    return text;
-}
 }  // namespace
 
 std::string StageInfoPopUpContainer::ClearTimeText(float seconds) {
@@ -148,7 +137,8 @@ void StageInfoPopUpContainer::SetStageInfoPopUpContainerMissionInfoData() {
     }
     PanelSupport::SetText(
         _missionInfoTextLabel,
-        Emphasised(balance->GetMissionMessage(mission.IndexNumber, userData->LanguageCode).value_or("")));
+        PanelSupport::MissionMarkup(
+            balance->GetMissionMessage(mission.IndexNumber, userData->LanguageCode).value_or(""), "[ff0000]"));
     PanelSupport::SetShown(_missionInfoResultRewardIconSprite, true);
     if (engine::UiSprite* icon = _missionInfoResultRewardIconSprite.Get()) {
         if (mission.CompensationType == RewardGameMoney) icon->SetSpriteName("Img_GameMoney1");
