@@ -78,20 +78,27 @@ int CutAxis(int dst, int dstLength, int src, int srcLength, int screen, Span (&o
     return count;
 }
 
-// True when the renderer's OpenGL is one that draws on the CPU (no GPU on the machine).
-bool RasterisesOnCpu(SDL_Renderer* sdl) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl, &info) != 0 || info.name == nullptr || std::strncmp(info.name, "opengl", 6) != 0) {
-        return false;
+// True when the machine's OpenGL draws on the CPU (no GPU): asked of a hidden window of its own,
+// since a renderer's context need not be current once it is made.
+bool OpenGlRasterisesOnCpu() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe == nullptr) return false;
+    bool cpu = false;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+        if (name != nullptr) {
+            const std::string text(reinterpret_cast<const char*>(name));
+            cpu = text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+                  text.find("SwiftShader") != std::string::npos ||
+                  text.find("Software Rasterizer") != std::string::npos;
+        }
+        SDL_GL_DeleteContext(context);
     }
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int GlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
-    if (name == nullptr) return false;
-    const std::string text(reinterpret_cast<const char*>(name));
-    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
-           text.find("SwiftShader") != std::string::npos || text.find("Software Rasterizer") != std::string::npos;
+    SDL_DestroyWindow(probe);
+    return cpu;
 }
 
 }  // namespace
@@ -130,15 +137,15 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(Engine& engine, int width, in
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(Engine& engine, SDL_Window* window, std::string& error) {
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a GPU, OpenGL is a rasteriser on the CPU spread over threads: it costs far more CPU
+    // a frame than SDL's own software renderer drawing the same pixels.
+    SDL_Renderer* sdl = OpenGlRasterisesOnCpu()
+                            ? nullptr
+                            : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     bool software = false;
-    // Without a GPU, OpenGL is a rasteriser on the CPU, spread over threads: several times the
-    // CPU of SDL's own software renderer for the same frame.
-    if (sdl != nullptr && RasterisesOnCpu(sdl)) {
-        SDL_DestroyRenderer(sdl);
-        sdl = nullptr;
-    }
     if (sdl == nullptr) {
+        // The window's own surface, not one that SDL would put on OpenGL again behind our back.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         software = true;
     }

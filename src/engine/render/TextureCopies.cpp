@@ -33,6 +33,7 @@ public:
     Uint32* Row(int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_pixels) + static_cast<std::ptrdiff_t>(y) * _pitch);
     }
+    int Pitch() const { return _pitch; }
 
 private:
     SDL_Texture* _texture;
@@ -60,25 +61,20 @@ TextureCopies::~TextureCopies() {
 }
 
 SDL_Texture* TextureCopies::Make(const SDL_Surface& pixels) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&pixels), Format, 0);
-    if (converted == nullptr) return nullptr;
-    SDL_Texture* texture = MakeStreaming(_sdl, converted->w, converted->h);
-    if (texture != nullptr) {
+    SDL_Texture* texture = MakeStreaming(_sdl, pixels.w, pixels.h);
+    if (texture == nullptr) return nullptr;
+    bool converted = false;
+    {
         Locked to(texture);
-        if (to.Ok()) {
-            for (int y = 0; y < converted->h; ++y) {
-                std::memcpy(
-                    to.Row(y),
-                    static_cast<const Uint8*>(converted->pixels) + static_cast<std::ptrdiff_t>(y) * converted->pitch,
-                    static_cast<std::size_t>(converted->w) * 4);
-            }
-        } else {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+        // Straight into the texture's own memory, converted on the way: no copy in between.
+        converted = to.Ok() && SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
+                                                 Format, to.Row(0), to.Pitch()) == 0;
     }
-    SDL_FreeSurface(converted);
-    if (texture != nullptr) _entries.emplace(texture, Entry{});
+    if (!converted) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    _entries.emplace(texture, Entry{});
     return texture;
 }
 
