@@ -13,6 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libspng-dev
   fonts-noto-cjk fontconfig libfontconfig-dev
   xvfb xauth
   locales

@@ -1,5 +1,8 @@
 #include "objects/ObjectComponents.h"
 
+#include "engine/kernel/FieldContext.h"
+#include "engine/kernel/FieldValue.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/render/Sprite.h"
 #include "objects/DropObjectBulletWeapon.h"
 #include "objects/DropObjectCoin.h"
@@ -112,7 +115,12 @@ void RegisterEffects(engine::ComponentRegistry& registry) {
     NumberFields(registry.Register<FontEffectObjectScoreType1>("FontEffectObjectScoreType1"));
     NumberFields(registry.Register<FontEffectObjectDamagedType1>("FontEffectObjectDamagedType1"));
     registry.Register<SpriteNumberText>("SpriteNumberText")
-        .Field("atlas", &SpriteNumberText::atlas)
+        .Field("atlas",
+               [](SpriteNumberText& number, const engine::Json& value, engine::FieldContext& context) {
+                   if (!engine::FieldValue<std::string>::Read(value, number.atlas, context)) return false;
+                   engine::AtlasCache::WantInRunningEngine(number.atlas);
+                   return true;
+               })
         .Field("glyphPrefix", &SpriteNumberText::glyphPrefix)
         .Field("advance", &SpriteNumberText::advance)
         .Field("capacity", &SpriteNumberText::capacity, 0, 32);

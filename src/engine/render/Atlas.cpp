@@ -1,7 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <spng.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/kernel/JsonFile.h"
@@ -123,6 +124,45 @@ bool ReadPngSize(const std::filesystem::path& path, std::uint32_t& width, std::u
     return true;
 }
 
+// The picture as RGBA, decoded by libspng (several times faster than the general loader); null
+// with the reason in `error`.
+SDL_Surface* DecodePng(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
+                       std::string& error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0 || !in.seekg(0)) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(0), spng_ctx_free);
+    SDL_Surface* surface = nullptr;
+    std::size_t length = 0;
+    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), width, height);
+    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
+    if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
+    if (failed == 0) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
+                                                 SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr || static_cast<std::size_t>(surface->pitch) * height != length) {
+            if (surface != nullptr) SDL_FreeSurface(surface);
+            error = std::string("cannot make the picture: ") + SDL_GetError();
+            return nullptr;
+        }
+        failed = spng_decode_image(png.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    }
+    if (failed != 0) {
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        error = path.string() + ": " + spng_strerror(failed);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
 
 UnitRect AtlasFrame::Untrimmed(float ppu) const {
@@ -198,15 +238,10 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
                      std::to_string(side) + " a side is read"};
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(picturePath->string().c_str());
-    if (loaded == nullptr) {
-        error = {file, "image", std::string("cannot read the picture: ") + IMG_GetError()};
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    std::string decodeError;
+    SDL_Surface* rgba = DecodePng(*picturePath, width, height, decodeError);
     if (rgba == nullptr) {
-        error = {file, "image", std::string("cannot convert the picture: ") + SDL_GetError()};
+        error = {file, "image", "cannot read the picture: " + decodeError};
         return nullptr;
     }
     return FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);

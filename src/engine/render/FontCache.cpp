@@ -65,28 +65,43 @@ std::unique_ptr<FontCache> FontCache::Create(std::string& error) {
 }
 
 FontCache::~FontCache() {
-    for (auto& [key, font] : _fonts) {
-        if (font != nullptr) TTF_CloseFont(font);
+    for (auto& [outline, face] : _faces) {
+        if (face.font != nullptr) TTF_CloseFont(face.font);
     }
-    _fonts.clear();
+    _faces.clear();
     TTF_Quit();
 }
 
 TTF_Font* FontCache::Font(int pixelSize, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     outline = std::clamp(outline, 0, 64);
-    auto key = std::make_pair(pixelSize, outline);
-    auto found = _fonts.find(key);
-    if (found != _fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(_path.c_str(), pixelSize, _index);
-    if (font == nullptr) {
-        Log::Error("cannot open the font " + _path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
-    } else {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        if (outline > 0) TTF_SetFontOutline(font, outline);
+    const auto key = std::make_pair(pixelSize, outline);
+    if (_failed.contains(key)) return nullptr;
+    Face& face = _faces[outline];
+    if (face.font == nullptr) {
+        face.font = TTF_OpenFontIndex(_path.c_str(), pixelSize, _index);
+        if (face.font != nullptr) {
+            face.pixelSize = pixelSize;
+            TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(face.font, outline);
+        }
+    } else if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) == 0) {
+            face.pixelSize = pixelSize;
+        } else {
+            face.pixelSize = 0;
+            Log::Error("cannot set the font " + _path + " to " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+            _failed.insert(key);
+            return nullptr;
+        }
     }
-    _fonts.emplace(key, font);
-    return font;
+    if (face.font == nullptr) {
+        Log::Error("cannot open the font " + _path + " at " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+        _failed.insert(key);
+        _faces.erase(outline);
+        return nullptr;
+    }
+    return face.font;
 }
 
 bool FontCache::Measure(const std::string& text, int pixelSize, int& width, int& height) {

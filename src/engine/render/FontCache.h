@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,7 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The game's font (Noto Sans CJK, which covers Latin, Hangul and the CJK language names), found
-// through fontconfig and opened once per pixel size and outline width.
+// through fontconfig and opened once per outline width, then set to each pixel size as it is
+// asked for: a face of this font holds megabytes, one per size would cost tens of them.
 class FontCache : public EngineSystem {
 public:
     static constexpr const char* FontPattern = "Noto Sans CJK KR:style=Regular";
@@ -25,7 +27,8 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     const std::string& Path() const { return _path; }
-    // Null only when SDL_ttf fails on a size (logged once).
+    // The font at that size, good until the next call; null only when SDL_ttf fails on a size
+    // (logged once).
     TTF_Font* Font(int pixelSize, int outline = 0);
     // Width and height in pixels of one line at that size; false when the font fails on it.
     bool Measure(const std::string& text, int pixelSize, int& width, int& height);
@@ -36,7 +39,12 @@ private:
 
     std::string _path;
     int _index = 0;
-    std::map<std::pair<int, int>, TTF_Font*> _fonts;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::map<int, Face> _faces;  // by outline width
+    std::set<std::pair<int, int>> _failed;
 };
 
 }  // namespace engine

@@ -29,6 +29,12 @@ public:
         _entries.emplace(std::string(name), loaded);
         return loaded;
     }
+    bool Contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }
+    // Keeps what a load made elsewhere gave (null with its error, logged once here).
+    void PutLoaded(std::string name, std::shared_ptr<const T> resource, const DataError& error) {
+        if (resource == nullptr) Log::Error(error.Text());
+        _entries.emplace(std::move(name), std::move(resource));
+    }
     // Puts a resource made elsewhere under a name (tests make small atlases themselves).
     void Put(std::string name, std::shared_ptr<const T> resource) { _entries[std::move(name)] = std::move(resource); }
 

@@ -55,6 +55,7 @@ void SpriteFields(ComponentFields<T> fields) {
     fields.Field("atlas", [](T& sprite, const Json& value, FieldContext& context) {
               std::string name;
               if (!FieldValue<std::string>::Read(value, name, context)) return false;
+              AtlasCache::WantInRunningEngine(name);
               sprite.SetAtlas(name);
               return true;
           })
@@ -154,7 +155,12 @@ void RenderComponents::Register(ComponentRegistry& registry) {
                [](ParticleSystem& particles, const Json& value, FieldContext& context) {
                    return ReadColor(value, particles.endColor, context);
                })
-        .Field("atlas", &ParticleSystem::atlas)
+        .Field("atlas",
+               [](ParticleSystem& particles, const Json& value, FieldContext& context) {
+                   if (!FieldValue<std::string>::Read(value, particles.atlas, context)) return false;
+                   AtlasCache::WantInRunningEngine(particles.atlas);
+                   return true;
+               })
         .Field("frame", &ParticleSystem::frame)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("maxParticles", &ParticleSystem::maxParticles, 0, ParticleSystem::MostParticles);

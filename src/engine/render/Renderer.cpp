@@ -13,10 +13,12 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystems.h"
+#include "engine/render/TextureCopies.h"
 
 namespace engine {
 
@@ -34,6 +36,71 @@ SDL_Texture* MakeWhite(SDL_Renderer* sdl) {
     return white;
 }
 
+// One axis of a copy cut to the screen: at most three pieces, each on the screen, each source
+// pixel where the whole copy would have put it. SDL would otherwise scale a copy that crosses the
+// screen's edge into a temporary surface of its whole size first.
+struct Span {
+    int src = 0, srcLength = 0, dst = 0, dstLength = 0;
+};
+
+int CutAxis(int dst, int dstLength, int src, int srcLength, int screen, Span (&out)[3]) {
+    if (dstLength <= 0 || srcLength <= 0) return 0;
+    if (dst >= 0 && dst + dstLength <= screen) {
+        out[0] = {src, srcLength, dst, dstLength};
+        return 1;
+    }
+    const int seenFrom = std::max(dst, 0);
+    const int seenTo = std::min(dst + dstLength, screen);
+    if (seenFrom >= seenTo) return 0;
+    const double step = static_cast<double>(dstLength) / static_cast<double>(srcLength);
+    auto edge = [&](int pixel) { return dst + static_cast<int>(std::lround(pixel * step)); };
+    // The source pixels seen, [first, last).
+    int first = std::clamp(static_cast<int>(std::floor((seenFrom - dst) / step)), 0, srcLength - 1);
+    while (first + 1 < srcLength && edge(first + 1) <= seenFrom) ++first;
+    while (first > 0 && edge(first) > seenFrom) --first;
+    int last = std::clamp(static_cast<int>(std::ceil((seenTo - dst) / step)), first + 1, srcLength);
+    while (last - 1 > first && edge(last - 1) >= seenTo) --last;
+    while (last < srcLength && edge(last) < seenTo) ++last;
+    int count = 0;
+    if (edge(first) < seenFrom) {
+        const int end = std::min(edge(first + 1), seenTo);
+        if (end > seenFrom) out[count++] = {src + first, 1, seenFrom, end - seenFrom};
+        ++first;
+    }
+    Span tail;
+    if (first < last && edge(last) > seenTo) {
+        tail = {src + last - 1, 1, edge(last - 1), seenTo - edge(last - 1)};
+        --last;
+    }
+    if (first < last && edge(last) > edge(first))
+        out[count++] = {src + first, last - first, edge(first), edge(last) - edge(first)};
+    if (tail.dstLength > 0) out[count++] = tail;
+    return count;
+}
+
+// True when the machine's OpenGL draws on the CPU (no GPU): asked of a hidden window of its own,
+// since a renderer's context need not be current once it is made.
+bool OpenGlRasterisesOnCpu() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (probe == nullptr) return false;
+    bool cpu = false;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+        if (name != nullptr) {
+            const std::string text(reinterpret_cast<const char*>(name));
+            cpu = text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+                  text.find("SwiftShader") != std::string::npos ||
+                  text.find("Software Rasterizer") != std::string::npos;
+        }
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return cpu;
+}
+
 }  // namespace
 
 QuadPlacement QuadPlacement::Of(const Transform& transform) {
@@ -45,6 +112,7 @@ Renderer::Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, S
                    bool vsync)
     : _engine(engine), _sdl(renderer), _window(window), _surface(surface), _software(software), _vsync(vsync) {
     _white = MakeWhite(_sdl);
+    if (_software) _copies = std::make_unique<TextureCopies>(_sdl);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
     UpdateScreenSize();
 }
@@ -54,7 +122,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(Engine& engine, int width, in
         error = "the screen size must be from 1x1 to 16384x16384";
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureCopies::Format);
     if (surface == nullptr) {
         error = std::string("cannot make the frame surface: ") + SDL_GetError();
         return nullptr;
@@ -69,9 +137,15 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(Engine& engine, int width, in
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(Engine& engine, SDL_Window* window, std::string& error) {
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a GPU, OpenGL is a rasteriser on the CPU spread over threads: it costs far more CPU
+    // a frame than SDL's own software renderer drawing the same pixels.
+    SDL_Renderer* sdl = OpenGlRasterisesOnCpu()
+                            ? nullptr
+                            : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     bool software = false;
     if (sdl == nullptr) {
+        // The window's own surface, not one that SDL would put on OpenGL again behind our back.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         software = true;
     }
@@ -91,23 +165,46 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(Engine& engine, SDL_Window* 
 Renderer::~Renderer() {
     for (Camera* camera : _cameras) camera->_renderer = nullptr;
     for (Drawable* drawable : _drawables) drawable->_renderer = nullptr;
-    for (auto& [id, texture] : _atlasTextures) SDL_DestroyTexture(texture);
-    for (auto& [key, entry] : _text) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, texture] : _atlasTextures) DestroyTexture(texture);
+    for (auto& [key, entry] : _text) DestroyTexture(entry.texture);
+    _copies.reset();
     if (_white != nullptr) SDL_DestroyTexture(_white);
     SDL_DestroyRenderer(_sdl);
     if (_surface != nullptr) SDL_FreeSurface(_surface);
     if (_kept != nullptr) SDL_FreeSurface(_kept);
 }
 
-Renderer* Renderer::Of(const Component& component) { return FindSystem<Renderer>(component); }
+Renderer* Renderer::Of(const Component& component) {
+    return FindSystem<Renderer>(component);
+}
 
-void Renderer::UpdateScreenSize() {
+SDL_Texture* Renderer::MakeTexture(SDL_Surface& pixels) {
+    // The software path copies from textures of its own, in the format it blends fastest.
+    if (_copies != nullptr) return _copies->Make(pixels);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, &pixels);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void Renderer::DestroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr) return;
+    if (_copies != nullptr) {
+        _copies->Destroy(texture);
+    } else {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+bool Renderer::UpdateScreenSize() {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(_sdl, &width, &height) == 0 && width > 0 && height > 0) {
+    if (SDL_GetRendererOutputSize(_sdl, &width, &height) == 0 && width > 0 && height > 0 &&
+        (width != _width || height != _height)) {
         _width = width;
         _height = height;
+        return true;
     }
+    return false;
 }
 
 void Renderer::Add(Camera& camera) {
@@ -142,17 +239,21 @@ void Renderer::Remove(Drawable& drawable) {
 }
 
 void Renderer::RenderFrame() {
-    UpdateScreenSize();
+    // What the data read since the last frame names is read now, all together, before drawing.
+    if (_atlases == nullptr) _atlases = _engine.Systems().Find<AtlasCache>();
+    if (_atlases != nullptr) _atlases->LoadWanted();
+    _resized = UpdateScreenSize() || _resized;
     if (!_drawing) return;
     _quadsDrawn = 0;
-    std::vector<Camera*> cameras = _cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    if (_copies != nullptr) _copies->BeginFrame(_framesDrawn, std::exchange(_resized, false));
+    _cameraOrder.assign(_cameras.begin(), _cameras.end());
+    std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->Sequence() < b->Sequence();
     });
     SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
     SDL_RenderClear(_sdl);
-    for (Camera* camera : cameras) {
+    for (Camera* camera : _cameraOrder) {
         if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) continue;  // left while drawing
         if (!camera->IsActiveAndEnabled()) continue;
         DrawCamera(*camera);
@@ -164,7 +265,8 @@ void Renderer::RenderFrame() {
                 if (_kept != nullptr) SDL_FreeSurface(_kept);
                 _kept = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
             }
-            if (_kept != nullptr) SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, _kept->pixels, _kept->pitch);
+            if (_kept != nullptr)
+                SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, _kept->pixels, _kept->pitch);
         }
         SDL_RenderPresent(_sdl);
     }
@@ -185,15 +287,16 @@ void Renderer::DrawCamera(const Camera& camera) {
         if (camera.Culls(drawable->GetGameObject().Layer())) continue;
         _drawList.push_back(drawable);
     }
-    std::vector<std::pair<float, Drawable*>> order;
-    order.reserve(_drawList.size());
+    std::vector<std::pair<float, Drawable*>>& order = _order;
+    order.clear();
     for (Drawable* drawable : _drawList) {
         // No real depth counts as the farthest, so that the sort stays well defined.
         float z = drawable->GetTransform().Position().z;
         order.emplace_back(std::isnan(z) ? std::numeric_limits<float>::infinity() : z, drawable);
     }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        if (a.second->SortingOrder() != b.second->SortingOrder()) return a.second->SortingOrder() < b.second->SortingOrder();
+        if (a.second->SortingOrder() != b.second->SortingOrder())
+            return a.second->SortingOrder() < b.second->SortingOrder();
         if (a.first != b.first) return a.first > b.first;
         return a.second->DrawSequence() < b.second->DrawSequence();
     });
@@ -219,12 +322,8 @@ int Renderer::MaxTextureSide() const {
 SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
     auto found = _atlasTextures.find(atlas.Id());
     if (found != _atlasTextures.end()) return found->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_sdl, atlas.Picture());
-    if (texture == nullptr) {
-        Log::Error("atlas \"" + atlas.Name() + "\": cannot make its texture: " + SDL_GetError());
-    } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
+    SDL_Texture* texture = atlas.Picture() != nullptr ? MakeTexture(*atlas.Picture()) : nullptr;
+    if (texture == nullptr) Log::Error("atlas \"" + atlas.Name() + "\": cannot make its texture: " + SDL_GetError());
     _atlasTextures.emplace(atlas.Id(), texture);
     return texture;
 }
@@ -245,24 +344,41 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
     float sx = std::fabs(placement.scale.x) * k;
     float sy = std::fabs(placement.scale.y) * k;
     float angle = -placement.rotationZ;
-    SDL_FRect target{originX + local.left * sx, originY - local.top * sy, local.Width() * sx, local.Height() * sy};
+    // Each edge from its own coordinate, so that two pieces that meet (the slices of a sliced
+    // sprite) share the very same edge, neither a gap nor an overlap between them.
+    float left = originX + local.left * sx;
+    float right = originX + local.right * sx;
+    float top = originY - local.top * sy;
+    float bottom = originY - local.bottom * sy;
     if (angle == 0.0f) {
-        // Each edge on a whole pixel: SDL would cut position and size apart, and two pieces that meet
-        // (the slices of a sliced sprite) could then open a one-pixel seam between them.
-        float left = std::round(target.x);
-        float top = std::round(target.y);
-        target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+        left = std::round(left);
+        right = std::round(right);
+        top = std::round(top);
+        bottom = std::round(bottom);
     }
+    SDL_FRect target{left, top, right - left, bottom - top};
     if (!(target.w > 0.0f) || !(target.h > 0.0f)) return;
     // Skip what is surely off the screen (the radius covers any rotation about the origin).
     float reach = std::max({std::fabs(target.x - originX), std::fabs(target.x + target.w - originX),
-                            std::fabs(target.y - originY), std::fabs(target.y + target.h - originY)}) * 1.5f;
+                            std::fabs(target.y - originY), std::fabs(target.y + target.h - originY)}) *
+                  1.5f;
     if (originX + reach < 0.0f || originX - reach > static_cast<float>(_width) || originY + reach < 0.0f ||
         originY - reach > static_cast<float>(_height)) {
         return;
     }
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                 std::max(1, static_cast<int>(std::lround(source.w))), std::max(1, static_cast<int>(std::lround(source.h)))};
+                 std::max(1, static_cast<int>(std::lround(source.w))),
+                 std::max(1, static_cast<int>(std::lround(source.h)))};
+    if (_copies != nullptr && angle == 0.0f && !mirrorY &&
+        CopySoftware(texture, src,
+                     {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                      static_cast<int>(target.h)},
+                     mirrorX, color)) {
+        ++_quadsDrawn;
+        if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
+        return;
+    }
+    if (_copies != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // rows may have been copied plain
     SDL_SetTextureColorMod(texture, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Color::Byte(color.a));
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
@@ -276,27 +392,79 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
     if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
 }
 
+bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX,
+                            Color color) {
+    Span columns[3], rows[3];
+    // A flat rectangle (a plain fill, the middle of a nine-slice) is a fill of its colour.
+    std::optional<SDL_Color> flat =
+        texture == _white ? SDL_Color{255, 255, 255, 255} : _copies->FlatColor(texture, source);
+    if (flat) {
+        const Uint8 alpha = Color::Byte(color.a * static_cast<float>(flat->a) / 255.0f);
+        if (alpha == 0) return true;
+        SDL_SetRenderDrawColor(_sdl, Color::Byte(color.r * static_cast<float>(flat->r) / 255.0f),
+                               Color::Byte(color.g * static_cast<float>(flat->g) / 255.0f),
+                               Color::Byte(color.b * static_cast<float>(flat->b) / 255.0f), alpha);
+        const int nx = CutAxis(target.x, target.w, 0, target.w, _width, columns);
+        const int ny = CutAxis(target.y, target.h, 0, target.h, _height, rows);
+        if (nx > 0 && ny > 0) {
+            SDL_Rect seen{columns[0].dst, rows[0].dst, columns[nx - 1].dst + columns[nx - 1].dstLength - columns[0].dst,
+                          rows[ny - 1].dst + rows[ny - 1].dstLength - rows[0].dst};
+            SDL_RenderFillRect(_sdl, &seen);
+        }
+        return true;
+    }
+    const TextureCopies::Piece* piece = _copies->OneToOne(texture, source, target.w, target.h, mirrorX);
+    if (piece == nullptr && mirrorX) return false;  // mirrored at a passing size: SDL's own path
+    SDL_Texture* from = piece != nullptr ? piece->texture : texture;
+    SDL_SetTextureColorMod(from, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
+    SDL_SetTextureAlphaMod(from, Color::Byte(color.a));
+    if (piece == nullptr) {
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+        CopyCut(from, source, target);
+        return true;
+    }
+    // Opaque rows of an opaque tint need no blending: a plain copy of each row.
+    const bool solid = Color::Byte(color.a) == 255;
+    for (const TextureCopies::Band& band : piece->bands) {
+        SDL_SetTextureBlendMode(from, solid && band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        CopyCut(from, {piece->source.x, piece->source.y + band.y, piece->source.w, band.height},
+                {target.x, target.y + band.y, target.w, band.height});
+    }
+    return true;
+}
+
+void Renderer::CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
+    Span columns[3], rows[3];
+    const int nx = CutAxis(target.x, target.w, source.x, source.w, _width, columns);
+    const int ny = CutAxis(target.y, target.h, source.y, source.h, _height, rows);
+    for (int y = 0; y < ny; ++y) {
+        for (int x = 0; x < nx; ++x) {
+            SDL_Rect from{columns[x].src, rows[y].src, columns[x].srcLength, rows[y].srcLength};
+            SDL_Rect to{columns[x].dst, rows[y].dst, columns[x].dstLength, rows[y].dstLength};
+            SDL_RenderCopy(_sdl, texture, &from, &to);
+        }
+    }
+}
+
 SDL_Texture* Renderer::TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height) {
     width = 0;
     height = 0;
     if (text.empty()) return nullptr;
     if (_fonts == nullptr) _fonts = _engine.Systems().Find<FontCache>();
     if (_fonts == nullptr) return nullptr;
-    auto key = std::make_tuple(text, pixelSize, outline);
-    auto found = _text.find(key);
+    auto found = _text.find(TextKeyView{text, pixelSize, outline});
     if (found == _text.end()) {
         TextEntry entry;
         TTF_Font* font = _fonts->Font(pixelSize, outline);
-        SDL_Surface* surface = font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
-                                               : nullptr;
+        SDL_Surface* surface =
+            font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         if (surface != nullptr) {
-            entry.texture = SDL_CreateTextureFromSurface(_sdl, surface);
+            entry.texture = MakeTexture(*surface);
             entry.width = surface->w;
             entry.height = surface->h;
             SDL_FreeSurface(surface);
-            if (entry.texture != nullptr) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
-        found = _text.emplace(key, entry).first;
+        found = _text.emplace(TextKey{text, pixelSize, outline}, entry).first;
     }
     found->second.lastUsed = _framesDrawn;
     width = found->second.width;
@@ -307,7 +475,7 @@ SDL_Texture* Renderer::TextLine(const std::string& text, int pixelSize, int outl
 void Renderer::ForgetUnusedText() {
     for (auto it = _text.begin(); it != _text.end();) {
         if (_framesDrawn - it->second.lastUsed > TextKeepFrames) {
-            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = _text.erase(it);
         } else {
             ++it;

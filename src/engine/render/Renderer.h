@@ -16,7 +16,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/kernel/SystemSet.h"
@@ -25,6 +27,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Color.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -32,11 +35,13 @@ struct SDL_Window;
 
 namespace engine {
 
+class AtlasCache;
 class Camera;
 class Component;
 class Drawable;
 class Engine;
 class FontCache;
+class TextureCopies;
 class Transform;
 
 // Where a quad goes: its origin in the world, its world scale and its rotation about z (degrees).
@@ -123,16 +128,46 @@ public:
     void SetDrawingOwner(const Component* owner) { _owner = owner; }
 
 private:
-    Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software, bool vsync);
-    void UpdateScreenSize();
+    Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool software,
+             bool vsync);
+    // True when the size changed.
+    bool UpdateScreenSize();
     void DrawCamera(const Camera& camera);
     void ForgetUnusedText();
+    SDL_Texture* MakeTexture(SDL_Surface& pixels);
+    void DestroyTexture(SDL_Texture* texture);
+    // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
+    bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
+    // Copies a rectangle cut to the screen (SDL would scale a copy that crosses the edge into a
+    // temporary surface first).
+    void CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         std::int64_t lastUsed = 0;
+    };
+    // Text lines are found by a view of their text, so that a look-up copies nothing.
+    struct TextKeyView {
+        std::string_view text;
+        int pixelSize;
+        int outline;
+    };
+    struct TextKey {
+        std::string text;
+        int pixelSize;
+        int outline;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        static TextKeyView View(const TextKey& key) { return {key.text, key.pixelSize, key.outline}; }
+        static TextKeyView View(const TextKeyView& key) { return key; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            TextKeyView x = View(a), y = View(b);
+            return std::tie(x.text, x.pixelSize, x.outline) < std::tie(y.text, y.pixelSize, y.outline);
+        }
     };
 
     Engine& _engine;
@@ -142,10 +177,12 @@ private:
     SDL_Surface* _kept = nullptr;     // last window frame, when kept
     SDL_Texture* _white = nullptr;
     FontCache* _fonts = nullptr;
+    AtlasCache* _atlases = nullptr;
     bool _software = false;
     bool _vsync = false;
     bool _keepFrames = false;
     bool _drawing = true;
+    bool _resized = false;
     int _width = 0;
     int _height = 0;
     std::int64_t _framesDrawn = 0;
@@ -157,8 +194,12 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Drawable*> _drawables;
     std::vector<Drawable*> _drawList;
+    // Kept from frame to frame, so that a frame allocates nothing to sort.
+    std::vector<Camera*> _cameraOrder;
+    std::vector<std::pair<float, Drawable*>> _order;
+    std::unique_ptr<TextureCopies> _copies;  // the software path only
     std::map<std::uint64_t, SDL_Texture*> _atlasTextures;
-    std::map<std::tuple<std::string, int, int>, TextEntry> _text;
+    std::map<TextKey, TextEntry, TextKeyLess> _text;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/ui/FontTextMeasure.h"
 #include "engine/kernel/FieldContext.h"
+#include "engine/kernel/FieldValue.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UiAnchor.h"
 #include "engine/ui/TweenPosition.h"
@@ -163,7 +164,12 @@ void UiComponents::Register(ComponentRegistry& registry) {
 
     Widget<UiWidget>(registry, "UiWidget");
     Widget<UiSprite>(registry, "UiSprite")
-        .Field("atlas", &UiSprite::atlas)
+        .Field("atlas",
+               [](UiSprite& sprite, const Json& value, FieldContext& context) {
+                   if (!FieldValue<std::string>::Read(value, sprite.atlas, context)) return false;
+                   AtlasCache::WantInRunningEngine(sprite.atlas);
+                   return true;
+               })
         .Field("spriteName", &UiSprite::spriteName)
         .Field("fillAmount", &UiSprite::fillAmount)
         .Field("flipX", &UiSprite::flipX)

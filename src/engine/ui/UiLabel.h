@@ -5,6 +5,7 @@
 // an outline of `outlineColor`. Its size follows what it prints.
 
 #include <string>
+#include <vector>
 
 #include "engine/kernel/Vector2.h"
 #include "engine/ui/UiColor.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class FontCache;
 class TextMeasure;
 
 enum class UiTextAlignment { Left = 0, Center = 1, Right = 2 };
@@ -37,6 +39,26 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The text parsed into coloured pieces and measured, kept until the text, its size or its
+    // colour changes.
+    struct Piece {
+        std::string text;
+        UiColor color;
+        float width = 0.0f;  // interface pixels
+    };
+    struct Layout {
+        std::string text;
+        int fontSize = 0;
+        UiColor color;
+        float lineHeight = 0.0f;
+        std::vector<std::vector<Piece>> lines;
+    };
+    const Layout& LaidOut(FontCache& fonts, UiColor shown);
+
+    Layout _layout;
+    bool _laidOut = false;
 };
 
 }  // namespace engine

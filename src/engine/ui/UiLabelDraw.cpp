@@ -15,13 +15,27 @@ namespace {
 constexpr int SmallestRaster = 4;
 constexpr int LargestRaster = 512;
 
-struct Piece {
-    std::string text;
-    UiColor color;
-    float width = 0.0f;  // interface pixels
-};
-
 }  // namespace
+
+const UiLabel::Layout& UiLabel::LaidOut(FontCache& fonts, UiColor shown) {
+    if (_laidOut && _layout.text == text && _layout.fontSize == fontSize && _layout.color == shown) return _layout;
+    _laidOut = true;
+    _layout.text = text;
+    _layout.fontSize = fontSize;
+    _layout.color = shown;
+    _layout.lines.assign(1, {});
+    for (const TextRun& run : TextMarkup::Parse(text, shown)) {
+        if (!run.text.empty()) {
+            int w = 0;
+            int h = 0;
+            fonts.Measure(run.text, fontSize, w, h);
+            _layout.lines.back().push_back({run.text, run.color, static_cast<float>(w)});
+        }
+        if (run.lineBreak) _layout.lines.emplace_back();
+    }
+    _layout.lineHeight = static_cast<float>(fonts.LineSkip(fontSize));
+    return _layout;
+}
 
 void UiLabel::DrawWidget(Renderer& renderer) {
     FontCache* fonts = renderer.Fonts();
@@ -38,17 +52,9 @@ void UiLabel::DrawWidget(Renderer& renderer) {
 
     // Lines of coloured pieces, measured at the nominal size.
     UiColor shown = FinalColor();
-    std::vector<std::vector<Piece>> lines(1);
-    for (const TextRun& run : TextMarkup::Parse(text, shown)) {
-        if (!run.text.empty()) {
-            int w = 0;
-            int h = 0;
-            fonts->Measure(run.text, fontSize, w, h);
-            lines.back().push_back({run.text, run.color, static_cast<float>(w)});
-        }
-        if (run.lineBreak) lines.emplace_back();
-    }
-    float lineHeight = static_cast<float>(fonts->LineSkip(fontSize)) + lineSpacing;
+    const Layout& layout = LaidOut(*fonts, shown);
+    const std::vector<std::vector<Piece>>& lines = layout.lines;
+    float lineHeight = layout.lineHeight + lineSpacing;
     UiRect rect = LocalRect();
     float side = alignment == UiTextAlignment::Left ? 0.0f : (alignment == UiTextAlignment::Center ? 0.5f : 1.0f);
     for (int pass = ring > 0 ? 0 : 1; pass < 2; ++pass) {
@@ -64,8 +70,9 @@ void UiLabel::DrawWidget(Renderer& renderer) {
                 int th = 0;
                 SDL_Texture* texture = renderer.TextLine(piece.text, raster, thickness, tw, th);
                 if (texture != nullptr) {
-                    Color tint = pass == 0 ? Color{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * shown.a}
-                                           : piece.color;
+                    Color tint = pass == 0
+                                     ? Color{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * shown.a}
+                                     : piece.color;
                     UnitRect local{x - offset, top + offset - static_cast<float>(th) * unitsPerRaster,
                                    x - offset + static_cast<float>(tw) * unitsPerRaster, top + offset};
                     renderer.DrawQuad(texture, {0.0f, 0.0f, static_cast<float>(tw), static_cast<float>(th)}, local,

@@ -16,31 +16,31 @@ void UiRoot::Awake() {
     GetTransform().SetLocalScale({unit, unit, 1.0f});
 }
 
-std::vector<UiWidget*> UiRoot::DrawOrder() const {
-    struct Entry {
-        std::tuple<int, int, int> key;
-        UiWidget* widget;
-    };
-    std::vector<Entry> entries;
+const std::vector<UiWidget*>& UiRoot::CurrentDrawOrder() const {
+    _walking.clear();
     int order = 0;
     GetGameObject().VisitTree(
         [&](GameObject& object) {
-            for (UiWidget* widget : object.GetComponents<UiWidget>()) {
-                if (!widget->Enabled()) continue;
+            for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+                auto* widget = dynamic_cast<UiWidget*>(object.ComponentAt(i));
+                if (widget == nullptr || !widget->Enabled()) continue;
                 UiPanel* panel = widget->Panel();
-                entries.push_back({{panel != nullptr ? panel->Depth() : 0, widget->Depth(), order++}, widget});
+                _walking.push_back({{panel != nullptr ? panel->Depth() : 0, widget->Depth(), order++}, widget});
             }
         },
         false);
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    std::vector<UiWidget*> widgets;
-    widgets.reserve(entries.size());
-    for (const Entry& entry : entries) widgets.push_back(entry.widget);
-    return widgets;
+    auto same = [](const Entry& a, const Entry& b) { return a.widget == b.widget && a.key == b.key; };
+    if (std::equal(_walking.begin(), _walking.end(), _walked.begin(), _walked.end(), same)) return _sorted;
+    _walked.swap(_walking);
+    _walking = _walked;
+    std::sort(_walking.begin(), _walking.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    _sorted.clear();
+    for (const Entry& entry : _walking) _sorted.push_back(entry.widget);
+    return _sorted;
 }
 
 void UiRoot::Draw(Renderer& renderer) {
-    for (UiWidget* widget : DrawOrder()) {
+    for (UiWidget* widget : CurrentDrawOrder()) {
         if (widget->FinalAlpha() <= 0.0f) continue;
         renderer.SetDrawingOwner(widget);
         widget->DrawWidget(renderer);

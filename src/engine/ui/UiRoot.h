@@ -5,6 +5,7 @@
 // in the interface's own order: panel depth, then widget depth, then scene order (later on top).
 // Its object's layer is the one the interface camera (`uiCamera`) shows.
 
+#include <tuple>
 #include <vector>
 
 #include "engine/kernel/Handle.h"
@@ -27,11 +28,24 @@ public:
     static float ToPixels(float worldUnits) { return worldUnits * PixelsPerUnit; }
 
     // The widgets this root draws, in drawing order (the last on top).
-    std::vector<UiWidget*> DrawOrder() const;
+    std::vector<UiWidget*> DrawOrder() const { return CurrentDrawOrder(); }
     void Draw(Renderer& renderer) override;
 
 protected:
     void Awake() override;
+
+private:
+    // The order is sorted again only when a walk over the tree finds another widget, another
+    // depth or another panel depth than the walk before.
+    const std::vector<UiWidget*>& CurrentDrawOrder() const;
+
+    struct Entry {
+        std::tuple<int, int, int> key;  // panel depth, widget depth, place in the tree
+        UiWidget* widget;
+    };
+    mutable std::vector<Entry> _walked;
+    mutable std::vector<Entry> _walking;
+    mutable std::vector<UiWidget*> _sorted;
 };
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void DrawWithin(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
 // growing in) shows no seams where the renderer rounds each piece on its own. Turned frames are left.
 void SnapToScreenPixels(Renderer& renderer, const QuadPlacement& placement, float (&xs)[4], float (&ys)[4]) {
     const Camera* camera = renderer.CurrentCamera();
-    if (camera == nullptr || placement.rotationZ != 0.0f || placement.scale.x == 0.0f || placement.scale.y == 0.0f) return;
+    if (camera == nullptr || placement.rotationZ != 0.0f || placement.scale.x == 0.0f || placement.scale.y == 0.0f)
+        return;
     float k = camera->PixelsPerWorldUnit();
     Vector3 origin = camera->WorldToScreenPoint(placement.position);
     float sx = placement.scale.x * k;
@@ -59,20 +60,17 @@ void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
     float xs[4] = {rect.min.x, rect.min.x + l * squeezeX, rect.max.x - r * squeezeX, rect.max.x};
     float ys[4] = {rect.min.y, rect.min.y + b * squeezeY, rect.max.y - t * squeezeY, rect.max.y};
     SnapToScreenPixels(renderer, placement, xs, ys);
-    const Camera* camera = renderer.CurrentCamera();
-    float k = camera != nullptr ? camera->PixelsPerWorldUnit() : 1.0f;
-    float overlapX = placement.scale.x != 0.0f ? 0.5f / std::fabs(placement.scale.x * k) : 0.0f;
-    float overlapY = placement.scale.y != 0.0f ? 0.5f / std::fabs(placement.scale.y * k) : 0.0f;
     float us[4] = {0.0f, l, fw - r, fw};
     float vs[4] = {fh, fh - b, t, 0.0f};  // texture rows run down
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
             if (us[column + 1] <= us[column] || vs[row] <= vs[row + 1]) continue;
-            TextureRect source{frame.x + us[column], frame.y + vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
-            // Inner edges overlap their neighbour by half a screen pixel, so rounding never opens a gap.
-            UnitRect piece{xs[column] - (column > 0 ? overlapX : 0.0f), ys[row] - (row > 0 ? overlapY : 0.0f),
-                           xs[column + 1] + (column < 2 ? overlapX : 0.0f), ys[row + 1] + (row < 2 ? overlapY : 0.0f)};
+            TextureRect source{frame.x + us[column], frame.y + vs[row + 1], us[column + 1] - us[column],
+                               vs[row] - vs[row + 1]};
+            // Neighbours share their edges exactly: an overlap would be blended twice, a dark line
+            // across a translucent bar.
+            UnitRect piece{xs[column], ys[row], xs[column + 1], ys[row + 1]};
             renderer.DrawQuad(texture, source, piece, placement, flipX, flipY, tint);
         }
     }
@@ -86,7 +84,8 @@ const AtlasFrame* UiSprite::Frame(std::shared_ptr<const Atlas>& atlasOut) const 
     const AtlasFrame* frame = atlasOut != nullptr ? atlasOut->FindFrame(spriteName) : nullptr;
     if (frame == nullptr && _reported != atlas + "/" + spriteName) {
         _reported = atlas + "/" + spriteName;
-        Log::Error("UiSprite \"" + GetGameObject().Name() + "\": no sprite \"" + spriteName + "\" in atlas \"" + atlas + "\"");
+        Log::Error("UiSprite \"" + GetGameObject().Name() + "\": no sprite \"" + spriteName + "\" in atlas \"" + atlas +
+                   "\"");
     }
     return frame;
 }
@@ -111,7 +110,9 @@ void UiSprite::DrawWidget(Renderer& renderer) {
         case UiSpriteType::Filled:
             DrawWithin(renderer, texture, *frame, rect, {{0, 0}, {fillAmount, 1}}, placement, flipX, flipY, tint);
             break;
-        case UiSpriteType::Sliced: DrawSliced(renderer, texture, *frame, rect, placement, flipX, flipY, tint); break;
+        case UiSpriteType::Sliced:
+            DrawSliced(renderer, texture, *frame, rect, placement, flipX, flipY, tint);
+            break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/EngineTestSupport.h"
@@ -200,6 +201,24 @@ TEST_F(AtlasFilesTest, DeeplyNestedDescriptionsAreBrokenData) {
     ASSERT_EQ(errors.Errors().size(), 2u);
     EXPECT_TRUE(errors.Contains("deep.json: arrays and objects nested deeper than")) << errors.Errors()[0];
     EXPECT_TRUE(errors.Contains("deep.clips.json: arrays and objects nested deeper than")) << errors.Errors()[1];
+}
+
+// An atlas named only by an object that is not shown yet is read with the scene, before its first
+// frame is drawn: nothing is decoded later, in the middle of play (here its picture is gone by then).
+TEST_F(AtlasFilesTest, AnAtlasTheDataNamesIsReadBeforeTheFirstFrameIsDrawn) {
+    assets.Scene("Stage", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
+        {"name": "Later", "active": false, "position": [0, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "hero", "frame": "red"}}]}]})");
+    ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    Draw();
+    std::filesystem::remove(assets.Root() / "atlases" / "hero.png");
+    engine::GameObject* later = host.ActiveScene().Root(1);
+    ASSERT_EQ(later->Name(), "Later");
+    later->SetActive(true);
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
 }
 
 }  // namespace

@@ -126,6 +126,56 @@ TEST_F(UiRenderTest, ASlicedFrameShowsNoSeamsWhileItIsScaled) {
     EXPECT_EQ(seams, 0);
 }
 
+// A half-transparent card is one even shade: its slices meet edge to edge, none drawn over its
+// neighbour (which would show as a darker line where they overlap).
+TEST_F(UiRenderTest, ATranslucentSlicedFrameIsOneShadeAcrossItsSeams) {
+    auto [picture, json] = rendertest::MakeAtlasPicture({{"panel", rendertest::Green, 12, 12}}, 100.0f);
+    json.replace(json.find("\"h\": 12}"), 8, "\"h\": 12, \"border\": [4, 4, 4, 4]}");
+    engine::DataError error;
+    auto atlas = engine::Atlas::FromJson("frames", "frames.json", json, std::move(picture), error);
+    ASSERT_NE(atlas, nullptr) << error.Text();
+    host.Systems().Find<engine::AtlasCache>()->Put(atlas);
+    GameObject* panel = Panel("Bar", 1);
+    engine::UiSprite* bar = Block(panel, {0, 0}, {201, 41}, engine::UiColor{1, 1, 1, 0.5f});
+    bar->atlas = "frames";
+    bar->spriteName = "panel";
+    bar->type = engine::UiSpriteType::Sliced;
+    const engine::Color half{0.0f, 0.5f, 0.0f, 1.0f};
+    int off = 0;
+    for (float scale : {0.93f, 0.961f, 0.977f, 1.0f, 1.013f}) {
+        panel->GetTransform().SetLocalScale({scale, scale, 1});
+        for (int frame = 0; frame < 3; ++frame) {  // the first drawing, and the ones from kept copies
+            Draw();
+            const int halfW = static_cast<int>(100 * scale) - 2;
+            const int halfH = static_cast<int>(20 * scale) - 2;
+            for (int y = -halfH; y <= halfH; ++y) {
+                for (int x = -halfW; x <= halfW; ++x) off += Near(At(x, y), half) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(off, 0);
+}
+
+// The order the interface draws in is kept between frames, and follows every change of a depth.
+TEST_F(UiRenderTest, TheDrawingOrderFollowsEachChangeOfDepthOrWidget) {
+    GameObject* panel = Panel("Hud", 1);
+    engine::UiSprite* red = Block(panel, {0, 0}, {40, 40}, engine::UiColor{1, 0, 0, 1});
+    engine::UiSprite* blue = Block(panel, {0, 0}, {40, 40}, engine::UiColor{0, 0, 1, 1});
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), rendertest::BluePixel)) << "the later one on top";
+    red->depth = 1;
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), rendertest::RedPixel));
+    blue->GetGameObject().SetActive(false);
+    red->GetGameObject().SetActive(false);
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), rendertest::BlackPixel));
+    Block(panel, {0, 0}, {40, 40}, engine::UiColor{0, 1, 0, 1});
+    Draw();
+    EXPECT_TRUE(Near(At(0, 0), rendertest::GreenPixel));
+    EXPECT_EQ(root->DrawOrder().size(), 1u);
+}
+
 TEST_F(UiRenderTest, AKoreanLabelDrawsItsLinesInItsMarkupColours) {
     GameObject* panel = Panel("Dialog", 5);
     GameObject* object = GameObject::Create("Message", panel);

@@ -1,0 +1,238 @@
+#include "engine/render/TextureCopies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// Pieces no larger than this are scaled; a larger target is a stretch (a bar's middle) that
+// would cost more memory than it saves time.
+constexpr int LargestCopySide = 4096;
+constexpr std::size_t MostBands = 8;
+
+// Reads the pixels of a texture made here; the software renderer hands out its own memory.
+class Locked {
+public:
+    explicit Locked(SDL_Texture* texture) : _texture(texture) {
+        if (SDL_LockTexture(texture, nullptr, &_pixels, &_pitch) != 0) _pixels = nullptr;
+    }
+    ~Locked() {
+        if (_pixels != nullptr) SDL_UnlockTexture(_texture);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+    bool Ok() const { return _pixels != nullptr; }
+    const Uint32* Row(int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * _pitch);
+    }
+    Uint32* Row(int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(_pixels) + static_cast<std::ptrdiff_t>(y) * _pitch);
+    }
+    int Pitch() const { return _pitch; }
+
+private:
+    SDL_Texture* _texture;
+    void* _pixels = nullptr;
+    int _pitch = 0;
+};
+
+bool SizeOf(SDL_Texture* texture, int& width, int& height) {
+    return SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && width > 0 && height > 0;
+}
+
+SDL_Texture* MakeStreaming(SDL_Renderer* sdl, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(sdl, TextureCopies::Format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+TextureCopies::~TextureCopies() {
+    for (auto& [texture, entry] : _entries) {
+        for (auto& [key, piece] : entry.pieces) Release(piece);
+        SDL_DestroyTexture(texture);
+    }
+}
+
+SDL_Texture* TextureCopies::Make(const SDL_Surface& pixels) {
+    SDL_Texture* texture = MakeStreaming(_sdl, pixels.w, pixels.h);
+    if (texture == nullptr) return nullptr;
+    bool converted = false;
+    {
+        Locked to(texture);
+        // Straight into the texture's own memory, converted on the way: no copy in between.
+        converted = to.Ok() && SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
+                                                 Format, to.Row(0), to.Pitch()) == 0;
+    }
+    if (!converted) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    _entries.emplace(texture, Entry{});
+    return texture;
+}
+
+void TextureCopies::Destroy(SDL_Texture* texture) {
+    auto found = _entries.find(texture);
+    if (found != _entries.end()) {
+        for (auto& [key, piece] : found->second.pieces) Release(piece);
+        _entries.erase(found);
+    }
+    SDL_DestroyTexture(texture);
+}
+
+void TextureCopies::Release(const Piece& piece) {
+    if (piece.owned && piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+}
+
+void TextureCopies::BeginFrame(std::int64_t frame, bool resized) {
+    _frame = frame;
+    // Let go of what is no longer drawn, a few times a second.
+    if (!resized && frame % 30 != 0) return;
+    for (auto& [texture, entry] : _entries) {
+        std::erase_if(entry.pieces, [&](auto& item) {
+            if (!resized && _frame - item.second.lastUsed <= KeepFrames) return false;
+            Release(item.second);
+            return true;
+        });
+        std::erase_if(entry.candidates, [&](const auto& item) { return resized || _frame - item.second > 2; });
+    }
+}
+
+std::size_t TextureCopies::CopiedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, entry] : _entries) {
+        for (const auto& [key, piece] : entry.pieces) {
+            if (piece.owned)
+                bytes += static_cast<std::size_t>(piece.source.w) * static_cast<std::size_t>(piece.source.h) * 4;
+        }
+    }
+    return bytes;
+}
+
+const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                                    bool mirrorX) {
+    auto found = _entries.find(texture);
+    int textureW = 0, textureH = 0;
+    if (found == _entries.end() || source.w <= 0 || source.h <= 0 || width <= 0 || height <= 0 ||
+        !SizeOf(texture, textureW, textureH) || source.x < 0 || source.y < 0 || source.x + source.w > textureW ||
+        source.y + source.h > textureH) {
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    const Key key{source.x, source.y, source.w, source.h, width, height, mirrorX};
+    auto known = entry.pieces.find(key);
+    if (known != entry.pieces.end()) {
+        known->second.lastUsed = _frame;
+        return &known->second;
+    }
+    // A pixel more or less is the rounding of the target's edges, not a scale.
+    const bool same = !mirrorX && std::abs(source.w - width) <= 1 && std::abs(source.h - height) <= 1 &&
+                      source.x + width <= textureW && source.y + height <= textureH;
+    if (!same) {
+        if (width > LargestCopySide || height > LargestCopySide) return nullptr;
+        // Asked for again in the next drawn frame: the size is kept for a while, so it gets a copy.
+        auto candidate = entry.candidates.find(key);
+        if (candidate == entry.candidates.end() || candidate->second == _frame || _frame - candidate->second > 2) {
+            entry.candidates[key] = _frame;
+            return nullptr;
+        }
+        entry.candidates.erase(candidate);
+    }
+    Piece piece = MakePiece(texture, source, width, height, mirrorX);
+    if (piece.texture == nullptr) return nullptr;
+    return &entry.pieces.emplace(key, std::move(piece)).first->second;
+}
+
+TextureCopies::Piece TextureCopies::MakePiece(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                              bool mirrorX) {
+    Piece piece;
+    piece.lastUsed = _frame;
+    const bool same = !mirrorX && std::abs(source.w - width) <= 1 && std::abs(source.h - height) <= 1;
+    if (same) {
+        piece.texture = texture;
+        piece.source = {source.x, source.y, width, height};
+    } else {
+        piece.texture = MakeStreaming(_sdl, width, height);
+        if (piece.texture == nullptr) return piece;
+        piece.owned = true;
+        piece.source = {0, 0, width, height};
+        Locked from(texture);
+        Locked to(piece.texture);
+        if (!from.Ok() || !to.Ok()) {
+            Release(piece);
+            return {};
+        }
+        // The nearest pixel, as SDL's scaled copy takes it, once and for all.
+        std::vector<int> columns(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x) {
+            const int at = mirrorX ? width - 1 - x : x;
+            columns[static_cast<std::size_t>(x)] =
+                source.x + std::min(source.w - 1, static_cast<int>((static_cast<double>(at) + 0.5) * source.w / width));
+        }
+        for (int y = 0; y < height; ++y) {
+            const int sy =
+                source.y + std::min(source.h - 1, static_cast<int>((static_cast<double>(y) + 0.5) * source.h / height));
+            const Uint32* row = from.Row(sy);
+            Uint32* out = to.Row(y);
+            for (int x = 0; x < width; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];
+        }
+    }
+    // Runs of rows that are all opaque, or not: the opaque ones are copied without blending.
+    Locked pixels(piece.texture);
+    if (pixels.Ok()) {
+        for (int y = 0; y < piece.source.h; ++y) {
+            const Uint32* row = pixels.Row(piece.source.y + y) + piece.source.x;
+            bool opaque = true;
+            for (int x = 0; x < piece.source.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+            if (!piece.bands.empty() && piece.bands.back().opaque == opaque) {
+                ++piece.bands.back().height;
+            } else {
+                piece.bands.push_back({y, 1, opaque});
+            }
+        }
+    }
+    if (piece.bands.size() > MostBands) piece.bands.assign(1, {0, piece.source.h, false});
+    return piece;
+}
+
+std::optional<SDL_Color> TextureCopies::FlatColor(SDL_Texture* texture, const SDL_Rect& source) {
+    auto found = _entries.find(texture);
+    if (found == _entries.end()) return std::nullopt;
+    auto key = std::make_tuple(source.x, source.y, source.w, source.h);
+    auto known = found->second.flat.find(key);
+    if (known != found->second.flat.end()) return known->second;
+    std::optional<SDL_Color> colour;
+    int textureW = 0, textureH = 0;
+    if (SizeOf(texture, textureW, textureH) && source.x >= 0 && source.y >= 0 && source.w > 0 && source.h > 0 &&
+        source.x + source.w <= textureW && source.y + source.h <= textureH) {
+        Locked pixels(texture);
+        if (pixels.Ok()) {
+            const Uint32 first = pixels.Row(source.y)[source.x];
+            bool same = true;
+            for (int y = source.y; y < source.y + source.h && same; ++y) {
+                const Uint32* row = pixels.Row(y);
+                for (int x = source.x; x < source.x + source.w; ++x) {
+                    if (row[x] != first) {
+                        same = false;
+                        break;
+                    }
+                }
+            }
+            if (same) {
+                colour = SDL_Color{static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
+                                   static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+            }
+        }
+    }
+    found->second.flat.emplace(key, colour);
+    return colour;
+}
+
+}  // namespace engine

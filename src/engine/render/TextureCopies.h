@@ -1,0 +1,85 @@
+#pragma once
+
+// What the renderer keeps beside each texture it made, so that the software path copies pixels
+// 1:1 instead of rescaling them on every copy: each rectangle of a texture scaled once to each size
+// it keeps being drawn at (the screen's density: a sprite at its camera's pixels a unit, a widget
+// at the interface's), mirrored for sprites that face the other way; which of its rows are opaque
+// (copied without blending); and which rectangles are one flat colour (the middle of a nine-slice),
+// drawn as fills.
+//
+// A scaled copy is made once the same rectangle has been asked for at the same size in two drawn
+// frames running, so that a pop-up growing in (a new size every frame) makes none; copies unused
+// for a while are let go, and a change of screen size drops them all.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class TextureCopies {
+public:
+    // Copies unused this many drawn frames are let go.
+    static constexpr std::int64_t KeepFrames = 300;
+    // The pixel format every texture made here has.
+    static constexpr Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
+
+    explicit TextureCopies(SDL_Renderer* sdl) : _sdl(sdl) {}
+    ~TextureCopies();
+    TextureCopies(const TextureCopies&) = delete;
+    TextureCopies& operator=(const TextureCopies&) = delete;
+
+    // Makes a texture of `pixels` (any format; converted to the one the renderer copies fastest).
+    // Null when SDL cannot.
+    SDL_Texture* Make(const SDL_Surface& pixels);
+    // Destroys a texture made here with all its copies.
+    void Destroy(SDL_Texture* texture);
+
+    // Rows of a piece that are all opaque, or not.
+    struct Band {
+        int y = 0, height = 0;
+        bool opaque = false;
+    };
+    // A rectangle of pixels that lands 1:1 on its target.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        bool owned = false;  // a copy made here, not the texture itself
+        std::vector<Band> bands;
+        std::int64_t lastUsed = 0;
+    };
+    // The piece to copy 1:1 for `source` (pixels of `texture`) drawn on a target of `width` x
+    // `height` pixels, mirrored across x when asked. Null when there is none (yet); then the
+    // caller scales from the texture itself.
+    const Piece* OneToOne(SDL_Texture* texture, const SDL_Rect& source, int width, int height, bool mirrorX);
+
+    // The colour of every pixel of the rectangle, when they are all one.
+    std::optional<SDL_Color> FlatColor(SDL_Texture* texture, const SDL_Rect& source);
+
+    // The frame the draws from now on belong to; the screen changed size when `resized`.
+    void BeginFrame(std::int64_t frame, bool resized);
+    // Pixels held by the copies, in bytes.
+    std::size_t CopiedBytes() const;
+
+private:
+    using Key = std::tuple<int, int, int, int, int, int, bool>;  // source x, y, w, h; size; mirrored
+    struct Entry {
+        std::map<Key, Piece> pieces;
+        std::map<Key, std::int64_t> candidates;  // the frame each was last asked for
+        std::map<std::tuple<int, int, int, int>, std::optional<SDL_Color>> flat;
+    };
+
+    Piece MakePiece(SDL_Texture* texture, const SDL_Rect& source, int width, int height, bool mirrorX);
+    static void Release(const Piece& piece);
+
+    SDL_Renderer* _sdl;
+    std::int64_t _frame = 0;
+    std::unordered_map<SDL_Texture*, Entry> _entries;
+};
+
+}  // namespace engine
