@@ -303,7 +303,7 @@ void ShamanCommonCharacter::GetInfoEntranceMode(PatternObject* po, int state) {
         default:
             break;
     }
-    ShamanCharacterGetObjectEvent.Raise(po, static_cast<float>(state));
+    ReportContact(po, state);
 }
 
 void ShamanCommonCharacter::SetFacing(CharacterDirectionType direction) {

@@ -24,6 +24,7 @@
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/EnemyBulletTarget.h"
+#include "stage/ShamanContactReport.h"
 
 namespace engine {
 class BoxCollider;
@@ -94,8 +95,10 @@ public:
     // The four reports to the game manager; each holds one handler.
     engine::Event<ShamanCommonCharacter*, int> ShamanCharacterStateEvent;
     engine::Event<ShamanCommonCharacter*, float> ShamanCharacterSpeedEvent;
-    engine::Event<PatternObject*, float> ShamanCharacterGetObjectEvent;
-    engine::Event<KZDropObject*, float> ShamanCharacterGetDropObjectEvent;
+    // A contact with a stage object or an enemy, and a dropped pick-up's, with what the touched
+    // object states (ShamanContactReport).
+    engine::Event<const ShamanContactReport&> ShamanCharacterGetObjectEvent;
+    engine::Event<const ShamanContactReport&> ShamanCharacterGetDropObjectEvent;
 
     // Template data.
     CharacterType _characterType = CharacterType::NoneMode;
@@ -235,6 +238,14 @@ protected:
     void OnTriggerEnter(engine::BoxCollider& other) override;
     void OnTriggerStay(engine::BoxCollider& other) override;
     void OnTriggerExit(engine::BoxCollider& other) override;
+
+    // Reports the contact with the object (a dropped pick-up) under the code, only while a handler
+    // is set.
+    void ReportContact(PatternObject* po, int code);
+    void ReportDropContact(KZDropObject* dropObject, int code);
+    ShamanContactReport ContactReport(PatternObject* po, int code) const;
+    // A touch's damage with the defence buff applied, as the character shows and reports it.
+    float DefendedDamage(float damage) const;
 
 private:
     // Which per-state work runs in a state (horizontal step, platform ride, contacts, move input).
