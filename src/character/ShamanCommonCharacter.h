@@ -76,6 +76,8 @@ public:
         GameSuccess = 31,
     };
     enum class CharacterDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
+    // How the character appears after a change of section (the entrance record's motion type).
+    enum class StageMapEntryMotionType { Place = 0, WalkRight = 1, WalkLeft = 2, FadeIn = 3 };
     enum class CharacterType {
         NoneMode = 0,
         ShamanCharacter1 = 1,
@@ -340,6 +342,8 @@ private:
     engine::Routine ComeOutWalk(CharacterState own, CharacterDirectionType direction);
     engine::Routine UndergroundDropEntree();
     engine::Routine UndergroundJumpExit();
+    // Holds the state and reports `code` once, `seconds` of game time after the entry.
+    engine::Routine WaitThenReport(CharacterState own, double seconds, int code);
     engine::Routine Dead1();
     engine::Routine Dead2();
     engine::Routine Dead3();

@@ -71,14 +71,15 @@ std::string InformationText(int number, std::string_view language) {
 }
 
 std::string KeyMissingText(int keyIndexNumber, std::string_view language) {
+    using Gate = ShamanContactTargets::Gate;
     switch (keyIndexNumber) {
-        case 1001:
+        case Gate::YellowKey:
             return Constant::ToastMessageNeedYellowKeyString(language);
-        case 1002:
+        case Gate::BlueKey:
             return Constant::ToastMessageNeedBlueKeyString(language);
-        case 1003:
+        case Gate::RedKey:
             return Constant::ToastMessageNeedRedKeyString(language);
-        case 1004:
+        case Gate::GreenKey:
             return Constant::ToastMessageNeedGreenKeyString(language);
         default:
             return {};

@@ -52,6 +52,11 @@ public:
         static constexpr int NothingToDo = 0;
         static constexpr int Opening = 1;       // the key is held: remove it from the play
         static constexpr int KeyIsMissing = 2;  // alarm and the toast of the key's colour
+        // The keys' numbers, by colour.
+        static constexpr int YellowKey = 1001;
+        static constexpr int BlueKey = 1002;
+        static constexpr int RedKey = 1003;
+        static constexpr int GreenKey = 1004;
         virtual ~Gate() = default;
         // Opens the gate when the play holds its key.
         virtual int CheckKeyIndexNumber() = 0;
