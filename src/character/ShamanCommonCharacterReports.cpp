@@ -108,17 +108,13 @@ ShamanContactReport ShamanCommonCharacter::ContactReport(PatternObject* po, int 
                 report.deadType = TrapDeadType(trap->DamagingTrapKind());
             }
             break;
-        case Codes::Food:
-        case Codes::Coin:
-        case Codes::BulletWeapon:
-        case Codes::Collections:
-        case Codes::SpecialCollections:
-        case Codes::KeyCollections:
-            ReadGift(dynamic_cast<const Targets::PickUp*>(po), report);
-            break;
         default:
-            // Entrances: the rules find the entrance on the object.
-            report.known = true;
+            if (Codes::IsPickUp(code)) {
+                ReadGift(dynamic_cast<const Targets::PickUp*>(po), report);
+            } else {
+                // Entrances: the rules find the entrance on the object.
+                report.known = true;
+            }
             break;
     }
     return report;

@@ -351,6 +351,14 @@ void GameManager::ShamanCharacterGetObjectEvent(const ShamanContactReport& repor
     Trace("object", report.code);
     // An object of another class than the code names gets nothing.
     if (!report.known) return;
+    if (Codes::Hurts(report.code)) {
+        DamageCharacter(report.damage, report.deadType);
+        return;
+    }
+    if (Codes::IsPickUp(report.code)) {
+        GetPlacedPickUp(report);
+        return;
+    }
     switch (report.code) {
         case Codes::SinkingPlatform:
             SinkInto(report);
@@ -361,24 +369,6 @@ void GameManager::ShamanCharacterGetObjectEvent(const ShamanContactReport& repor
         case Codes::Information:
             if (UserDataManager* userData = Managers::UserData())
                 ShowToast(InformationText(report.indexNumber, userData->LanguageCode), 0.5f, 1);
-            return;
-        case Codes::DamagingTrap:
-        case Codes::EnemyMove:
-        case Codes::EnemyBound:
-        case Codes::EnemyElevator:
-        case Codes::EnemyThrow:
-        case Codes::EnemyProjectile:
-        case Codes::EnemyGhost:
-        case Codes::EnemyBoss:
-            DamageCharacter(report.damage, report.deadType);
-            return;
-        case Codes::Food:
-        case Codes::Coin:
-        case Codes::BulletWeapon:
-        case Codes::Collections:
-        case Codes::SpecialCollections:
-        case Codes::KeyCollections:
-            GetPlacedPickUp(report);
             return;
         case Codes::EntranceDrop:
         case Codes::EntranceSwipe:
@@ -420,22 +410,14 @@ void GameManager::ShamanCharacterGetDropObjectEvent(const ShamanContactReport& r
     KZDropObject* dropObject = report.dropObject;
     if (dropObject == nullptr) return;
     Trace("drop", report.code);
-    if (!report.known) return;
-    switch (report.code) {
-        case Codes::Food:
-        case Codes::Coin:
-        case Codes::BulletWeapon:
-            TakeGift(report.gift, dropObject->GetTransform().Position());
-            AddScore(report.gift.score);
-            return;
-        case Codes::KeyCollections:
-            TakeGift(report.gift, dropObject->GetTransform().Position());
-            AddScore(report.gift.score);
-            AddAchievement();
-            return;
-        default:
-            return;
-    }
+    // Drops are food, coins, bullet items and keys; only a key counts as an achievement element.
+    const int code = report.code;
+    if (!report.known ||
+        (code != Codes::Food && code != Codes::Coin && code != Codes::BulletWeapon && code != Codes::KeyCollections))
+        return;
+    TakeGift(report.gift, dropObject->GetTransform().Position());
+    AddScore(report.gift.score);
+    if (code == Codes::KeyCollections) AddAchievement();
 }
 
 void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternObjectSet* /*patternObjectSet*/,

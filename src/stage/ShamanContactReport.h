@@ -30,6 +30,14 @@ struct ShamanContactReport {
         static constexpr int Collections = 505;
         static constexpr int SpecialCollections = 506;
         static constexpr int KeyCollections = 507;
+        static constexpr bool IsPickUp(int code) {
+            return code == Food || code == Coin || code == BulletWeapon || code == Collections ||
+                   code == SpecialCollections || code == KeyCollections;
+        }
+        // The damaging trap and the enemies: the touches that hurt.
+        static constexpr bool Hurts(int code) {
+            return code == DamagingTrap || (code >= EnemyMove && code <= EnemyGhost) || code == EnemyBoss;
+        }
         // Entrances, raised through the character's GetInfoEntranceMode.
         static constexpr int EntranceDrop = 9101;
         static constexpr int ExitCaveSpring = 9111;
