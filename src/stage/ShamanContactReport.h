@@ -30,14 +30,6 @@ struct ShamanContactReport {
         static constexpr int Collections = 505;
         static constexpr int SpecialCollections = 506;
         static constexpr int KeyCollections = 507;
-        static constexpr bool IsPickUp(int code) {
-            return code == Food || code == Coin || code == BulletWeapon || code == Collections ||
-                   code == SpecialCollections || code == KeyCollections;
-        }
-        // The damaging trap and the enemies: the touches that hurt.
-        static constexpr bool Hurts(int code) {
-            return code == DamagingTrap || (code >= EnemyMove && code <= EnemyGhost) || code == EnemyBoss;
-        }
         // Entrances, raised through the character's GetInfoEntranceMode.
         static constexpr int EntranceDrop = 9101;
         static constexpr int ExitCaveSpring = 9111;
@@ -51,6 +43,15 @@ struct ShamanContactReport {
         static constexpr int ComeOutExitLeft = 9511;
         static constexpr int EntranceMoment = 9601;
         static constexpr int ExitMoment = 9602;
+
+        static constexpr bool IsPickUp(int code) {
+            return code == Food || code == Coin || code == BulletWeapon || code == Collections ||
+                   code == SpecialCollections || code == KeyCollections;
+        }
+        // The damaging trap and the enemies: the touches that hurt.
+        static constexpr bool Hurts(int code) {
+            return code == DamagingTrap || (code >= EnemyMove && code <= EnemyGhost) || code == EnemyBoss;
+        }
     };
 
     // Death types: what killed the character; the death motion follows the hundreds.
@@ -77,7 +78,7 @@ struct ShamanContactReport {
     float damage = 0.0f;
     int deadType = DeadTypes::None;
     ShamanContactTargets::PickUp::Gift gift;
-    // The hint's number, or the gate's key number.
+    // The hint's number.
     int indexNumber = 0;
     // The gate, which the rules ask whether it opens.
     ShamanContactTargets::Gate* gate = nullptr;
