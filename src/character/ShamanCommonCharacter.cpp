@@ -230,17 +230,17 @@ void ShamanCommonCharacter::AfterModeChangeCharacterSetting(bool isMain, int sta
                                                             int characterDirection, engine::Vector3 targetPosition) {
     _afterModeChangeTargetPosition = {targetPosition.x, targetPosition.y, Position().z};
     SetFacingFromArgument(characterDirection);
-    switch (stageMapEntryMotionType) {
-        case 0:
+    switch (static_cast<StageMapEntryMotionType>(stageMapEntryMotionType)) {
+        case StageMapEntryMotionType::Place:
             SetState(CharacterState::PlaceAppear);
             break;
-        case 1:
+        case StageMapEntryMotionType::WalkRight:
             SetState(isMain ? CharacterState::WalkRightAppearToMain : CharacterState::WalkRightAppearToMode);
             break;
-        case 2:
+        case StageMapEntryMotionType::WalkLeft:
             SetState(isMain ? CharacterState::WalkLeftAppearToMain : CharacterState::WalkLeftAppearToMode);
             break;
-        case 3:
+        case StageMapEntryMotionType::FadeIn:
             SetState(CharacterState::ComeOutEntranceFadeIn);
             break;
         default:
@@ -308,7 +308,7 @@ void ShamanCommonCharacter::GetInfoEntranceMode(PatternObject* po, int state) {
         default:
             break;
     }
-    ShamanCharacterGetObjectEvent.Raise(po, static_cast<float>(state));
+    ReportContact(po, state);
 }
 
 void ShamanCommonCharacter::SetFacing(CharacterDirectionType direction) {

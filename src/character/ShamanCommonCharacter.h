@@ -25,6 +25,7 @@
 #include "engine/kernel/Vector3.h"
 #include "engine/physics/RaycastHitList.h"
 #include "stage/EnemyBulletTarget.h"
+#include "stage/ShamanContactReport.h"
 
 namespace engine {
 class BoxCollider;
@@ -76,6 +77,8 @@ public:
         GameSuccess = 31,
     };
     enum class CharacterDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
+    // How the character appears after a change of section (the entrance record's motion type).
+    enum class StageMapEntryMotionType { Place = 0, WalkRight = 1, WalkLeft = 2, FadeIn = 3 };
     enum class CharacterType {
         NoneMode = 0,
         ShamanCharacter1 = 1,
@@ -96,8 +99,10 @@ public:
     // The four reports to the game manager; each holds one handler.
     engine::Event<ShamanCommonCharacter*, int> ShamanCharacterStateEvent;
     engine::Event<ShamanCommonCharacter*, float> ShamanCharacterSpeedEvent;
-    engine::Event<PatternObject*, float> ShamanCharacterGetObjectEvent;
-    engine::Event<KZDropObject*, float> ShamanCharacterGetDropObjectEvent;
+    // A contact with a stage object or an enemy, and a dropped pick-up's, with what the touched
+    // object states (ShamanContactReport).
+    engine::Event<const ShamanContactReport&> ShamanCharacterGetObjectEvent;
+    engine::Event<const ShamanContactReport&> ShamanCharacterGetDropObjectEvent;
 
     // Template data.
     CharacterType _characterType = CharacterType::NoneMode;
@@ -238,6 +243,14 @@ protected:
     void OnTriggerStay(engine::BoxCollider& other) override;
     void OnTriggerExit(engine::BoxCollider& other) override;
 
+    // Reports the contact with the object (a dropped pick-up) under the code, only while a handler
+    // is set.
+    void ReportContact(PatternObject* po, int code);
+    void ReportDropContact(KZDropObject* dropObject, int code);
+    ShamanContactReport ContactReport(PatternObject* po, int code) const;
+    // A touch's damage with the defence buff applied, as the character shows and reports it.
+    float DefendedDamage(float damage) const;
+
 private:
     // Which per-state work runs in a state (horizontal step, platform ride, contacts, move input).
     struct StateTraits;
@@ -331,6 +344,8 @@ private:
     engine::Routine ComeOutWalk(CharacterState own, CharacterDirectionType direction);
     engine::Routine UndergroundDropEntree();
     engine::Routine UndergroundJumpExit();
+    // Holds the state and reports `code` once, `seconds` of game time after the entry.
+    engine::Routine WaitThenReport(CharacterState own, double seconds, int code);
     engine::Routine Dead1();
     engine::Routine Dead2();
     engine::Routine Dead3();

@@ -113,7 +113,7 @@ void ShamanCommonCharacter::OnTriggerEnter(engine::BoxCollider& other) {
     }
     if (tag == "PLATFORM_SINKEN") {
         if (auto* platform = TargetOn<PatternObject>(other)) {
-            ShamanCharacterGetObjectEvent.Raise(platform, static_cast<float>(Codes::SinkingPlatform));
+            ReportContact(platform, Codes::SinkingPlatform);
         }
         return;
     }
@@ -129,7 +129,7 @@ void ShamanCommonCharacter::OnTriggerEnter(engine::BoxCollider& other) {
             _clashDamagedTrapSize = reach * trapObject->SpriteSize().x;
             SetCharacterStateCrash1();
         }
-        ShamanCharacterGetObjectEvent.Raise(trapObject, static_cast<float>(Codes::DamagingTrap));
+        ReportContact(trapObject, Codes::DamagingTrap);
         return;
     }
     if (const TagCode* enemyTag = Find(tag, EnemyTags)) {
@@ -140,7 +140,7 @@ void ShamanCommonCharacter::OnTriggerEnter(engine::BoxCollider& other) {
         _clashDamagedTrapSize = 2.0f * enemyObject->SpriteSize().x;
         const int clashType = KnockBackBySide(enemyObject->GetTransform().Position().x);
         enemyObject->ClashPatternObject(enemyTag->sided ? clashType : 0);
-        ShamanCharacterGetObjectEvent.Raise(enemyObject, static_cast<float>(enemyTag->code));
+        ReportContact(enemyObject, enemyTag->code);
         return;
     }
     if (CollectPickUp(other)) return;
@@ -159,14 +159,14 @@ bool ShamanCommonCharacter::CollectPickUp(engine::BoxCollider& other) {
     if (const TagCode* pickUp = Find(tag, PickUpTags)) {
         if (auto* object = TargetOn<PatternObject>(other)) {
             object->ClashPatternObject(0);
-            ShamanCharacterGetObjectEvent.Raise(object, static_cast<float>(pickUp->code));
+            ReportContact(object, pickUp->code);
         }
         return true;
     }
     if (const TagCode* drop = Find(tag, DropTags)) {
         if (auto* object = TargetOn<KZDropObject>(other)) {
             object->ClashDropObject(0);
-            ShamanCharacterGetDropObjectEvent.Raise(object, static_cast<float>(drop->code));
+            ReportDropContact(object, drop->code);
         }
         return true;
     }
@@ -211,7 +211,7 @@ void ShamanCommonCharacter::OnTriggerStay(engine::BoxCollider& other) {
     if (tag == "INFORMATION_OBJECT") {
         if (auto* information = TargetOn<PatternObject>(other)) {
             information->ClashPatternObject(0);
-            ShamanCharacterGetObjectEvent.Raise(information, static_cast<float>(Codes::Information));
+            ReportContact(information, Codes::Information);
         }
     }
 }
@@ -239,7 +239,7 @@ void ShamanCommonCharacter::CharacterCrashAction(KZPoolGameObject* bulletObjet) 
     KnockBackBySide(bulletObjet->GetTransform().Position().x);
     PatternObject* thrower = projectile->Thrower();
     if (thrower != nullptr && thrower->patternObjectType == PatternObject::PatternObjectType::ENEMY_THROW) {
-        ShamanCharacterGetObjectEvent.Raise(thrower, static_cast<float>(Codes::EnemyProjectile));
+        ReportContact(thrower, Codes::EnemyProjectile);
     }
 }
 
@@ -252,7 +252,6 @@ int ShamanCommonCharacter::KnockBackBySide(float otherX) {
 }
 
 void ShamanCommonCharacter::ShowDamage(float damage) {
-    const float shown = IsDefenseUP ? damage * DefenseUPValue : damage;
     const engine::Vector3 position = Position();
-    CharacterEffects::ShowDamageNumber({position.x, position.y}, CharacterEffects::DamageText(shown));
+    CharacterEffects::ShowDamageNumber({position.x, position.y}, CharacterEffects::DamageText(DefendedDamage(damage)));
 }

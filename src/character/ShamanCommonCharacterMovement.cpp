@@ -297,7 +297,7 @@ bool ShamanCommonCharacter::SideProbe(bool front) {
         if (tag == "GATE_OBJECT") {
             if (front) {
                 if (PatternObject* gate = PatternObjectOn(collider)) {
-                    ShamanCharacterGetObjectEvent.Raise(gate, static_cast<float>(ShamanCharacterCodes::Gate));
+                    ReportContact(gate, ShamanCharacterCodes::Gate);
                 }
             }
             block = true;

@@ -155,7 +155,8 @@ engine::Routine ShamanCommonCharacter::WalkAppearToMode(CharacterState own, Char
     ShowClipCancellingAttacks("basic_run");
     _characterMoveSpeed = 0.0f;
     SetFacing(direction);
-    const float startX = right ? _limitedLeftPositonX - 3.0f * _spriteSize.x : _limitedRightPositonX + 3.0f * _spriteSize.x;
+    const float startX =
+        right ? _limitedLeftPositonX - 3.0f * _spriteSize.x : _limitedRightPositonX + 3.0f * _spriteSize.x;
     SetPosition({startX, _afterModeChangeTargetPosition.y, Position().z});
     SetSpriteAlpha(1.0f);
     SetDrawing(true);
@@ -250,22 +251,25 @@ engine::Routine ShamanCommonCharacter::UndergroundJumpExit() {
     }
 }
 
-engine::Routine ShamanCommonCharacter::Dead1() {
-    constexpr CharacterState own = CharacterState::Dead1;
-    _characterMoveSpeed = 0.0f;
-    if (ShowClip("basic_dead1")) PlayCharacterFX(AudioManager::FX_SOUND::FX_Dead1);
-    SetDrawing(true);
+engine::Routine ShamanCommonCharacter::WaitThenReport(CharacterState own, double seconds, int code) {
     double elapsed = 0.0;
     bool reported = false;
     while (true) {
         co_await engine::NextFrame();
         if (HandedOver(own)) co_return;
         elapsed += FrameTime();
-        if (!reported && elapsed >= 1.5) {
+        if (!reported && elapsed >= seconds) {
             reported = true;
-            RaiseState(ShamanCharacterCodes::DeathMotionDone);
+            RaiseState(code);
         }
     }
+}
+
+engine::Routine ShamanCommonCharacter::Dead1() {
+    _characterMoveSpeed = 0.0f;
+    if (ShowClip("basic_dead1")) PlayCharacterFX(AudioManager::FX_SOUND::FX_Dead1);
+    SetDrawing(true);
+    return WaitThenReport(CharacterState::Dead1, 1.5, ShamanCharacterCodes::DeathMotionDone);
 }
 
 engine::Routine ShamanCommonCharacter::Dead2() {
@@ -307,23 +311,12 @@ engine::Routine ShamanCommonCharacter::Dead2() {
 }
 
 engine::Routine ShamanCommonCharacter::Dead3() {
-    constexpr CharacterState own = CharacterState::Dead3;
     PlayCharacterFX(AudioManager::FX_SOUND::FX_Cliff1);
     _characterMoveSpeed = 0.0f;
     SetDrawing(true);
     engine::Vector3 position = Position();
     SetPosition({position.x, BelowViewY(), position.z});
-    double elapsed = 0.0;
-    bool reported = false;
-    while (true) {
-        co_await engine::NextFrame();
-        if (HandedOver(own)) co_return;
-        elapsed += FrameTime();
-        if (!reported && elapsed >= 0.3) {
-            reported = true;
-            RaiseState(ShamanCharacterCodes::DeathMotionDone);
-        }
-    }
+    return WaitThenReport(CharacterState::Dead3, 0.3, ShamanCharacterCodes::DeathMotionDone);
 }
 
 engine::Routine ShamanCommonCharacter::Revive() {

@@ -7,6 +7,7 @@
 // never lost. Its collider carries the tag "ENEMY_BOSS".
 
 #include "enemies/EnemyWalkingFamily.h"
+#include "stage/ShamanContactReport.h"
 
 class StagePatternObjectEnemyBoss : public EnemyWalkingFamily {
 public:
@@ -17,6 +18,9 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyBoss; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
 
     void ClashPatternObject(int clashType) override;
     void SetObjectDead() override;

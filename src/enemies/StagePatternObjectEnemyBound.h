@@ -15,6 +15,7 @@
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/ShamanContactTargets.h"
 
 namespace engine {
@@ -48,6 +49,9 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyBound; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
     bool _isRandomVisibleOnce = false;
     bool _isRandomWaitTime = false;
     bool _isRandomJumpSpeed = false;

@@ -14,6 +14,7 @@
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Color.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/ShamanContactTargets.h"
 
 class KZHealthGaugeObject;
@@ -31,6 +32,9 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyElevator; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
     float _moveSpeed = 0.0f;
     float _waitTime = 0.0f;
     float _initWaitTime = 0.0f;

@@ -15,6 +15,7 @@
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/ShamanContactTargets.h"
 
 class KZHealthGaugeObject;
@@ -35,6 +36,9 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyGhost; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
     engine::Handle<KZHealthGaugeObject> _healthGaugeObject;
 
     StateMachine CurrentState() const { return _stateMachine; }

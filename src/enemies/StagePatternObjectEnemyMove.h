@@ -6,6 +6,7 @@
 // (StagePatternObjectEnemyMoveMonkey1, ...Monkey2) give the balance type, clips and probes.
 
 #include "enemies/EnemyWalkingFamily.h"
+#include "stage/ShamanContactReport.h"
 
 class StagePatternObjectEnemyMove : public EnemyWalkingFamily {
 public:
@@ -17,6 +18,9 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyMove; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
 
     int ReviveCount() const { return _reviveCount; }
     void SetReviveCount(int count) { _reviveCount = count; }

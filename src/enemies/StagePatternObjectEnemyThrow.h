@@ -15,6 +15,7 @@
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/ShamanContactTargets.h"
 
 namespace engine {
@@ -54,6 +55,10 @@ public:
 
     // Template data.
     EnemyObjectType _enemyObjectType = EnemyObjectType::None;
+    // What the character reports of a touch.
+    int ContactCode() const override { return ShamanContactReport::Codes::EnemyThrow; }
+    int EnemyKind() const override { return static_cast<int>(_enemyObjectType); }
+    float BulletAttackDamage() const override { return _objectBulletAttackDamage; }
     bool _inputCannonMode = true;
     bool _inputSniperMode = false;
     bool _inputDirectionRandom = true;

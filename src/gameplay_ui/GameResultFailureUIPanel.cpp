@@ -247,23 +247,23 @@ void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int st
             break;
         case 1001:
             refresh();
-            GameResultFailureUIPanelEvent.Raise(this, 3011);
+            GameResultFailureUIPanelEvent.Raise(this, CodeRubiesBought);
             break;
         case 1002:
-            GameResultFailureUIPanelEvent.Raise(this, 3012);
+            GameResultFailureUIPanelEvent.Raise(this, CodeRubiesFailed);
             break;
         case 1003:
-            GameResultFailureUIPanelEvent.Raise(this, 3013);
+            GameResultFailureUIPanelEvent.Raise(this, CodeConnectFailed);
             break;
         case PaymentUIPanel::CodeCoinsBought:
             refresh();
-            GameResultFailureUIPanelEvent.Raise(this, 3021);
+            GameResultFailureUIPanelEvent.Raise(this, CodeCoinsBought);
             break;
         case PaymentUIPanel::CodeCoinsFailed:
-            GameResultFailureUIPanelEvent.Raise(this, 3022);
+            GameResultFailureUIPanelEvent.Raise(this, CodeCoinsFailed);
             break;
         case PaymentUIPanel::CodeNotEnoughRuby:
-            GameResultFailureUIPanelEvent.Raise(this, 3023);
+            GameResultFailureUIPanelEvent.Raise(this, CodeCoinsNotEnoughRuby);
             break;
         default:
             break;

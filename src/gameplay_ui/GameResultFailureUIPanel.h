@@ -35,6 +35,13 @@ public:
     static constexpr int CodePurchased = 3002;
     static constexpr int CodeNotEnoughRuby = 3003;
     static constexpr int CodeNotEnoughCoin = 3004;
+    // The payment panel's results, passed on.
+    static constexpr int CodeRubiesBought = 3011;
+    static constexpr int CodeRubiesFailed = 3012;
+    static constexpr int CodeConnectFailed = 3013;
+    static constexpr int CodeCoinsBought = 3021;
+    static constexpr int CodeCoinsFailed = 3022;
+    static constexpr int CodeCoinsNotEnoughRuby = 3023;
     static constexpr int ReviveItem = 8001;
     static constexpr int ReviveShopItem = 80001;
     // The revive button's look: ready to revive, or opening the shop for too few items.

@@ -64,7 +64,7 @@ void KZControllerPanel::Update() {
                     _fingerId = touch.fingerId;
                 }
                 int direction = DirectionAt(touch.position);
-                if (direction != 0) {
+                if (direction != NoDirectionButton) {
                     ShowDirection(direction);
                     KZControllerPanelEvent.Raise(this, direction);
                     pressed = true;
@@ -88,7 +88,7 @@ void KZControllerPanel::Update() {
     if (input.KeyPressed(engine::Key::X)) KZControllerPanelEvent.Raise(this, SwipeDownState);
 
     if (!pressed) {
-        ShowDirection(0);
+        ShowDirection(NoDirectionButton);
         KZControllerPanelEvent.Raise(this, NoDirectionState);
     }
 }
@@ -124,14 +124,14 @@ engine::Camera* KZControllerPanel::TouchCamera() const {
 int KZControllerPanel::DirectionAt(engine::Vector2 screenPoint) const {
     engine::Camera* camera = TouchCamera();
     engine::Engine* host = GetEngine();
-    if (camera == nullptr || host == nullptr) return 0;
+    if (camera == nullptr || host == nullptr) return NoDirectionButton;
     engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
     auto mask = static_cast<std::uint32_t>(camera->cullingMask);
     std::vector<engine::BoxCollider*> hits = engine::PhysicsWorld::Of(*host).OverlapPoint(world.XY(), mask);
-    if (hits.empty()) return 0;
+    if (hits.empty()) return NoDirectionButton;
     if (hits.front()->CompareTag(LeftDirectionTag)) return LeftDirectionState;
     if (hits.front()->CompareTag(RightDirectionTag)) return RightDirectionState;
-    return 0;
+    return NoDirectionButton;
 }
 
 void KZControllerPanel::ShowDirection(int directionState) {

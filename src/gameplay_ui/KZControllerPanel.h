@@ -91,7 +91,9 @@ protected:
 
 private:
     void OnTouchEnded(const engine::Touch& touch);
-    // The code of the direction button under a screen point, or 0.
+    // What DirectionAt answers where no direction button is, and what ShowDirection tints then: none.
+    static constexpr int NoDirectionButton = 0;
+    // The code of the direction button under a screen point, or NoDirectionButton.
     int DirectionAt(engine::Vector2 screenPoint) const;
     engine::Camera* TouchCamera() const;
     void ShowDirection(int directionState);

@@ -19,6 +19,9 @@ public:
     BulletWeaponObjectType _bulletWeaponObjectType = BulletWeaponObjectType::None;
 
     int BulletWeaponValue() const { return _bulletWeaponValue; }
+    Gift PickUpGift() const override {
+        return {Codes::BulletWeapon, 0, 0.0f, _bulletWeaponValue, 0, false, ObjectScore()};
+    }
     void SetObjectClash() override {
         EffectSpawner::Burst(EffectSpawner::GainBurst, GetTransform().Position());
         ShowScoreNumber();

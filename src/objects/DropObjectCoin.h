@@ -17,6 +17,7 @@ public:
     CoinObjectType _coinObjectType = CoinObjectType::None;
 
     int CoinValue() const { return _coinValue; }
+    Gift PickUpGift() const override { return {Codes::Coin, 0, 0.0f, _coinValue, 0, false, ObjectScore()}; }
 
     void SetObjectOnVisible() override {
         if (!_isFirst) return;

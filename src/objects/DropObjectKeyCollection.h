@@ -14,6 +14,7 @@ public:
     int _keyCollectionsIndexNumber = 0;
 
     int IndexNumber() const { return _indexNumber; }
+    Gift PickUpGift() const override { return {Codes::KeyCollections, 0, 0.0f, 0, _indexNumber, false, ObjectScore()}; }
     void SetObjectIdle() override { SetObjectOnVisible(); }
     void SetObjectClash() override;
 

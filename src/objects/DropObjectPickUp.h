@@ -10,12 +10,14 @@
 #include "objects/PickUpMotions.h"
 #include "objects/StageObjectStates.h"
 #include "stage/KZDropObject.h"
+#include "stage/ShamanContactReport.h"
 
 enum class DropStateMachine { Drop = 0, Idle = 1, Clash = 2, Gone = 3 };
 
-class DropObjectPickUp : public StageObjectStates<KZDropObject, DropStateMachine> {
+class DropObjectPickUp : public StageObjectStates<KZDropObject, DropStateMachine>, public ShamanContactTargets::PickUp {
 public:
     using StateMachine = DropStateMachine;
+    using Codes = ShamanContactReport::Codes;
 
     int ObjectScore() const { return _objectScore; }
 

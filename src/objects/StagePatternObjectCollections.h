@@ -15,6 +15,9 @@ public:
 
     int IndexNumber() const { return _indexNumber; }
     bool IsAlreadyCollected() const { return _isAlreadyCollected; }
+    Gift PickUpGift() const override {
+        return {Codes::Collections, 0, 0.0f, 0, _indexNumber, _isAlreadyCollected, ObjectScore()};
+    }
     void SetObjectClash() override {
         ShowTwinkle();
         ShowScoreNumber();

@@ -16,6 +16,9 @@ public:
     FoodObjectType _foodObjectType = FoodObjectType::None;
 
     float FoodEnergy() const { return _foodEnergy; }
+    Gift PickUpGift() const override {
+        return {Codes::Food, static_cast<int>(_foodObjectType), _foodEnergy, 0, 0, false, ObjectScore()};
+    }
     void SetObjectClash() override { ShowScoreNumber(); }
 
 protected:

@@ -8,26 +8,24 @@
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Vector3.h"
 #include "objects/StagePatternObjectStates.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class GateStateMachine { Idle = 0, Clash = 1, Open = 2, Gone = 3 };
 
-class StagePatternObjectGateTrap : public StagePatternObjectStates<GateStateMachine> {
+class StagePatternObjectGateTrap : public StagePatternObjectStates<GateStateMachine>,
+                                   public ShamanContactTargets::Gate {
 public:
     using StateMachine = GateStateMachine;
     enum class GateTrapType { None = 0, Gate1 = 1, Gate2 = 2 };
 
-    // What CheckKeyIndexNumber answers.
-    static constexpr int NothingToDo = 0;
-    static constexpr int Opening = 1;       // the key is held: remove it from the play
-    static constexpr int KeyIsMissing = 2;  // alarm and the toast of the key's colour
     static constexpr float MessageSilenceSeconds = 5.0f;
 
     // Scene data: the key that opens it (1001 yellow, 1002 blue, 1003 red, 1004 green).
     int _keyIndexNumber = 0;
     GateTrapType _gateTrapType = GateTrapType::None;
 
-    int KeyIndexNumber() const { return _indexNumber; }
-    int CheckKeyIndexNumber();
+    int KeyIndexNumber() const override { return _indexNumber; }
+    int CheckKeyIndexNumber() override;
 
     void OnPatternObjectVisible() override;
     void ResetPatternObject(float settingValue) override;

@@ -6,10 +6,12 @@
 #include "core/Held.h"
 #include "objects/PickUpMotions.h"
 #include "objects/StagePatternObjectStates.h"
+#include "stage/ShamanContactTargets.h"
 
 enum class InformationStateMachine { Idle = 0, Clash = 1 };
 
-class StagePatternObjectInformationObject : public StagePatternObjectStates<InformationStateMachine> {
+class StagePatternObjectInformationObject : public StagePatternObjectStates<InformationStateMachine>,
+                                            public ShamanContactTargets::Hint {
 public:
     using StateMachine = InformationStateMachine;
 
@@ -18,7 +20,7 @@ public:
     // Scene data.
     int _informationNumber = 0;
 
-    int InformationIndexNumber() const { return _informationIndexNumber; }
+    int InformationIndexNumber() const override { return _informationIndexNumber; }
 
     void ResetPatternObject(float settingValue) override;
     void ClashPatternObject(int clashType) override;

@@ -9,12 +9,15 @@
 #include "core/Held.h"
 #include "objects/PickUpMotions.h"
 #include "objects/StagePatternObjectStates.h"
+#include "stage/ShamanContactReport.h"
 
 enum class PickUpStateMachine { Idle = 0, Clash = 1, Gone = 2 };
 
-class StagePatternObjectPickUp : public StagePatternObjectStates<PickUpStateMachine> {
+class StagePatternObjectPickUp : public StagePatternObjectStates<PickUpStateMachine>,
+                                 public ShamanContactTargets::PickUp {
 public:
     using StateMachine = PickUpStateMachine;
+    using Codes = ShamanContactReport::Codes;
 
     int ObjectScore() const { return _objectScore; }
     void SetObjectScore(int score) { _objectScore = score; }

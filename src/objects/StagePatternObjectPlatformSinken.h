@@ -5,8 +5,9 @@
 
 #include "engine/kernel/FieldValue.h"
 #include "objects/StagePatternObjectPlatform.h"
+#include "stage/ShamanContactTargets.h"
 
-class StagePatternObjectPlatformSinken : public StagePatternObjectPlatform {
+class StagePatternObjectPlatformSinken : public StagePatternObjectPlatform, public ShamanContactTargets::SinkingGround {
 public:
     enum class PlatformSinkenType { None = 0, Cliff = 1, DeepWater = 2, Lava = 3 };
 
@@ -14,6 +15,7 @@ public:
     PlatformSinkenType _platformSinkenType = PlatformSinkenType::None;
 
     PlatformSinkenType GetPlatformSinkenType() const { return _platformSinkenType; }
+    int SinkingKind() const override { return static_cast<int>(_platformSinkenType); }
 };
 
 template <>

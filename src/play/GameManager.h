@@ -20,6 +20,7 @@
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/GameStageSet.h"
+#include "stage/ShamanContactReport.h"
 
 namespace engine {
 class Camera;
@@ -63,14 +64,7 @@ public:
     static std::string_view StateName(GameState state);
 
     // Death types: what killed the character last; the death motion follows the hundreds.
-    static constexpr int DeadTypeStarvation = 101;
-    static constexpr int DeadTypeMonkey = 201;
-    static constexpr int DeadTypeBiter = 301;  // piranha, fireball or spider
-    static constexpr int DeadTypeBonfire = 401;
-    static constexpr int DeadTypeStone = 402;
-    static constexpr int DeadTypeCliff = 501;
-    static constexpr int DeadTypeDeepWater = 502;
-    static constexpr int DeadTypeLava = 503;
+    using DeadTypes = ShamanContactReport::DeadTypes;
 
     // What the world map opens when it is reached from a stage.
     static constexpr int MapSelectNextStage = 3;
@@ -110,12 +104,9 @@ public:
     float CharacterMoveSpeed() const { return _characterMoveSpeed; }
     void SetCharacterMoveSpeed(float speed) { _characterMoveSpeed = speed; }
 
-    bool IsDefenseUP() const { return _isDefenseUP; }
-    void SetIsDefenseUP(bool value) { _isDefenseUP = value; }
+    // The defence buff is the character's own: its reports carry the damage it scales.
     bool IsStaminaUP() const { return _isStaminaUP; }
     void SetIsStaminaUP(bool value) { _isStaminaUP = value; }
-    float DefenseUPValue() const { return _defenseUPValue; }
-    void SetDefenseUPValue(float value) { _defenseUPValue = value; }
 
     // Stage events.
     void GameStageManagerEvent(GameStageSet* gameStageSet, PatternObjectSet* patternObjectSet,
@@ -128,8 +119,8 @@ public:
     // Character events.
     void ShamanCharacterStateEvent(ShamanCommonCharacter* shamanCommonCharacter, int state);
     void ShamanCharacterSpeedEvent(ShamanCommonCharacter* shamanCommonCharacter, float characterSpeed);
-    void ShamanCharacterGetObjectEvent(PatternObject* po, float sendValue);
-    void ShamanCharacterGetDropObjectEvent(KZDropObject* dropObject, float sendValue);
+    void ShamanCharacterGetObjectEvent(const ShamanContactReport& report);
+    void ShamanCharacterGetDropObjectEvent(const ShamanContactReport& report);
 
     // Interface events, relayed by the hub.
     void UIManagerKZControllerPanelEvent(KZControllerPanel* panel, int state);
@@ -210,8 +201,11 @@ private:
     // Health at 0: the play ends with that death type (0 keeps the last one), unless already cleared.
     void CharacterDies(int deadType);
     void DamageCharacter(float damage, int deadType);
-    void GetPlacedPickUp(PatternObject* po, int code);
-    void GetDropPickUp(KZDropObject* dropObject, int code);
+    // What a pick-up gives at `worldPosition`; the score and the element count are the callers'.
+    void TakeGift(const ShamanContactTargets::PickUp::Gift& gift, engine::Vector3 worldPosition);
+    void GetPlacedPickUp(const ShamanContactReport& report);
+    void SinkInto(const ShamanContactReport& report);
+    void BumpIntoGate(ShamanContactTargets::Gate& gate);
     void AddScore(int score);
     void AddAchievement();
     void EatFood(float foodEnergy, int foodKind);
@@ -258,9 +252,7 @@ private:
     engine::Handle<StagePatternObjectBrokenTrapDropEntranceCave> _stagePatternObjectBrokenTrapDropEntranceCave;
     engine::Handle<StagePatternObjectSignsObjectEntrance> _stagePatternObjectSignsObjectEntranceObject;
     float _gameStartCoordinateCorrectionX = 0.0f;
-    HeldBool _isDefenseUP;
     HeldBool _isStaminaUP;
-    HeldFloat _defenseUPValue;
     // Entrances that led nowhere and have been logged.
     std::set<const PatternObject*> _loggedDeadEndEntrances;
 };

@@ -10,7 +10,12 @@
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/Time.h"
+#include "gameplay_ui/GamePauseUIPanel.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
+#include "gameplay_ui/GamePlayUIPanel.h"
+#include "gameplay_ui/GameResultFailureUIPanel.h"
+#include "gameplay_ui/GameResultSuccessUIPanel.h"
+#include "gameplay_ui/KZControllerPanel.h"
 #include "gameplay_ui/PanelSupport.h"
 #include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
@@ -18,45 +23,48 @@
 
 namespace {
 
+using Controller = KZControllerPanel;
+using Failure = GameResultFailureUIPanel;
+using Success = GameResultSuccessUIPanel;
+using Pause = GamePauseUIPanel;
+
 // The failure panel's toast requests.
 std::string FailurePanelToast(int code, std::string_view language) {
     switch (code) {
-        case 3001:
+        case Failure::CodeNotEnoughRevive:
             return Constant::ToastMessageNotEnoughReviveString(language);
-        case 3002:
+        case Failure::CodePurchased:
             return Constant::ToastMessagePurchaseSuccessString(language);
-        case 3003:
-        case 3023:
+        case Failure::CodeNotEnoughRuby:
+        case Failure::CodeCoinsNotEnoughRuby:
             return Constant::ToastMessageNotEnoughRubyString(language);
-        case 3004:
+        case Failure::CodeNotEnoughCoin:
             return Constant::ToastMessageNotEnoughCoinString(language);
-        case 3011:
+        case Failure::CodeRubiesBought:
             return Constant::ToastMessageGameMoneyPurchaseSuccessString(language);
-        case 3012:
+        case Failure::CodeRubiesFailed:
             return Constant::ToastMessageGameMoneyPurchaseFailString(language);
-        case 3013:
+        case Failure::CodeConnectFailed:
             return Constant::ToastMessageConnectFailString(language);
-        case 3021:
+        case Failure::CodeCoinsBought:
             return Constant::ToastMessageGameCoinPurchaseSuccessString(language);
-        case 3022:
+        case Failure::CodeCoinsFailed:
             return Constant::ToastMessageGameCoinPurchaseFailString(language);
         default:
             return {};
     }
 }
 
-// The map-select hand-over of the result panels' leave codes; 0 for any other code.
+// The map-select hand-over of a panel's leave codes; 0 for any other code. The pause panel has
+// no next stage: its 101 goes back to the play.
+template <class Panel>
 int MapSelectOfLeaveCode(int code) {
-    switch (code) {
-        case 101:
-            return GameManager::MapSelectNextStage;
-        case 201:
-            return GameManager::MapSelectMapOnly;
-        case 301:
-            return GameManager::MapSelectSameStageItems;
-        default:
-            return 0;
+    if constexpr (requires { Panel::CodeNextStage; }) {
+        if (code == Panel::CodeNextStage) return GameManager::MapSelectNextStage;
     }
+    if (code == Panel::CodeSelectMap) return GameManager::MapSelectMapOnly;
+    if (code == Panel::CodeRestart) return GameManager::MapSelectSameStageItems;
+    return 0;
 }
 
 // Told over the panel whose save failed, in the player's language.
@@ -65,9 +73,6 @@ std::string SaveFailedToast() {
     return userData != nullptr ? Constant::ToastMessageSaveFailString(userData->LanguageCode) : std::string();
 }
 constexpr float SaveFailedToastSeconds = 2.0f;
-
-constexpr int IndicatorOn = 9001;
-constexpr int IndicatorOff = 9002;
 
 }  // namespace
 
@@ -119,34 +124,34 @@ void GameManager::EnterButtonInput() {
 }
 
 void GameManager::UIManagerKZControllerPanelEvent(KZControllerPanel* /*panel*/, int state) {
-    // Directions come every frame; only the presses go into the trace.
-    if (state > 12) Trace("input", state);
+    // Directions (10 to 12) come every frame; only the presses go into the trace.
+    if (state > Controller::RightDirectionState) Trace("input", state);
     switch (state) {
-        case 10:
+        case Controller::NoDirectionState:
             NothingDirectionButtonInput();
             break;
-        case 11:
+        case Controller::LeftDirectionState:
             LeftDirectionButtonInput();
             break;
-        case 12:
+        case Controller::RightDirectionState:
             RightDirectionButtonInput();
             break;
-        case 23:
+        case Controller::SwipeUpState:
             UpSwipeGesture();
             break;
-        case 24:
+        case Controller::SwipeDownState:
             DownSwipeGesture();
             break;
-        case 51:
+        case Controller::Attack1State:
             Attack1ButtonInput();
             break;
-        case 52:
+        case Controller::Attack2State:
             Attack2ButtonInput();
             break;
-        case 61:
+        case Controller::JumpState:
             JumpButtonInput();
             break;
-        case 71:
+        case Controller::EnterState:
             EnterButtonInput();
             break;
         default:
@@ -156,8 +161,7 @@ void GameManager::UIManagerKZControllerPanelEvent(KZControllerPanel* /*panel*/, 
 
 void GameManager::UIManagerGamePlayUIPanelEvent(GamePlayUIPanel* /*gamePlayUIPanel*/, int state) {
     Trace("panel", state);
-    constexpr int PauseButton = 10;
-    if (state == PauseButton) EnterPause();
+    if (state == GamePlayUIPanel::CodePause) EnterPause();
 }
 
 void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*/, int state) {
@@ -200,15 +204,14 @@ void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*
 
 void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPanel* /*panel*/, int state) {
     Trace("failure", state);
-    constexpr int Revive = 1004;
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;
-    if (const int handOver = MapSelectOfLeaveCode(state); handOver != 0) {
+    if (const int handOver = MapSelectOfLeaveCode<Failure>(state); handOver != 0) {
         ui->GameResultFailureUIPanelDisappearAction();
         LoadMapSelectScene(handOver);
         return;
     }
-    if (state == Revive) {
+    if (state == Failure::CodeRevived) {
         // Only a failed play can be revived, once: the panel has already spent the revive item.
         if (_gameState != GameState::GameOver || _reviveUnderway) return;
         _reviveUnderway = true;
@@ -219,9 +222,9 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
             userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
         return;
     }
-    if (state == IndicatorOn)
+    if (state == Failure::CodeBusyOn)
         ui->IndicatorIconUIPanelAppearAction();
-    else if (state == IndicatorOff)
+    else if (state == Failure::CodeBusyOff)
         ui->IndicatorIconUIPanelDisappearAction();
     else if (state == PanelSupport::CodeSaveFailed)
         ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
@@ -233,12 +236,12 @@ void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPane
     Trace("success", state);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;
-    if (const int handOver = MapSelectOfLeaveCode(state); handOver != 0) {
+    if (const int handOver = MapSelectOfLeaveCode<Success>(state); handOver != 0) {
         ui->GameResultSuccessUIPanelDisappearAction();
         LoadMapSelectScene(handOver);
-    } else if (state == IndicatorOn) {
+    } else if (state == Success::CodeBusyOn) {
         ui->IndicatorIconUIPanelAppearAction();
-    } else if (state == IndicatorOff) {
+    } else if (state == Success::CodeBusyOff) {
         ui->IndicatorIconUIPanelDisappearAction();
     } else if (state == PanelSupport::CodeSaveFailed) {
         ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
@@ -247,20 +250,19 @@ void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPane
 
 void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, int state) {
     Trace("pause", state);
-    constexpr int Resume = 101;
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui == nullptr) return;
-    if (state == Resume) {
+    if (state == Pause::CodePlay) {
         if (_gameState != GameState::GamePause) return;
         ui->GamePauseUIPanelDisappearAction();
         _gameState = _pausePreviousGameState;
-    } else if (state == 201 || state == 301) {
+    } else if (const int handOver = MapSelectOfLeaveCode<Pause>(state); handOver != 0) {
         if (Managers::UserData() == nullptr) return;
         ui->GamePauseUIPanelDisappearAction();
-        LoadMapSelectScene(MapSelectOfLeaveCode(state));
-    } else if (state == IndicatorOn) {
+        LoadMapSelectScene(handOver);
+    } else if (state == Pause::CodeBusyOn) {
         ui->IndicatorIconUIPanelAppearAction();
-    } else if (state == IndicatorOff) {
+    } else if (state == Pause::CodeBusyOff) {
         ui->IndicatorIconUIPanelDisappearAction();
     } else if (state == PanelSupport::CodeSaveFailed) {
         ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);

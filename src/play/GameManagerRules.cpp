@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "character/ShamanCharacterCodes.h"
 #include "character/ShamanCommonCharacter.h"
@@ -13,42 +11,23 @@
 #include "core/Constant.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
-#include "enemies/StagePatternObjectEnemyBoss.h"
-#include "enemies/StagePatternObjectEnemyBound.h"
-#include "enemies/StagePatternObjectEnemyElevator.h"
-#include "enemies/StagePatternObjectEnemyGhost.h"
-#include "enemies/StagePatternObjectEnemyMove.h"
-#include "enemies/StagePatternObjectEnemyThrow.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Transform.h"
 #include "engine/render/Camera.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
-#include "objects/DropObjectBulletWeapon.h"
-#include "objects/DropObjectCoin.h"
-#include "objects/DropObjectFood.h"
-#include "objects/DropObjectKeyCollection.h"
-#include "objects/StagePatternObjectBulletWeapon.h"
-#include "objects/StagePatternObjectCoin.h"
-#include "objects/StagePatternObjectCollections.h"
-#include "objects/StagePatternObjectDamagedTrap.h"
-#include "objects/StagePatternObjectFood.h"
-#include "objects/StagePatternObjectGateTrap.h"
-#include "objects/StagePatternObjectInformationObject.h"
-#include "objects/StagePatternObjectKeyCollections.h"
-#include "objects/StagePatternObjectPlatformSinken.h"
-#include "objects/StagePatternObjectSpecialCollections.h"
+#include "objects/PickUpKinds.h"
 #include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
 #include "stage/GameStageManager.h"
 #include "stage/KZCameraShake.h"
+#include "stage/KZDropObject.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 
 namespace {
 
 using Codes = ShamanCharacterCodes;
 using FX = AudioManager::FX_SOUND;
-
-constexpr int NoDeadType = 0;
 
 // Mission codes of the game's events.
 constexpr int MissionCoin = 201;
@@ -92,14 +71,15 @@ std::string InformationText(int number, std::string_view language) {
 }
 
 std::string KeyMissingText(int keyIndexNumber, std::string_view language) {
+    using Gate = ShamanContactTargets::Gate;
     switch (keyIndexNumber) {
-        case 1001:
+        case Gate::YellowKey:
             return Constant::ToastMessageNeedYellowKeyString(language);
-        case 1002:
+        case Gate::BlueKey:
             return Constant::ToastMessageNeedBlueKeyString(language);
-        case 1003:
+        case Gate::RedKey:
             return Constant::ToastMessageNeedRedKeyString(language);
-        case 1004:
+        case Gate::GreenKey:
             return Constant::ToastMessageNeedGreenKeyString(language);
         default:
             return {};
@@ -136,58 +116,6 @@ FoodMissions FoodMissionsOf(FoodObjectType kind) {
             break;
     }
     return {};
-}
-
-// Damage and the death type of a contact, when the object is of the class the code names.
-struct Hit {
-    bool applies = false;
-    float damage = 0.0f;
-    int deadType = NoDeadType;  // NoDeadType leaves the last death type as it was
-};
-
-template <typename Enemy>
-Hit EnemyHit(PatternObject* po, int deadType, std::initializer_list<int> deadlyKinds, bool bullet = false) {
-    auto* enemy = dynamic_cast<Enemy*>(po);
-    if (enemy == nullptr) return {};
-    Hit hit{true, enemy->ObjectAttackDamage(), NoDeadType};
-    if constexpr (std::is_same_v<Enemy, StagePatternObjectEnemyThrow>) {
-        if (bullet) hit.damage = enemy->ObjectBulletAttackDamage();
-    }
-    const int kind = static_cast<int>(enemy->_enemyObjectType);
-    if (std::find(deadlyKinds.begin(), deadlyKinds.end(), kind) != deadlyKinds.end()) hit.deadType = deadType;
-    return hit;
-}
-
-Hit HitOf(PatternObject* po, int code) {
-    switch (code) {
-        case Codes::DamagingTrap: {
-            auto* trap = dynamic_cast<StagePatternObjectDamagedTrap*>(po);
-            if (trap == nullptr) return {};
-            Hit hit{true, trap->ObjectAttackDamage(), NoDeadType};
-            if (trap->GetDamagedTrapType() == StagePatternObjectDamagedTrap::DamagedTrapType::Stone1) {
-                hit.deadType = GameManager::DeadTypeStone;
-            } else if (trap->GetDamagedTrapType() == StagePatternObjectDamagedTrap::DamagedTrapType::Bonfire1) {
-                hit.deadType = GameManager::DeadTypeBonfire;
-            }
-            return hit;
-        }
-        case Codes::EnemyMove:
-            return EnemyHit<StagePatternObjectEnemyMove>(po, GameManager::DeadTypeMonkey, {1, 2});
-        case Codes::EnemyBound:
-            return EnemyHit<StagePatternObjectEnemyBound>(po, GameManager::DeadTypeBiter, {1, 2});
-        case Codes::EnemyElevator:
-            return EnemyHit<StagePatternObjectEnemyElevator>(po, GameManager::DeadTypeBiter, {1});
-        case Codes::EnemyThrow:
-            return EnemyHit<StagePatternObjectEnemyThrow>(po, GameManager::DeadTypeMonkey, {1, 2});
-        case Codes::EnemyProjectile:
-            return EnemyHit<StagePatternObjectEnemyThrow>(po, GameManager::DeadTypeMonkey, {1, 2}, true);
-        case Codes::EnemyGhost:
-            return EnemyHit<StagePatternObjectEnemyGhost>(po, GameManager::DeadTypeMonkey, {1, 2});
-        case Codes::EnemyBoss:
-            return EnemyHit<StagePatternObjectEnemyBoss>(po, GameManager::DeadTypeMonkey, {1, 2});
-        default:
-            return {};
-    }
 }
 
 }  // namespace
@@ -277,12 +205,11 @@ void GameManager::ShamanCharacterSpeedEvent(ShamanCommonCharacter* /*shamanCommo
 void GameManager::CharacterDies(int deadType) {
     // The end point reached earlier in the frame stands: nothing after it undoes the success.
     if (StageCleared()) return;
-    if (deadType != NoDeadType) _playerDeadType = deadType;
+    if (deadType != DeadTypes::None) _playerDeadType = deadType;
     _gameState = GameState::GamePlayerDead;
 }
 
 void GameManager::DamageCharacter(float damage, int deadType) {
-    if (IsDefenseUP()) damage *= DefenseUPValue();
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr) return;
     float health = userData->GamePlayCharacterHealthGauge - damage;
@@ -356,140 +283,99 @@ void GameManager::GainKey(int keyIndexNumber, engine::Vector3 worldPosition) {
     }
 }
 
-void GameManager::GetPlacedPickUp(PatternObject* po, int code) {
-    auto* pickUp = dynamic_cast<StagePatternObjectPickUp*>(po);
-    if (pickUp == nullptr) return;
+void GameManager::TakeGift(const ShamanContactTargets::PickUp::Gift& gift, engine::Vector3 worldPosition) {
     UserDataManager* userData = Managers::UserData();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    const engine::Vector3 where = po->GetTransform().Position();
-    switch (code) {
-        case Codes::Food: {
-            auto* food = dynamic_cast<StagePatternObjectFood*>(po);
-            if (food == nullptr) return;
-            EatFood(food->FoodEnergy(), static_cast<int>(food->_foodObjectType));
+    switch (gift.code) {
+        case Codes::Food:
+            EatFood(gift.energy, gift.kind);
             break;
-        }
-        case Codes::Coin: {
-            auto* coin = dynamic_cast<StagePatternObjectCoin*>(po);
-            if (coin == nullptr) return;
-            GainCoin(coin->CoinValue());
+        case Codes::Coin:
+            GainCoin(gift.value);
             break;
-        }
-        case Codes::BulletWeapon: {
-            auto* bullet = dynamic_cast<StagePatternObjectBulletWeapon*>(po);
-            if (bullet == nullptr) return;
-            GainBullet(bullet->BulletWeaponValue());
+        case Codes::BulletWeapon:
+            GainBullet(gift.value);
             break;
-        }
-        case Codes::Collections: {
-            auto* star = dynamic_cast<StagePatternObjectCollections*>(po);
-            if (star == nullptr) return;
+        case Codes::Collections:
             PlayFX(static_cast<int>(FX::FX_GainCollection1));
             if (userData != nullptr) {
-                userData->SetGamePlayCollections(star->IndexNumber());
-                if (ui != nullptr) ui->DisplayStageCollectionsInfo(star->IndexNumber(), ScreenPositionOf(where));
+                userData->SetGamePlayCollections(gift.indexNumber);
+                if (ui != nullptr) ui->DisplayStageCollectionsInfo(gift.indexNumber, ScreenPositionOf(worldPosition));
             }
             break;
-        }
-        case Codes::SpecialCollections: {
-            auto* special = dynamic_cast<StagePatternObjectSpecialCollections*>(po);
-            if (special == nullptr) return;
+        case Codes::SpecialCollections:
             PlayFX(static_cast<int>(FX::FX_GainCollection1));
-            if (userData != nullptr && !special->IsAlreadyCollected()) {
-                userData->SetGamePlaySpecialCollections(special->IndexNumber());
+            if (userData != nullptr && !gift.alreadyCollected) {
+                userData->SetGamePlaySpecialCollections(gift.indexNumber);
                 if (ui != nullptr)
-                    ui->DisplayStageSpecialCollectionsInfo(special->IndexNumber(), ScreenPositionOf(where));
+                    ui->DisplayStageSpecialCollectionsInfo(gift.indexNumber, ScreenPositionOf(worldPosition));
             }
             break;
-        }
-        case Codes::KeyCollections: {
-            auto* key = dynamic_cast<StagePatternObjectKeyCollections*>(po);
-            if (key == nullptr) return;
-            GainKey(key->IndexNumber(), where);
+        case Codes::KeyCollections:
+            GainKey(gift.indexNumber, worldPosition);
             break;
-        }
         default:
-            return;
+            break;
     }
-    AddScore(pickUp->ObjectScore());
+}
+
+void GameManager::GetPlacedPickUp(const ShamanContactReport& report) {
+    TakeGift(report.gift, report.po->GetTransform().Position());
+    AddScore(report.gift.score);
     AddAchievement();
 }
 
-void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendValue) {
-    if (po == nullptr) return;
-    const int code = static_cast<int>(std::lround(sendValue));
-    Trace("object", code);
+void GameManager::SinkInto(const ShamanContactReport& report) {
+    // After the clear the health shown stays as it was.
+    if (StageCleared()) return;
+    if (UserDataManager* userData = Managers::UserData()) userData->GamePlayCharacterHealthGauge = 0.0f;
+    if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(0.0f);
+    CharacterDies(report.deadType);
+}
+
+void GameManager::BumpIntoGate(ShamanContactTargets::Gate& gate) {
     UserDataManager* userData = Managers::UserData();
-    switch (code) {
-        case Codes::SinkingPlatform: {
-            auto* sinking = po->GetGameObject().GetComponent<StagePatternObjectPlatformSinken>();
-            // After the clear the health shown stays as it was.
-            if (sinking == nullptr || StageCleared()) return;
-            if (userData != nullptr) userData->GamePlayCharacterHealthGauge = 0.0f;
-            if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(0.0f);
-            using Sinken = StagePatternObjectPlatformSinken::PlatformSinkenType;
-            switch (sinking->GetPlatformSinkenType()) {
-                case Sinken::Lava:
-                    CharacterDies(DeadTypeLava);
-                    break;
-                case Sinken::DeepWater:
-                    CharacterDies(DeadTypeDeepWater);
-                    break;
-                case Sinken::Cliff:
-                    CharacterDies(DeadTypeCliff);
-                    break;
-                case Sinken::None:
-                    CharacterDies(NoDeadType);
-                    break;
-            }
+    const int answer = gate.CheckKeyIndexNumber();
+    if (answer == ShamanContactTargets::Gate::KeyIsMissing) {
+        PlayFX(static_cast<int>(FX::FX_Alarm1));
+        if (userData != nullptr) ShowToast(KeyMissingText(gate.KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
+    } else if (answer == ShamanContactTargets::Gate::Opening && userData != nullptr) {
+        userData->RemoveGamePlayKeyCollections(gate.KeyIndexNumber());
+        if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageKeyCollectionsRemove();
+    }
+}
+
+void GameManager::ShamanCharacterGetObjectEvent(const ShamanContactReport& report) {
+    PatternObject* po = report.po;
+    if (po == nullptr) return;
+    Trace("object", report.code);
+    // An object of another class than the code names gets nothing.
+    if (!report.known) return;
+    if (Codes::Hurts(report.code)) {
+        DamageCharacter(report.damage, report.deadType);
+        return;
+    }
+    if (Codes::IsPickUp(report.code)) {
+        GetPlacedPickUp(report);
+        return;
+    }
+    switch (report.code) {
+        case Codes::SinkingPlatform:
+            SinkInto(report);
             return;
-        }
-        case Codes::Gate: {
-            auto* gate = po->GetGameObject().GetComponent<StagePatternObjectGateTrap>();
-            if (gate == nullptr) return;
-            const int answer = gate->CheckKeyIndexNumber();
-            if (answer == StagePatternObjectGateTrap::KeyIsMissing) {
-                PlayFX(static_cast<int>(FX::FX_Alarm1));
-                if (userData != nullptr)
-                    ShowToast(KeyMissingText(gate->KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
-            } else if (answer == StagePatternObjectGateTrap::Opening && userData != nullptr) {
-                userData->RemoveGamePlayKeyCollections(gate->KeyIndexNumber());
-                if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageKeyCollectionsRemove();
-            }
+        case Codes::Gate:
+            BumpIntoGate(*report.gate);
             return;
-        }
-        case Codes::Information: {
-            auto* hint = dynamic_cast<StagePatternObjectInformationObject*>(po);
-            if (hint == nullptr || userData == nullptr) return;
-            ShowToast(InformationText(hint->InformationIndexNumber(), userData->LanguageCode), 0.5f, 1);
-            return;
-        }
-        case Codes::DamagingTrap:
-        case Codes::EnemyMove:
-        case Codes::EnemyBound:
-        case Codes::EnemyElevator:
-        case Codes::EnemyThrow:
-        case Codes::EnemyProjectile:
-        case Codes::EnemyGhost:
-        case Codes::EnemyBoss: {
-            const Hit hit = HitOf(po, code);
-            if (hit.applies) DamageCharacter(hit.damage, hit.deadType);
-            return;
-        }
-        case Codes::Food:
-        case Codes::Coin:
-        case Codes::BulletWeapon:
-        case Codes::Collections:
-        case Codes::SpecialCollections:
-        case Codes::KeyCollections:
-            GetPlacedPickUp(po, code);
+        case Codes::Information:
+            if (UserDataManager* userData = Managers::UserData())
+                ShowToast(InformationText(report.indexNumber, userData->LanguageCode), 0.5f, 1);
             return;
         case Codes::EntranceDrop:
         case Codes::EntranceSwipe:
         case Codes::EntranceMoment:
         case Codes::ExitSwipe:
         case Codes::ExitMoment:
-            AnswerEntrance(*po, TakeEntrance(po, code));
+            AnswerEntrance(*po, TakeEntrance(po, report.code));
             return;
         case Codes::ExitCaveSpring: {
             GameParallaxManager* parallax = _parallaxManager.Get();
@@ -520,48 +406,18 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
     }
 }
 
-void GameManager::GetDropPickUp(KZDropObject* dropObject, int code) {
-    auto* drop = dynamic_cast<DropObjectPickUp*>(dropObject);
-    if (drop == nullptr) return;
-    switch (code) {
-        case Codes::Food: {
-            auto* food = dynamic_cast<DropObjectFood*>(dropObject);
-            if (food == nullptr) return;
-            EatFood(food->FoodEnergy(), static_cast<int>(food->_foodObjectType));
-            AddScore(drop->ObjectScore());
-            return;
-        }
-        case Codes::Coin: {
-            auto* coin = dynamic_cast<DropObjectCoin*>(dropObject);
-            if (coin == nullptr) return;
-            GainCoin(coin->CoinValue());
-            AddScore(drop->ObjectScore());
-            return;
-        }
-        case Codes::BulletWeapon: {
-            auto* bullet = dynamic_cast<DropObjectBulletWeapon*>(dropObject);
-            if (bullet == nullptr) return;
-            GainBullet(bullet->BulletWeaponValue());
-            AddScore(drop->ObjectScore());
-            return;
-        }
-        case Codes::KeyCollections: {
-            auto* key = dynamic_cast<DropObjectKeyCollection*>(dropObject);
-            if (key == nullptr) return;
-            GainKey(key->IndexNumber(), dropObject->GetTransform().Position());
-            AddScore(drop->ObjectScore());
-            AddAchievement();
-            return;
-        }
-        default:
-            return;
-    }
-}
-
-void GameManager::ShamanCharacterGetDropObjectEvent(KZDropObject* dropObject, float sendValue) {
+void GameManager::ShamanCharacterGetDropObjectEvent(const ShamanContactReport& report) {
+    KZDropObject* dropObject = report.dropObject;
     if (dropObject == nullptr) return;
-    Trace("drop", static_cast<int>(std::lround(sendValue)));
-    GetDropPickUp(dropObject, static_cast<int>(std::lround(sendValue)));
+    Trace("drop", report.code);
+    // Drops are food, coins, bullet items and keys; only a key counts as an achievement element.
+    const int code = report.code;
+    if (!report.known ||
+        (code != Codes::Food && code != Codes::Coin && code != Codes::BulletWeapon && code != Codes::KeyCollections))
+        return;
+    TakeGift(report.gift, dropObject->GetTransform().Position());
+    AddScore(report.gift.score);
+    if (code == Codes::KeyCollections) AddAchievement();
 }
 
 void GameManager::GameStageManagerEvent(GameStageSet* /*gameStageSet*/, PatternObjectSet* /*patternObjectSet*/,

@@ -116,11 +116,7 @@ void GameManager::EnterGameInitialize() {
     SetShamanCharacter();
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) {
-        SetIsDefenseUP(userData->IsGamePlayDefenseUP);
-        SetDefenseUPValue(balance->BuffItemDefenseUPValue);
-        SetIsStaminaUP(userData->IsGamePlayStaminaUP);
-    }
+    if (userData != nullptr && balance != nullptr) SetIsStaminaUP(userData->IsGamePlayStaminaUP);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui != nullptr) ui->ChangeMapPanelStartGameEntreeAction();
     ShowPlayCounters();
@@ -264,7 +260,7 @@ engine::Routine GameManager::HealthGaugeConsumptionModule(float healthGaugeConsu
         if (character != nullptr && character->CheckCharacterStateBubble()) {
             character->DownAction();
         } else if (character != nullptr && character->CheckCharacterStateWaitOrRun()) {
-            CharacterDies(DeadTypeStarvation);
+            CharacterDies(DeadTypes::Starvation);
         }
         co_await engine::NextFrame();
     }

@@ -3,7 +3,8 @@
 // What the shaman and its bone bullet need of the stage objects and enemies they meet, beyond the
 // PatternObject base. Each class the character touches adds the matching interface as a second
 // base next to PatternObject (or KZPoolGameObject), and the character finds it on the touched
-// collider's object. Kinds travel as the numbers of the owning class's enumeration.
+// collider's object. Kinds travel as the numbers of the owning class's enumeration, contact codes
+// as ShamanContactReport numbers them.
 
 #include <string>
 
@@ -27,6 +28,63 @@ public:
         virtual float ContactAttackDamage() const = 0;
         // The facing as the enemies number it (Right 1, Left 2); only the boss's is read.
         virtual int FacingDirection() const = 0;
+        // The contact code of its family (401 walking ... 901 boss).
+        virtual int ContactCode() const = 0;
+        virtual int EnemyKind() const = 0;
+        // The damage of its coconut; only the throwing enemy throws one.
+        virtual float BulletAttackDamage() const { return 0.0f; }
+    };
+
+    // Deadly ground (StagePatternObjectPlatformSinken).
+    class SinkingGround {
+    public:
+        static constexpr int Cliff = 1;
+        static constexpr int DeepWater = 2;
+        static constexpr int Lava = 3;
+        virtual ~SinkingGround() = default;
+        virtual int SinkingKind() const = 0;
+    };
+
+    // A gate (StagePatternObjectGateTrap).
+    class Gate {
+    public:
+        // What CheckKeyIndexNumber answers.
+        static constexpr int NothingToDo = 0;
+        static constexpr int Opening = 1;       // the key is held: remove it from the play
+        static constexpr int KeyIsMissing = 2;  // alarm and the toast of the key's colour
+        // The keys' numbers, by colour.
+        static constexpr int YellowKey = 1001;
+        static constexpr int BlueKey = 1002;
+        static constexpr int RedKey = 1003;
+        static constexpr int GreenKey = 1004;
+        virtual ~Gate() = default;
+        // Opens the gate when the play holds its key.
+        virtual int CheckKeyIndexNumber() = 0;
+        virtual int KeyIndexNumber() const = 0;
+    };
+
+    // A hint marker (StagePatternObjectInformationObject).
+    class Hint {
+    public:
+        virtual ~Hint() = default;
+        virtual int InformationIndexNumber() const = 0;
+    };
+
+    // A pick-up, placed (StagePatternObjectPickUp) or dropped (DropObjectPickUp).
+    class PickUp {
+    public:
+        // What taking it gives.
+        struct Gift {
+            int code = 0;  // the contact code of the pick-up's class
+            int kind = 0;  // the food kind
+            float energy = 0.0f;
+            int value = 0;        // coins or ammunition
+            int indexNumber = 0;  // star, special collection or key number
+            bool alreadyCollected = false;
+            int score = 0;
+        };
+        virtual ~PickUp() = default;
+        virtual Gift PickUpGift() const = 0;
     };
 
     // A moving ground or platform (StagePatternObjectPlatformMove).

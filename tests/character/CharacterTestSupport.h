@@ -28,10 +28,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteClip.h"
 #include "engine/render/SpriteAnimator.h"
+#include "engine/render/SpriteClip.h"
 #include "stage/KZDropObject.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
@@ -62,7 +63,8 @@ protected:
 
 struct ObjectReport {
     PatternObject* object;
-    float code;
+    int code;
+    ShamanContactReport report;
 };
 
 class CharacterStage : public ::testing::Test {
@@ -113,10 +115,12 @@ protected:
             [this](ShamanCommonCharacter*, int code) { States.push_back(code); });
         Character->ShamanCharacterSpeedEvent.Subscribe(
             [this](ShamanCommonCharacter*, float speed) { Speeds.push_back(speed); });
-        Character->ShamanCharacterGetObjectEvent.Subscribe(
-            [this](PatternObject* object, float code) { Objects.push_back({object, code}); });
-        Character->ShamanCharacterGetDropObjectEvent.Subscribe(
-            [this](KZDropObject* drop, float code) { Drops.push_back({drop, code}); });
+        Character->ShamanCharacterGetObjectEvent.Subscribe([this](const ShamanContactReport& report) {
+            Objects.push_back({report.po, report.code, report});
+        });
+        Character->ShamanCharacterGetDropObjectEvent.Subscribe([this](const ShamanContactReport& report) {
+            Drops.push_back({report.dropObject, report.code});
+        });
         Character->Initialize();
         Character->CharacterMoveLimitedPositionX(100.0f, -100.0f);
         Driver = engine::GameObject::Create("Driver")->AddComponent<CharacterDriver>();

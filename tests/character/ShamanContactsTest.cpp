@@ -47,7 +47,7 @@ TEST_F(ShamanContactsTest, EnemiesReportTheirCodeAndAreToldTheSideOfTheTouch) {
         float code;
         int clashRight;  // the enemy on the character's right
     } cases[] = {
-        {"ENEMY_MOVE", 401, 21}, {"ENEMY_BOUND", 402, 0}, {"ENEMY_ELEVATOR", 403, 0},
+        {"ENEMY_MOVE", 401, 21},  {"ENEMY_BOUND", 402, 0},  {"ENEMY_ELEVATOR", 403, 0},
         {"ENEMY_THROW", 404, 21}, {"ENEMY_GHOST", 406, 21}, {"ENEMY_BOSS", 901, 21},
     };
     for (const Case& c : cases) {
@@ -92,7 +92,7 @@ TEST_F(ShamanContactsTest, AKnockFromBehindCarriesTheEnemysWidthAndOneFromTheFro
 
 TEST_F(ShamanContactsTest, AKnockThatStartsAgainstAWallEndsAtItsFirstStep) {
     Box("GROUND", {-0.35f, 1.0f}, {0.2f, 2.0f});  // a wall just behind
-    Character->LeftMoveAction(Frame);               // face the wall
+    Character->LeftMoveAction(Frame);             // face the wall
     Character->SetCharacterStateWait();
     Run(2);
     const float x = Position().x;
@@ -118,12 +118,68 @@ TEST_F(ShamanContactsTest, TouchesCountOnlyInTheContactStatesAndOneHitAtATime) {
     ASSERT_EQ(Objects.size(), 1u) << "the second enemy finds the character already knocked";
 }
 
+TEST_F(ShamanContactsTest, AReportCarriesWhatTheObjectStatesWhenItIsOfTheClassTheCodeNames) {
+    Character->IsDefenseUP = true;
+    Character->DefenseUPValue = 0.5f;
+    struct Case {
+        const char* tag;
+        int code;
+        int kind;
+        int deadType;
+    } enemies[] = {
+        {"ENEMY_MOVE", 401, 1, 201},
+        {"ENEMY_BOUND", 402, 2, 301},
+        {"ENEMY_ELEVATOR", 403, 2, 0},  // only the first spider kills by biting
+        {"ENEMY_BOSS", 901, 3, 0},
+    };
+    for (const Case& c : enemies) {
+        SCOPED_TRACE(c.tag);
+        EnemyStandIn* enemy = Touch<EnemyStandIn>(c.tag, 0.25f, [&](EnemyStandIn& e) {
+            e.contactCode = c.code;
+            e.kind = c.kind;
+        });
+        Run(1);
+        ASSERT_EQ(Objects.size(), 1u);
+        const ShamanContactReport& report = Objects[0].report;
+        EXPECT_TRUE(report.known);
+        EXPECT_FLOAT_EQ(report.damage, 5.0f) << "the defence buff applied";
+        EXPECT_EQ(report.deadType, c.deadType);
+        engine::Object::Destroy(&enemy->GetGameObject());
+        Reset();
+    }
+    Touch<EnemyStandIn>("ENEMY_GHOST", 0.25f);  // a walking enemy under the ghost's tag
+    Run(1);
+    ASSERT_EQ(Objects.size(), 1u);
+    EXPECT_EQ(Objects[0].code, 406);
+    EXPECT_FALSE(Objects[0].report.known) << "reported, with nothing for the rules to apply";
+    Reset();
+
+    PickUpStandIn* coin = Touch<PickUpStandIn>("COIN", 0.1f, [](PickUpStandIn& p) {
+        p.gift.code = 502;
+        p.gift.value = 3;
+    });
+    Run(1);
+    ASSERT_EQ(Objects.size(), 1u);
+    EXPECT_TRUE(Objects[0].report.known);
+    EXPECT_EQ(Objects[0].report.gift.value, 3);
+    engine::Object::Destroy(&coin->GetGameObject());
+    Reset();
+    Touch<PickUpStandIn>("FOOD", 0.1f, [](PickUpStandIn& p) { p.gift.code = 502; });
+    Run(1);
+    ASSERT_EQ(Objects.size(), 1u);
+    EXPECT_FALSE(Objects[0].report.known) << "a coin under the food's tag";
+}
+
 TEST_F(ShamanContactsTest, PickUpsAndDropsAreCollectedByTag) {
     struct Case {
         const char* tag;
         float code;
-    } pickUps[] = {{"FOOD", 501}, {"COIN", 502}, {"BULLETWEAPON", 503}, {"COLLECTIONS", 505},
-                   {"SPECIAL_COLLECTIONS", 506}, {"KEY_COLLECTIONS", 507}};
+    } pickUps[] = {{"FOOD", 501},
+                   {"COIN", 502},
+                   {"BULLETWEAPON", 503},
+                   {"COLLECTIONS", 505},
+                   {"SPECIAL_COLLECTIONS", 506},
+                   {"KEY_COLLECTIONS", 507}};
     for (const Case& c : pickUps) {
         SCOPED_TRACE(c.tag);
         Objects.clear();
@@ -207,7 +263,8 @@ TEST_F(ShamanContactsTest, SwipeSignsShowTheEnterButtonAndTakeTheEntranceOnReque
 }
 
 TEST_F(ShamanContactsTest, WalkingOffASwipeSignHidesTheButtonAndOtherSignsActAtOnce) {
-    SignStandIn* sign = Touch<SignStandIn>("SIGNS_OBJECT", 0.1f, [](SignStandIn& s) { s.kind = SignStandIn::ExitSwipe; });
+    SignStandIn* sign =
+        Touch<SignStandIn>("SIGNS_OBJECT", 0.1f, [](SignStandIn& s) { s.kind = SignStandIn::ExitSwipe; });
     Run(2);
     Place({3.0f, StandY(0.0f), 0.0015f});
     Run(2);

@@ -74,11 +74,17 @@ public:
 class EnemyStandIn : public TouchedObject, public ShamanContactTargets::Enemy {
 public:
     float attackDamage = 10.0f;
+    float bulletDamage = 0.0f;
     int facing = 1;
+    int contactCode = 401;
+    int kind = 1;
     float halfWidth = 0.2f;
     std::vector<float> damages;
     float ContactAttackDamage() const override { return attackDamage; }
+    float BulletAttackDamage() const override { return bulletDamage; }
     int FacingDirection() const override { return facing; }
+    int ContactCode() const override { return contactCode; }
+    int EnemyKind() const override { return kind; }
     void DamageToObject(float damage) override { damages.push_back(damage); }
 
 protected:
@@ -126,6 +132,12 @@ public:
     std::vector<float> damages;
     int UsefulKind() const override { return kind; }
     void DamageToObject(float damage) override { damages.push_back(damage); }
+};
+
+class PickUpStandIn : public TouchedObject, public ShamanContactTargets::PickUp {
+public:
+    Gift gift;
+    Gift PickUpGift() const override { return gift; }
 };
 
 class DropStandIn : public KZDropObject {

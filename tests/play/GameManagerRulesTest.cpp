@@ -148,8 +148,8 @@ TEST_F(GameManagerRulesTest, ContactsHurtByTheObjectsDamageAndKillWithItsDeathTy
         int code;
         int deadType;
     };
-    for (Case c : {Case{walker, 401, GameManager::DeadTypeMonkey}, Case{biter, 402, GameManager::DeadTypeBiter},
-                   Case{trap, 301, GameManager::DeadTypeStone}}) {
+    for (Case c : {Case{walker, 401, GameManager::DeadTypes::Monkey}, Case{biter, 402, GameManager::DeadTypes::Biter},
+                   Case{trap, 301, GameManager::DeadTypes::Stone}}) {
         SCOPED_TRACE(c.code);
         _userData->GamePlayCharacterHealthGauge = 4.0f;
         _character->Touch(c.object, c.code);
@@ -161,7 +161,7 @@ TEST_F(GameManagerRulesTest, ContactsHurtByTheObjectsDamageAndKillWithItsDeathTy
     // A kind without a death type of its own leaves the last one.
     walker->Set(3, 50.0f, 0, false);
     _character->Touch(walker, 401);
-    EXPECT_EQ(_manager->PlayerDeadType(), GameManager::DeadTypeStone);
+    EXPECT_EQ(_manager->PlayerDeadType(), GameManager::DeadTypes::Stone);
 }
 
 TEST_F(GameManagerRulesTest, SinkingGroundKillsAtOnceWithItsKindAndTheThirdDeathMotion) {
@@ -200,15 +200,19 @@ TEST_F(GameManagerRulesTest, ADeathInTheFrameTheEndPointIsReachedDoesNotUndoTheC
     EXPECT_EQ(_manager->PlayerDeadType(), 0);
 }
 
-TEST_F(GameManagerRulesTest, TheDefenceBuffScalesTheDamageTaken) {
-    _userData->IsGamePlayDefenseUP = true;
+TEST_F(GameManagerRulesTest, TheCharactersDefenceBuffScalesTheDamageTaken) {
     Play();
-    ASSERT_TRUE(_manager->IsDefenseUP());
+    _character->IsDefenseUP = true;
+    _character->DefenseUPValue = 0.5f;
     auto* walker = Make<TestWalker>("Monkey");
+    auto* thrower = Make<TestThrower>("Thrower");
     walker->Set(1, 10.0f, 0, false);
+    thrower->Set(1, 5.0f, 8.0f);
     _userData->GamePlayCharacterHealthGauge = 100.0f;
     _character->Touch(walker, 401);
-    EXPECT_FLOAT_EQ(Health(), 100.0f - 10.0f * _manager->DefenseUPValue());
+    EXPECT_FLOAT_EQ(Health(), 95.0f);
+    _character->Touch(thrower, 405);
+    EXPECT_FLOAT_EQ(Health(), 91.0f) << "a coconut too";
 }
 
 TEST_F(GameManagerRulesTest, PickUpsAddTheirValuesWithinTheCharactersLimitsAndCountAnElement) {

@@ -140,7 +140,7 @@ TEST_F(GameManagerTest, AStarvedCharacterLeavesBubbleModeFirstAndDiesWhenItStand
     _character->waitOrRun = true;
     Frames(3);
     EXPECT_EQ(_manager->CurrentGameState(), State::GamePlayerDead);
-    EXPECT_EQ(_manager->PlayerDeadType(), GameManager::DeadTypeStarvation);
+    EXPECT_EQ(_manager->PlayerDeadType(), GameManager::DeadTypes::Starvation);
     EXPECT_EQ(_character->CurrentCharacterState(), ShamanCommonCharacter::CharacterState::Dead1);
     // A starved death keeps the stage's late pass running; the failure panel slows time.
     const int late = _character->lateFrames;
@@ -153,7 +153,9 @@ TEST_F(GameManagerTest, AStarvedCharacterLeavesBubbleModeFirstAndDiesWhenItStand
 
 TEST_F(GameManagerTest, AnyOtherDeathFreezesTheLatePass) {
     Play();
-    _manager->ShamanCharacterGetObjectEvent(nullptr, 301);  // ignored: no object
+    ShamanContactReport noObject;
+    noObject.code = 301;
+    _manager->ShamanCharacterGetObjectEvent(noObject);  // ignored: no object
     _userData->GamePlayCharacterHealthGauge = 0.0f;
     _character->Report(10001);  // the death motion is over
     Frames(2);

@@ -83,12 +83,9 @@ public:
     void UndergroundJumpExitDoneAction() override { calls.push_back("JumpExitDone"); }
 
     void Report(int code) { ShamanCharacterStateEvent.Raise(this, code); }
-    void Touch(PatternObject* object, int code) {
-        ShamanCharacterGetObjectEvent.Raise(object, static_cast<float>(code));
-    }
-    void TouchDrop(KZDropObject* drop, int code) {
-        ShamanCharacterGetDropObjectEvent.Raise(drop, static_cast<float>(code));
-    }
+    // Reports as the character does, reading the object's contact interface.
+    void Touch(PatternObject* object, int code) { ReportContact(object, code); }
+    void TouchDrop(KZDropObject* drop, int code) { ReportDropContact(drop, code); }
     bool Called(const std::string& call) const {
         for (const std::string& c : calls) {
             if (c == call) return true;
