@@ -1,5 +1,6 @@
 #include "balance/StageMapKey.h"
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -29,20 +30,12 @@ StageMapKey::MapKind StageMapKey::KindOfMap(int indexNumber) {
     if (indexNumber <= 0) return MapKind::None;
     if (indexNumber < KindSpan) return MapKind::Main;
     if (indexNumber % KindSpan == 0) return MapKind::None;
-    switch (indexNumber / KindSpan) {
-        case 1:
-            return MapKind::Cave;
-        case 2:
-            return MapKind::InnerRoom;
-        case 3:
-            return MapKind::Drop;
-        case 5:
-            return MapKind::UndergroundMini;
-        case 6:
-            return MapKind::InnerMini;
-        default:
-            return MapKind::None;
-    }
+    // The kind of each band of KindSpan numbers above the main maps.
+    constexpr MapKind Bands[] = {MapKind::Main,     MapKind::Cave, MapKind::InnerRoom,
+                                 MapKind::Drop,     MapKind::None, MapKind::UndergroundMini,
+                                 MapKind::InnerMini};
+    const int band = indexNumber / KindSpan;
+    return band < static_cast<int>(std::size(Bands)) ? Bands[band] : MapKind::None;
 }
 
 std::optional<int> StageMapKey::MapIndexNumber(MapKind kind, int count) {

@@ -184,6 +184,13 @@ public:
         }
     };
 
+    // The items of the shop and the stage, by number.
+    static constexpr int ReviveItem = 8001;
+    static constexpr int PowerUpItem = 8101;
+    static constexpr int DefenseUpItem = 8102;
+    static constexpr int StaminaUpItem = 8103;
+    static constexpr int RechargingPotionItem = 8801;
+    static constexpr int HealingItem = 8901;
     // Ammunition items are a bullet weapon's identifier plus 1000.
     static constexpr int FirstBulletItem = 5001;
     static constexpr int LastBulletItem = 5999;

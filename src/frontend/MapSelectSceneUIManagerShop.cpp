@@ -23,9 +23,9 @@
 using FX = AudioManager::FX_SOUND;
 
 namespace {
-constexpr int HealSlotItem = 8901;
-constexpr int FirstAmmunitionItem = 5001;
-constexpr int LastAmmunitionItem = 5999;
+constexpr int HealSlotItem = UserDataManager::HealingItem;
+constexpr int FirstAmmunitionItem = UserDataManager::FirstBulletItem;
+constexpr int LastAmmunitionItem = UserDataManager::LastBulletItem;
 constexpr int HealingPotionItem = 8801;
 constexpr int PotionHeld = 1;
 constexpr int Rubies = 1;

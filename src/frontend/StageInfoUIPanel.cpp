@@ -19,9 +19,9 @@ struct Buff {
     int item;
     HeldBool UserDataManager::*flag;
 };
-constexpr Buff Buffs[] = {{8101, &UserDataManager::IsGamePlayPowerUP},
-                          {8102, &UserDataManager::IsGamePlayDefenseUP},
-                          {8103, &UserDataManager::IsGamePlayStaminaUP}};
+constexpr Buff Buffs[] = {{UserDataManager::PowerUpItem, &UserDataManager::IsGamePlayPowerUP},
+                          {UserDataManager::DefenseUpItem, &UserDataManager::IsGamePlayDefenseUP},
+                          {UserDataManager::StaminaUpItem, &UserDataManager::IsGamePlayStaminaUP}};
 constexpr int ItemUsed = 1;
 // No save ran: there is no storage service.
 constexpr int NotSaved = 0;

@@ -90,7 +90,7 @@ void GameResultFailureUIPanel::ReviveWidgetTweenScaleDone() {
 void GameResultFailureUIPanel::SetGameResultFailureIReviveWidget() {
     UserDataManager* userData = Managers::UserData();
     if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
-    const int held = userData->GetGameItemCount(ReviveItem);
+    const int held = userData->GetGameItemCount(UserDataManager::ReviveItem);
     PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(held));
     const int price = RevivePrice();
     // Green offers the revive itself; with too few items the same button opens the shop, and
@@ -212,11 +212,13 @@ void GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEve
         return;
     }
     if (check != 1) return;
-    const int bought = row.ItemType == ReviveShopItem ? ReviveItem : static_cast<int>(row.ItemType);
-    if (bought != ReviveItem || userData->CheckPurchaseGameItem(ReviveItem, row.ItemCount) != 1) return;
+    const int bought = row.ItemType == ReviveShopItem ? UserDataManager::ReviveItem : static_cast<int>(row.ItemType);
+    if (bought != UserDataManager::ReviveItem ||
+        userData->CheckPurchaseGameItem(UserDataManager::ReviveItem, row.ItemCount) != 1)
+        return;
     PanelSupport::PlayFX(FX::FX_BuyItem1);
     userData->SetUseGameItem(currency, price);
-    userData->SetPurchaseGameItem(ReviveItem, row.ItemCount);
+    userData->SetPurchaseGameItem(UserDataManager::ReviveItem, row.ItemCount);
     GameResultFailureUIPanelEvent.Raise(this, CodePurchased);
     SelectItemInfoPopUpContainerDisappearAction();
 }
@@ -241,18 +243,18 @@ void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int st
         if (caller != nullptr) caller->SetGameMoneyNCoinDisplayInfo();
     };
     switch (state) {
-        case 201:
+        case PaymentUIPanel::CodePopUpClosed:
             refresh();
             PaymentUIPanelDisappearAction();
             break;
-        case 1001:
+        case PaymentUIPanel::CodeRubiesBought:
             refresh();
             GameResultFailureUIPanelEvent.Raise(this, CodeRubiesBought);
             break;
-        case 1002:
+        case PaymentUIPanel::CodeRubiesFailed:
             GameResultFailureUIPanelEvent.Raise(this, CodeRubiesFailed);
             break;
-        case 1003:
+        case PaymentUIPanel::CodeRubiesNotConnected:
             GameResultFailureUIPanelEvent.Raise(this, CodeConnectFailed);
             break;
         case PaymentUIPanel::CodeCoinsBought:
@@ -274,7 +276,7 @@ void GameResultFailureUIPanel::OnClickReviveOkButton() {
     UserDataManager* userData = Managers::UserData();
     if (IsSaving() || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     if (!_revivePaid) {
-        const int result = userData->SetUseGameItem(ReviveItem, RevivePrice());
+        const int result = userData->SetUseGameItem(UserDataManager::ReviveItem, RevivePrice());
         if (result == 0 || result == 2) {
             SelectItemInfoPopUpContainerAppearAction();
             GameResultFailureUIPanelEvent.Raise(this, CodeNotEnoughRevive);

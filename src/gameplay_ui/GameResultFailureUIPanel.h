@@ -42,7 +42,6 @@ public:
     static constexpr int CodeCoinsBought = 3021;
     static constexpr int CodeCoinsFailed = 3022;
     static constexpr int CodeCoinsNotEnoughRuby = 3023;
-    static constexpr int ReviveItem = 8001;
     static constexpr int ReviveShopItem = 80001;
     // The revive button's look: ready to revive, or opening the shop for too few items.
     static constexpr const char* ReviveReadyPicture = "Btn_Common_Green";

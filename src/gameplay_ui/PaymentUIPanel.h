@@ -29,6 +29,12 @@ class PaymentGameMoneyItemButton;
 
 class PaymentUIPanel : public engine::Component {
 public:
+    // A pop-up of the panel has closed.
+    static constexpr int CodePopUpClosed = 201;
+    // A ruby product's results; the panel never raises them, as it sells no rubies.
+    static constexpr int CodeRubiesBought = 1001;
+    static constexpr int CodeRubiesFailed = 1002;
+    static constexpr int CodeRubiesNotConnected = 1003;
     static constexpr int CodeCoinsBought = 2001;
     static constexpr int CodeCoinsFailed = 2002;
     static constexpr int CodeNotEnoughRuby = 2003;

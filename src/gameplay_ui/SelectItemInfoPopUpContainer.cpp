@@ -37,26 +37,26 @@ void SelectItemInfoPopUpContainer::SetSelectItemInfoPopUpContainer(ShopItemButto
     const char* background = "Btn_Item_Green";
     const char* icon = nullptr;
     switch (item) {
-        case 8901:
+        case UserDataManager::HealingItem:
             background = "Btn_Item_Red";
             icon = "Img_ItemIcon_Heal";
             break;
-        case 8001:
+        case UserDataManager::ReviveItem:
             icon = "Img_ItemIcon_Revive";
             break;
-        case 8101:
+        case UserDataManager::PowerUpItem:
             background = "Btn_Item_Orange";
             icon = "Img_ItemIcon_PowerUp";
             break;
-        case 8102:
+        case UserDataManager::DefenseUpItem:
             background = "Btn_Item_Orange";
             icon = "Img_ItemIcon_DefenseUp";
             break;
-        case 8103:
+        case UserDataManager::StaminaUpItem:
             background = "Btn_Item_Orange";
             icon = "Img_ItemIcon_StaminaUp";
             break;
-        case 5001:
+        case UserDataManager::FirstBulletItem:
             icon = "Img_ItemIcon_Weapon";
             break;
         default:

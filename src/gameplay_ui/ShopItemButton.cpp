@@ -14,8 +14,8 @@ using FX = AudioManager::FX_SOUND;
 
 namespace {
 
-constexpr int HealItem = 8901;
-constexpr int RechargingPotion = 8801;
+constexpr int HealItem = UserDataManager::HealingItem;
+constexpr int RechargingPotion = UserDataManager::RechargingPotionItem;
 
 struct SlotLook {
     const char* background;
@@ -65,19 +65,19 @@ void ShopItemButton::InitShopItemButton() {
             break;
         }
         case T::Revive:
-            ItemIndexNumber = 8001;
+            ItemIndexNumber = UserDataManager::ReviveItem;
             IsSelectable = false;
             break;
         case T::PowerUp:
-            ItemIndexNumber = 8101;
+            ItemIndexNumber = UserDataManager::PowerUpItem;
             IsSelectable = true;
             break;
         case T::DefenseUp:
-            ItemIndexNumber = 8102;
+            ItemIndexNumber = UserDataManager::DefenseUpItem;
             IsSelectable = true;
             break;
         case T::StaminaUp:
-            ItemIndexNumber = 8103;
+            ItemIndexNumber = UserDataManager::StaminaUpItem;
             IsSelectable = true;
             break;
         case T::None:

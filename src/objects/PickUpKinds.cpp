@@ -2,6 +2,7 @@
 
 #include "balance/GameBalanceDataManager.h"
 #include "core/Managers.h"
+#include "stage/ShamanContactTargets.h"
 
 namespace PickUpKinds {
 
@@ -91,13 +92,13 @@ bool ReadKeyScore(HeldInt& objectScore) {
 
 const char* KeySpriteOf(int keyIndexNumber) {
     switch (keyIndexNumber) {
-        case 1001:
+        case ShamanContactTargets::Gate::YellowKey:
             return "KeyCollection_YellowKey1";
-        case 1002:
+        case ShamanContactTargets::Gate::BlueKey:
             return "KeyCollection_BlueKey1";
-        case 1003:
+        case ShamanContactTargets::Gate::RedKey:
             return "KeyCollection_RedKey1";
-        case 1004:
+        case ShamanContactTargets::Gate::GreenKey:
             return "KeyCollection_GreenKey1";
         default:
             return nullptr;

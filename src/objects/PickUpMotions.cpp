@@ -5,6 +5,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "stage/KZDropObject.h"
 
 namespace {
 constexpr float HopGravity = 9.0f;
@@ -86,18 +87,18 @@ void DropArc::Begin(engine::Vector3 present, int createDirection, float straight
     vx = 0.0f;
     vy = 0.0f;
     switch (createDirection) {
-        case 0:
+        case KZDropObject::DropUp:
             vy = straightUpSpeed;
             break;
-        case 1:
+        case KZDropObject::DropUpRight:
             vx = engine::Random::Range(0.0f, 0.7f);
             vy = engine::Random::Range(2.3f, 3.0f);
             break;
-        case 2:
+        case KZDropObject::DropUpLeft:
             vx = engine::Random::Range(-0.7f, 0.0f);
             vy = engine::Random::Range(2.3f, 3.0f);
             break;
-        case 3:
+        case KZDropObject::DropEitherSide:
             vx = engine::Random::Range(-0.7f, 0.7f);
             vy = engine::Random::Range(2.3f, 3.0f);
             break;

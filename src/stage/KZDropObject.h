@@ -18,7 +18,23 @@ class SpriteAnimator;
 
 class KZDropObject : public KZPoolGameObject {
 public:
-    enum class DropObjectType { NONE = 0, ITEM = 1, COIN = 2, FOOD = 3, KEY = 4, QORA12 = 5, QORA13 = 6, QORA14 = 7, QORA15 = 8 };
+    enum class DropObjectType {
+        NONE = 0,
+        ITEM = 1,
+        COIN = 2,
+        FOOD = 3,
+        KEY = 4,
+        QORA12 = 5,
+        QORA13 = 6,
+        QORA14 = 7,
+        QORA15 = 8
+    };
+
+    // The first hop of a drop: straight up, up to the right, up to the left, or to either side at random.
+    static constexpr int DropUp = 0;
+    static constexpr int DropUpRight = 1;
+    static constexpr int DropUpLeft = 2;
+    static constexpr int DropEitherSide = 3;
 
     // The drop is gone (raised just before it returns to its pool).
     static constexpr int GoneState = 101;

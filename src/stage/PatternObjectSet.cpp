@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
+#include "stage/GameStageSet.h"
 #include "stage/KZDropObject.h"
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
@@ -28,7 +29,7 @@ constexpr std::string_view Strawberry = "DropFoodObject_Strawberry1";
 constexpr std::string_view BulletWeapon = "DropItemObject_BulletWeapon1";
 constexpr std::string_view Key4 = "DropKeyCollectionObject_Key4";
 
-constexpr int RandomSide = 3;
+constexpr int RandomSide = KZDropObject::DropEitherSide;
 
 template <std::size_t N>
 std::string_view Draw(const std::array<std::string_view, N>& names) {
@@ -43,7 +44,8 @@ void PatternObjectSet::Awake() {
     if (engine::Camera* camera = engine::Camera::Main()) {
         _screenSize = camera->WorldViewSize();
     } else {
-        engine::Log::Error("PatternObjectSet \"" + GetGameObject().Name() + "\": no main camera to measure the screen by");
+        engine::Log::Error("PatternObjectSet \"" + GetGameObject().Name() +
+                           "\": no main camera to measure the screen by");
     }
 }
 
@@ -125,14 +127,15 @@ void PatternObjectSet::ReadyPatternSetPosition(PatternObjectSet* front, int stag
     const engine::Vector3 f = front->GetTransform().Position();
     const engine::Vector2 cf = front->_patternSetCenterPosition;
     const engine::Vector2 sf = front->_patternSetSize;
-    switch (stageSetCreateMode) {
-        case 1:
+    using Layout = GameStageSet::StageSetCreateMode;
+    switch (static_cast<Layout>(stageSetCreateMode)) {
+        case Layout::HORIZONTAL:
             transform.SetPosition({c.x + s.x * 0.5f + sf.x * 0.5f + f.x - cf.x, 0.0f, z});
             break;
-        case 2:
+        case Layout::VERTICAL_UP:
             transform.SetPosition({firstX, c.y + s.y * 0.5f + sf.y * 0.5f + f.y - cf.y, z});
             break;
-        case 3:
+        case Layout::VERTICAL_DOWN:
             transform.SetPosition({firstX, c.y + f.y - screen.y * 0.5f - s.y * 0.5f, z});
             break;
         default:
@@ -175,19 +178,20 @@ void PatternObjectSet::PatternObjectStateEvent(PatternObject* patternObject, int
         return;
     }
     if (patternObject == nullptr) return;
-    if ((state >= DropCoinCode && state <= DropHighFoodCode) || state == DropBossCode) SpawnDrops(*patternObject, state);
+    if ((state >= DropCoinCode && state <= DropHighFoodCode) || state == DropBossCode)
+        SpawnDrops(*patternObject, state);
 }
 
 void PatternObjectSet::SpawnDrops(PatternObject& raiser, int code) {
     const int direction = raiser.DropItemDirection().value_or(RandomSide);
     switch (code) {
-        case 900001:
+        case DropCoinCode:
             SpawnDrop(raiser, GoldCoin, direction);
             return;
-        case 900002:
+        case DropCoinOrPickUpCode:
             SpawnDrop(raiser, Draw(std::array{GoldCoin, Strawberry, Grapes, BulletWeapon}), direction);
             return;
-        case 900004: {
+        case DropFruitCode: {
             const int index = engine::Random::Range(0, 7);
             static constexpr std::array first{GreenApple, Strawberry, Grapes, Pineapple, RedApple, Melon};
             std::string_view name = index < 6 ? first[static_cast<std::size_t>(index)]
@@ -195,10 +199,10 @@ void PatternObjectSet::SpawnDrops(PatternObject& raiser, int code) {
             SpawnDrop(raiser, name, direction);
             return;
         }
-        case 900005:
+        case DropLargeFruitCode:
             SpawnDrop(raiser, Draw(std::array{Banana1, Pineapple, Melon}), direction);
             return;
-        case 900006:
+        case DropHighFoodCode:
             SpawnDrop(raiser, Draw(std::array{Banana3, GoldEgg, Banana1}), direction);
             return;
         case DropBossCode: {
@@ -208,8 +212,8 @@ void PatternObjectSet::SpawnDrops(PatternObject& raiser, int code) {
                 std::string_view name;
                 int direction;
             };
-            static constexpr std::array<Fruit, 6> fruit{{{GreenApple, 1}, {Strawberry, 1}, {Grapes, 3}, {Pineapple, 3},
-                                                         {RedApple, 3}, {Melon, 3}}};
+            static constexpr std::array<Fruit, 6> fruit{
+                {{GreenApple, 1}, {Strawberry, 1}, {Grapes, 3}, {Pineapple, 3}, {RedApple, 3}, {Melon, 3}}};
             for (int i = 0; i < 2; ++i) {
                 const Fruit& drawn = fruit[static_cast<std::size_t>(engine::Random::Range(0, 6))];
                 if (!SpawnDrop(raiser, drawn.name, drawn.direction)) return;
@@ -248,7 +252,6 @@ bool PatternObjectSet::SpawnDrop(PatternObject& raiser, std::string_view pooledN
 
 void PatternObjectSet::DropObjectEvent(KZDropObject* dropObject, int state) {
     if (state != KZDropObject::GoneState) return;
-    std::erase_if(_dropObjectList, [dropObject](const engine::Handle<KZDropObject>& drop) {
-        return !drop || drop.Get() == dropObject;
-    });
+    std::erase_if(_dropObjectList,
+                  [dropObject](const engine::Handle<KZDropObject>& drop) { return !drop || drop.Get() == dropObject; });
 }

@@ -24,7 +24,13 @@ public:
     enum class PatternObjectSetCreateMode { HORIZONTAL = 0, VERTICAL_UP = 1, VERTICAL_DOWN = 2 };
 
     static constexpr int FirstObjectCode = 900000;
+    // The drops an object asks for: a coin, a coin or a small pick-up, nothing, a fruit, a large fruit, a
+    // high food; and the boss's key.
     static constexpr int DropCoinCode = 900001;
+    static constexpr int DropCoinOrPickUpCode = 900002;
+    static constexpr int DropNothingCode = 900003;
+    static constexpr int DropFruitCode = 900004;
+    static constexpr int DropLargeFruitCode = 900005;
     static constexpr int DropHighFoodCode = 900006;
     static constexpr int DropBossCode = 901004;
 
