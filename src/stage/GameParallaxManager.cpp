@@ -28,8 +28,7 @@ KZParallaxStageLayer* FindByIndex(const std::vector<engine::Handle<KZParallaxSta
 void GameParallaxManager::Awake() {
     _thisGameObject = &GetGameObject();
     // Data whose stage-layer template holds a parallax manager again would build for ever.
-    static bool building = false;
-    ReentryGuard guard(building);
+    ReentryGuard guard(ReentryGuard::Building<GameParallaxManager>(*GetEngine()));
     if (!guard.Entered()) {
         engine::Log::Error("GameParallaxManager \"" + GetGameObject().Name() + "\" is inside a layer it builds; it builds nothing");
         return;

@@ -40,8 +40,7 @@ void PlaceKeepingZ(engine::Transform& transform, float x, float y) {
 void GameStageManager::Awake() {
     _thisGameObject = &GetGameObject();
     // Data whose stage-set template holds a stage manager again would build for ever.
-    static bool building = false;
-    ReentryGuard guard(building);
+    ReentryGuard guard(ReentryGuard::Building<GameStageManager>(*GetEngine()));
     if (!guard.Entered()) {
         engine::Log::Error("GameStageManager \"" + GetGameObject().Name() + "\" is inside a stage it builds; it builds nothing");
         return;

@@ -56,10 +56,12 @@ protected:
     ManagersTest() {
         _assets.Scene("Empty", R"({"objects": [{"name": "Scenery"}]})");
         _engine.SetAssetsRoot(_assets.Root());
+        engine::SoundOutput::Install(_engine, &_sound);
     }
 
     support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
+    engine::SilentOutput _sound;
     engine::Engine _engine;
 };
 
@@ -129,8 +131,6 @@ TEST_F(ManagersTest, SlotsNeverPointAtDestroyedServices) {
 }
 
 TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
-    engine::SilentOutput out;
-    engine::SoundOutput::Install(&out);
     GameObject* holder = MakeHolder("Managers");
     std::vector<AudioManager::Clip> music;
     for (int i = 0; i < AudioManager::BGMSoundCount; ++i) {
@@ -146,7 +146,6 @@ TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
     Managers::UserData()->BGMSoundVolume = 0.0f;
     audio->PlayBGMSound(track, true);
     EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.0f);
-    engine::SoundOutput::Install(nullptr);
 }
 
 }  // namespace

@@ -34,10 +34,15 @@ std::shared_ptr<const engine::AudioClip> Silence() {
     return engine::AudioClip::FromSamples("clip", 8000, std::vector<int16_t>(16000, 0));
 }
 
-class SettingUIPanelTest : public MapSelectTest {
+// The output is made before the engine and goes after it, with the sounds still playing on it.
+struct SilentSpeaker {
+    engine::SilentOutput out;
+};
+
+class SettingUIPanelTest : protected SilentSpeaker, public MapSelectTest {
 protected:
     SettingUIPanelTest() {
-        engine::SoundOutput::Install(&out);
+        engine::SoundOutput::Install(host, &out);
         // The services again, with the audio service among them, so that the map plays its music.
         engine::GameObject* holder = engine::GameObject::Create("ManagersWithAudio");
         holder->SetActive(false);
@@ -56,7 +61,6 @@ protected:
         userData->MakeUserData();
         userData->LanguageCode = "En";
     }
-    ~SettingUIPanelTest() override { engine::SoundOutput::Install(nullptr); }
 
     void Load() {
         if (trace == nullptr) KeepTrace();
@@ -100,7 +104,6 @@ protected:
         return indicator != nullptr && indicator->GetGameObject().ActiveInHierarchy();
     }
 
-    engine::SilentOutput out;
     AudioManager* audio = nullptr;
     engine::SoundOutput::Voice music = 0;
     SettingUIPanel* panel = nullptr;
