@@ -17,7 +17,7 @@ constexpr float Tremble = 0.03f;
 
 int StagePatternObjectGateTrap::CheckKeyIndexNumber() {
     UserDataManager* userData = Managers::UserData();
-    if (_stateMachine != StateMachine::Idle || userData == nullptr) return NothingToDo;
+    if (_stateMachine != StateMachine::Idle) return NothingToDo;
     if (userData->CheckGamePlayKeyCollections(KeyIndexNumber())) {
         ClashPatternObject(0);
         return Opening;

@@ -102,7 +102,7 @@ void GameManager::Attack1ButtonInput() {
 void GameManager::Attack2ButtonInput() {
     if (!InputAccepted() || _currentCharacter->CheckCharacterStateBubble()) return;
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || userData->GamePlayBulletItemCount <= 0) return;
+    if (userData->GamePlayBulletItemCount <= 0) return;
     // A bullet item is spent only for a throw the character made.
     if (!_currentCharacter->Attack2Action()) return;
     userData->GamePlayBulletItemCount = userData->GamePlayBulletItemCount - 1;
@@ -255,7 +255,6 @@ void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, in
         ui->GamePauseUIPanelDisappearAction();
         _gameState = _pausePreviousGameState;
     } else if (state == 201 || state == 301) {
-        if (Managers::UserData() == nullptr) return;
         ui->GamePauseUIPanelDisappearAction();
         LoadMapSelectScene(MapSelectOfLeaveCode(state));
     } else if (state == IndicatorOn) {

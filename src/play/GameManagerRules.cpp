@@ -194,7 +194,6 @@ Hit HitOf(PatternObject* po, int code) {
 
 double GameManager::AchievementRate() const {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return 0.0;
     const int total = userData->GameStageTotalAchievementElementCount;
     // A stage without elements has nothing to achieve; its rate is 0, not a division by zero.
     if (total <= 0) return 0.0;
@@ -220,7 +219,6 @@ engine::Vector3 GameManager::ScreenPositionOf(engine::Vector3 worldPosition) con
 
 void GameManager::ProcessingMissionData(int missionType, int workingValue) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const int stage = userData->SelectStageLevel;
     const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
     if (mission.IsAttain || mission.MissionType != missionType) return;
@@ -284,7 +282,6 @@ void GameManager::CharacterDies(int deadType) {
 void GameManager::DamageCharacter(float damage, int deadType) {
     if (IsDefenseUP()) damage *= DefenseUPValue();
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     float health = userData->GamePlayCharacterHealthGauge - damage;
     if (health <= 0.0f) {
         health = 0.0f;
@@ -296,14 +293,12 @@ void GameManager::DamageCharacter(float damage, int deadType) {
 
 void GameManager::AddScore(int score) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GamePlayScore = userData->GamePlayScore + score;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayGamePlayScoreInfo(userData->GamePlayScore, 1);
 }
 
 void GameManager::AddAchievement() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GameStageAchievementElementCount = userData->GameStageAchievementElementCount + 1;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageAchievementInfo(1);
 }
@@ -315,7 +310,6 @@ void GameManager::EatFood(float foodEnergy, int foodKind) {
     if (own.second != 0) ProcessingMissionData(own.second, 1);
     PlayFX(static_cast<int>(FX::FX_Eat1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     float health = userData->GamePlayCharacterHealthGauge + foodEnergy;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) {
         health = std::min(health, static_cast<float>(character->HealthGaugeMaxAmount));
@@ -328,7 +322,6 @@ void GameManager::GainCoin(int coinValue) {
     ProcessingMissionData(MissionCoin, 1);
     PlayFX(static_cast<int>(FX::FX_GainCoin1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GamePlayCoinItemCount = userData->GamePlayCoinItemCount + coinValue;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
         ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 1);
@@ -337,7 +330,6 @@ void GameManager::GainCoin(int coinValue) {
 void GameManager::GainBullet(int bulletValue) {
     PlayFX(static_cast<int>(FX::FX_GainBullet1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     int count = userData->GamePlayBulletItemCount + bulletValue;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) {
         count = std::min(count, static_cast<int>(character->MaxBulletWeaponAmount));
@@ -349,7 +341,6 @@ void GameManager::GainBullet(int bulletValue) {
 void GameManager::GainKey(int keyIndexNumber, engine::Vector3 worldPosition) {
     PlayFX(static_cast<int>(FX::FX_GainCollection1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->SetGamePlayKeyCollections(keyIndexNumber);
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) {
         ui->DisplayStageKeyCollectionsInfo(ScreenPositionOf(worldPosition));
@@ -460,7 +451,7 @@ void GameManager::ShamanCharacterGetObjectEvent(PatternObject* po, float sendVal
         }
         case Codes::Information: {
             auto* hint = dynamic_cast<StagePatternObjectInformationObject*>(po);
-            if (hint == nullptr || userData == nullptr) return;
+            if (hint == nullptr) return;
             ShowToast(InformationText(hint->InformationIndexNumber(), userData->LanguageCode), 0.5f, 1);
             return;
         }

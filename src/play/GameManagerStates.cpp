@@ -95,7 +95,7 @@ void GameManager::SetShamanCharacter() {
 void GameManager::ShowPlayCounters() {
     UserDataManager* userData = Managers::UserData();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    if (userData == nullptr || ui == nullptr) return;
+    if (ui == nullptr) return;
     ui->DisplayBulletItemInfo(userData->GamePlayBulletItemCount, 0);
     ui->DisplayGamePlayScoreInfo(userData->GamePlayScore, 0);
     ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 0);
@@ -104,7 +104,7 @@ void GameManager::ShowPlayCounters() {
 void GameManager::SaveStaminaHealth() {
     UserDataManager* userData = Managers::UserData();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData == nullptr || character == nullptr || !IsStaminaUP()) return;
+    if (character == nullptr || !IsStaminaUP()) return;
     const float raised = character->HealthGaugeMaxAmount;
     // A character without a maximum keeps the saved health as it is rather than dividing by zero.
     if (raised <= 0.0f) return;

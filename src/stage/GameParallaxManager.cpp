@@ -37,9 +37,8 @@ void GameParallaxManager::Awake() {
     _screenSize = screen.screenSize;
     _baseOffsetTransform = screen.baseOffsetTransform;
     UserDataManager* userData = Managers::UserData();
-    const int level = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    const int level = userData->SelectStageLevel;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     const StageMapData map = balance->GetStageMapData(level);
     const float bx = _baseOffsetTransform.x, by = _baseOffsetTransform.y;
 

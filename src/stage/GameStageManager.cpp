@@ -52,10 +52,9 @@ void GameStageManager::Awake() {
     _baseOffsetTransform = screen.baseOffsetTransform;
 
     UserDataManager* userData = Managers::UserData();
-    if (userData != nullptr) userData->GameStageTotalAchievementElementCount = 0;
-    const int level = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    userData->GameStageTotalAchievementElementCount = 0;
+    const int level = userData->SelectStageLevel;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     const StageMapData map = balance->GetStageMapData(level);
     const engine::Vector2 base = _baseOffsetTransform;
 

@@ -33,6 +33,8 @@
 #include "stage/PoolObject.h"
 #include "stage/ShamanContactTargets.h"
 #include "stage/StageComponents.h"
+#include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace enemytest {
 
@@ -132,9 +134,7 @@ protected:
                          R"({"name": "EffectObjectDamagedType1", "position": [0, 0, )" + depth +
                              R"(], "components": [{"type": "PoolObject"}, {"type": "RecordedBurst"}]})");
         _pools->CreatePrefabPool(engine::Template::Find("Effects/EffectObjectDamagedType1"), 1);
-        auto* holder = engine::GameObject::Create("Managers");
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->AddComponent<Managers>(&_balanceAccess);
+        balance = support::MakeServices<GameBalanceDataManager>(_balanceAccess).balance;
         engine::Random::Seed(11);
     }
 
@@ -229,6 +229,7 @@ protected:
         return texts;
     }
 
+    support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
     engine::Engine _engine;
     GameBalanceDataManagerAccess _balanceAccess;

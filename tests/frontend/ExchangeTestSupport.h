@@ -35,6 +35,7 @@
 #include "support/FakeHttpClient.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace exchange_test {
 
@@ -91,14 +92,11 @@ protected:
     }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
         static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(access);
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
         balance->MakeGameBalanceData();
         balance->MakeGameMapData();
         userData->MakeUserData();

@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
+#include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/audio/AudioClip.h"
@@ -55,6 +56,7 @@ protected:
         audio->SetNumberOfGameAudioObject(4);
         audio->SetBGMClipList(std::vector<AudioManager::Clip>(AudioManager::BGMSoundCount, Silence()));
         audio->SetFXClipList(std::vector<AudioManager::Clip>(AudioManager::FXSoundCount, Silence()));
+        holder->AddComponent<HealingPotionItemManager>();
         holder->SetActive(true);
         balance->MakeGameBalanceData();
         balance->MakeGameMapData();

@@ -37,6 +37,7 @@
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace title_test {
 
@@ -78,14 +79,11 @@ public:
     ~TitleRun() { engine::Time::SetTimeScale(1.0f); }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
         static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(access);
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
     }
 
     void RunFrames(int count) {

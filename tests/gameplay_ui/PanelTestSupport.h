@@ -28,6 +28,7 @@
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace panel_test {
 
@@ -61,14 +62,11 @@ protected:
     ~PanelTest() override { engine::Time::SetTimeScale(1.0f); }
 
     void MakeServices() {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
         static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(access);
+        dataStream = services.dataStream;
+        userData = services.userData;
+        balance = services.balance;
         balance->MakeGameBalanceData();
         balance->MakeGameMapData();
         userData->MakeUserData();
