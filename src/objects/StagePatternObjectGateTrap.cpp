@@ -52,7 +52,7 @@ void StagePatternObjectGateTrap::ClashPatternObject(int clashType) {
 
 void StagePatternObjectGateTrap::SetObjectClash() {
     EffectSpawner::Emitter(EffectSpawner::Smoke, GetTransform().Position(), SpriteSize());
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(AudioManager::FX_SOUND::FX_Quake1, false);
+    Managers::Audio()->PlayFXSound(AudioManager::FX_SOUND::FX_Quake1, false);
 }
 
 StagePatternObjectGateTrap::StateRoutine StagePatternObjectGateTrap::RoutineOf(StateMachine state) {

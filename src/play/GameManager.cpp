@@ -396,7 +396,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         UserDataManager* userData = Managers::UserData();
         DataStreamManager* dataStream = Managers::DataStream();
-        if (userData != nullptr && dataStream != nullptr && !userData->IsGameCorrectDone) {
+        if (!userData->IsGameCorrectDone) {
             dataStream->SavePauseUserData(userData->GetPauseUserDataStruct());
         }
         return;

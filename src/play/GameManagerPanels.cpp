@@ -61,8 +61,7 @@ int MapSelectOfLeaveCode(int code) {
 
 // Told over the panel whose save failed, in the player's language.
 std::string SaveFailedToast() {
-    UserDataManager* userData = Managers::UserData();
-    return userData != nullptr ? Constant::ToastMessageSaveFailString(userData->LanguageCode) : std::string();
+    return Constant::ToastMessageSaveFailString(Managers::UserData()->LanguageCode);
 }
 constexpr float SaveFailedToastSeconds = 2.0f;
 

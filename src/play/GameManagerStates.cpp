@@ -116,22 +116,20 @@ void GameManager::EnterGameInitialize() {
     SetShamanCharacter();
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) {
-        SetIsDefenseUP(userData->IsGamePlayDefenseUP);
-        SetDefenseUPValue(balance->BuffItemDefenseUPValue);
-        SetIsStaminaUP(userData->IsGamePlayStaminaUP);
-    }
+    SetIsDefenseUP(userData->IsGamePlayDefenseUP);
+    SetDefenseUPValue(balance->BuffItemDefenseUPValue);
+    SetIsStaminaUP(userData->IsGamePlayStaminaUP);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui != nullptr) ui->ChangeMapPanelStartGameEntreeAction();
     ShowPlayCounters();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData != nullptr && character != nullptr && IsStaminaUP() && character->HealthGaugeMaxAmountOri > 0.0f) {
+    if (character != nullptr && IsStaminaUP() && character->HealthGaugeMaxAmountOri > 0.0f) {
         userData->GamePlayCharacterHealthGauge =
             static_cast<float>(character->HealthGaugeMaxAmount) *
             (userData->GamePlayCharacterHealthGauge / static_cast<float>(character->HealthGaugeMaxAmountOri));
     }
     if (ui != nullptr) {
-        if (balance != nullptr && character != nullptr) {
+        if (character != nullptr) {
             ui->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount,
                                                 character->HealthGaugeMaxAmount);
         }
@@ -162,11 +160,9 @@ void GameManager::EnterGameReady() {
 }
 
 void GameManager::EnterGamePlayMode() {
-    if (GameBalanceDataManager* balance = Managers::GameBalanceData()) {
-        StopRoutine("HealthGaugeConsumptionModule");
-        StartRoutine("HealthGaugeConsumptionModule",
-                     HealthGaugeConsumptionModule(balance->HealthGaugeConsumptionPerSecond));
-    }
+    StopRoutine("HealthGaugeConsumptionModule");
+    StartRoutine("HealthGaugeConsumptionModule",
+                 HealthGaugeConsumptionModule(Managers::GameBalanceData()->HealthGaugeConsumptionPerSecond));
 }
 
 void GameManager::EnterGamePlayerDead() {
@@ -196,14 +192,12 @@ void GameManager::EnterGamePlayerRevive() {
     UserDataManager* userData = Managers::UserData();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData != nullptr) {
-        userData->GamePlayCoinItemCount = 0;
-        userData->GamePlayScore = 0;
-        userData->GameStageAchievementElementCount = 0;
-    }
+    userData->GamePlayCoinItemCount = 0;
+    userData->GamePlayScore = 0;
+    userData->GameStageAchievementElementCount = 0;
     ShowPlayCounters();
     if (ui != nullptr) ui->DisplayStageAchievementInfo(0);
-    if (userData != nullptr && character != nullptr) {
+    if (character != nullptr) {
         userData->GamePlayCharacterHealthGauge = static_cast<float>(character->HealthGaugeMaxAmount);
         if (ui != nullptr) ui->DisplayCharacterHealthGaugeBarInfo(userData->GamePlayCharacterHealthGauge);
     }
@@ -213,13 +207,11 @@ void GameManager::EnterGamePlayerRevive() {
 void GameManager::EnterGameSuccess() {
     ProcessingMissionData(701, 1);
     UserDataManager* userData = Managers::UserData();
-    if (userData != nullptr) {
-        if (userData->GamePlayReviveCount == 0) ProcessingMissionData(711, 1);
-        if (AchievementRate() >= 100.0) ProcessingMissionData(712, 1);
-        if (userData->IsGamePlayPowerUP) ProcessingMissionData(721, 1);
-        if (userData->IsGamePlayDefenseUP) ProcessingMissionData(731, 1);
-        if (userData->IsGamePlayStaminaUP) ProcessingMissionData(741, 1);
-    }
+    if (userData->GamePlayReviveCount == 0) ProcessingMissionData(711, 1);
+    if (AchievementRate() >= 100.0) ProcessingMissionData(712, 1);
+    if (userData->IsGamePlayPowerUP) ProcessingMissionData(721, 1);
+    if (userData->IsGamePlayDefenseUP) ProcessingMissionData(731, 1);
+    if (userData->IsGamePlayStaminaUP) ProcessingMissionData(741, 1);
     GameStageManager* stage = _gameStageManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
     StartingInfoObject* marker = stage != nullptr ? stage->GetStartingInfoObjectGameEndPoint() : nullptr;
@@ -227,10 +219,8 @@ void GameManager::EnterGameSuccess() {
         character->SetCharacterStateGameSuccess(marker->StageMapEntryMotionType(), marker->CharacterDirectionType(),
                                                 marker->GetTransform().Position());
     }
-    if (userData != nullptr) {
-        userData->GameSuccessSaveData();
-        SaveStaminaHealth();
-    }
+    userData->GameSuccessSaveData();
+    SaveStaminaHealth();
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->GameResultSuccessUIPanelAppearAction();
 }
 
