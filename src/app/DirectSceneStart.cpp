@@ -44,11 +44,6 @@ bool DirectSceneStart::Prepare(engine::Engine& host, double frameSeconds, std::s
 void DirectSceneStart::Begin() {
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     DataStreamManager* dataStream = Managers::DataStream();
-    if (balance == nullptr || dataStream == nullptr || Managers::UserData() == nullptr) {
-        _outcome = Outcome::Failed;
-        _error = "the service holder lacks a service";
-        return;
-    }
     balance->MakeGameBalanceData();
     balance->MakeGameMapData();
     dataStream->DataStreamManagerEvent.Subscribe(this, &DirectSceneStart::OnDataStream);
@@ -58,7 +53,6 @@ void DirectSceneStart::Begin() {
 void DirectSceneStart::OnDataStream(const std::string& sendMode, int state) {
     DataStreamManager* dataStream = Managers::DataStream();
     UserDataManager* userData = Managers::UserData();
-    if (dataStream == nullptr || userData == nullptr) return;
     if (sendMode == LoadMode && state == DataStreamManager::LoadNoFile) {
         userData->MakeUserData();
         userData->GameCorrectDoneSyncTime = userData->GetSyncServerTime();

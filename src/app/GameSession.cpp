@@ -40,7 +40,6 @@ public:
     }
     ~InstalledServices() {
         engine::Platform::Install(nullptr, nullptr, nullptr, nullptr);
-        engine::SoundOutput::Install(nullptr);
         engine::HttpClient::Install(nullptr);
     }
     InstalledServices(const InstalledServices&) = delete;
@@ -97,12 +96,12 @@ int GameSession::Run(const RunOptions& options, const std::filesystem::path& ass
     std::unique_ptr<engine::SoundOutput> sound = engine::SoundOutput::Create(frontend.Silent());
     engine::CurlHttpClient http;
     InstalledServices installed(settings, files, clock, device);
-    engine::SoundOutput::Install(sound.get());
     engine::HttpClient::Install(&http);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     // The engine goes first, so that the last steps of its components still find the services.
     engine::Engine host;
+    engine::SoundOutput::Install(host, sound.get());
     host.SetAssetsRoot(assetsRoot);
     if (!options.assetsOverlay.empty()) {
         if (!std::filesystem::is_directory(options.assetsOverlay, ignored)) {

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "core/AudioManager.h"
 #include "core/DataStreamManager.h"
 #include "core/GameBalanceDataAccess.h"
 #include "core/HealingPotionItemManager.h"
 #include "core/UserDataManager.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
@@ -50,6 +52,25 @@ const GameBalanceDataAccess* Managers::GameBalanceDataLink() {
     return holder != nullptr ? holder->_balanceAccess : nullptr;
 }
 
+void Managers::StopWithoutEveryService(const Slots& slots) const {
+    std::string lacking;
+    auto need = [&lacking](bool present, const char* what) {
+        if (present) return;
+        lacking += lacking.empty() ? "" : ", ";
+        lacking += what;
+    };
+    need(static_cast<bool>(slots.dataStreamManager), "DataStreamManager");
+    need(static_cast<bool>(slots.userDataManager), "UserDataManager");
+    need(static_cast<bool>(slots.gameBalanceDataManager), "GameBalanceDataManager");
+    need(static_cast<bool>(slots.audioManager), "AudioManager");
+    need(static_cast<bool>(slots.healingPotionItemManager), "HealingPotionItemManager");
+    need(engine::SoundOutput::Of(*GetEngine()) != nullptr, "a sound output on its engine");
+    if (lacking.empty()) return;
+    engine::Log::Error("The service holder \"" + GetGameObject().Name() + "\" lacks " + lacking +
+                       "; the game cannot start");
+    std::abort();
+}
+
 void Managers::Awake() {
     if (_balanceAccess == nullptr) {
         engine::Log::Error("The service holder was built without the balance layer's access");
@@ -65,6 +86,7 @@ void Managers::Awake() {
     slots.gameBalanceDataManager = _balanceAccess->FindOn(holder);
     slots.audioManager = holder.GetComponent<AudioManager>();
     slots.healingPotionItemManager = holder.GetComponent<HealingPotionItemManager>();
+    StopWithoutEveryService(slots);
 
     if (AudioManager* audio = slots.audioManager.Get()) {
         // The players follow the volumes the player set, as long as the user data is there.

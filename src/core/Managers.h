@@ -3,12 +3,15 @@
 // The service holder: one component on one persistent object that also carries the services.
 // Every scene reaches the services only through these class-wide slots:
 //
-//     if (UserDataManager* userData = Managers::UserData()) { ... }
+//     UserDataManager* userData = Managers::UserData();
 //
 // When the holder is created it sets the 60 fps frame-rate target, records the services found on
-// its own object and keeps that object across scene loads. A slot is empty before that, stays
-// empty for a service the object lacks (nothing is reported), and reads empty again once its
-// component is destroyed. A second holder points every slot at its own object's services.
+// its own object and keeps that object across scene loads. The five services and the engine's sound
+// output are required: a holder whose object lacks one (or whose engine has no sound output) is a
+// fault in the scene data, so the game stops at start with one line naming what is missing. So once
+// a holder lives, every slot is filled; a slot is empty only before that, and again once its
+// component is destroyed (the last steps of a shutdown). A second holder points every slot at its
+// own object's services.
 //
 // GameBalanceDataManager lives in the balance layer, above this one: the holder is built with that
 // layer's GameBalanceDataAccess, which finds it and which the other services use for balance values.
@@ -57,6 +60,8 @@ private:
         engine::Handle<Managers> holder;
     };
     static Slots* RunningSlots();
+    // Logs what the holder lacks and stops the game, when it lacks anything.
+    void StopWithoutEveryService(const Slots& slots) const;
 
     const GameBalanceDataAccess* _balanceAccess;
 };

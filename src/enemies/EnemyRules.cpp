@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/Managers.h"
-#include "enemies/EnemyServices.h"
+#include "enemies/EnemyObstacles.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -148,8 +148,8 @@ bool EnemyRules::IsWall(const engine::BoxCollider& collider) {
     }
     if (tag != "BROKEN_OBJECT") return false;
     // An unbroken breakable object stands; of the broken ones only a cave lid still blocks the way.
-    const EnemyServices::BrokenObjectState state = EnemyServices::BrokenObject(collider);
-    return !state.isBroken || state.brokenTrapType == EnemyServices::BrokenTrapDropEntranceCave;
+    const EnemyObstacles::BrokenObjectState state = EnemyObstacles::BrokenObject(collider);
+    return !state.isBroken || state.brokenTrapType == ShamanContactTargets::Breakable::DropEntranceCave;
 }
 
 namespace {

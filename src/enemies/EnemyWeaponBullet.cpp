@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "enemies/EnemyServices.h"
+#include "enemies/EnemyObstacles.h"
 #include "enemies/EnemyWeaponBulletObject.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
@@ -153,9 +153,9 @@ void EnemyWeaponBullet::EnemyWeaponBulletObjectTriggerEvent(engine::BoxCollider*
     } else if (tag == "STATIC_OBJECT" || tag == "GATE_OBJECT" || tag == "BUBBLE_EFFECT") {
         _stateMachine = StateMachine::Crash;
     } else if (tag == "BROKEN_OBJECT") {
-        _stateMachine = EnemyServices::BrokenObject(*coll).isBroken ? StateMachine::Gone : StateMachine::Crash;
+        _stateMachine = EnemyObstacles::BrokenObject(*coll).isBroken ? StateMachine::Gone : StateMachine::Crash;
     } else if (tag == "DAMAGED_OBJECT") {
-        if (EnemyServices::DamagedTrapType(*coll) == EnemyServices::DamagedTrapStone1)
+        if (EnemyObstacles::DamagedTrapType(*coll) == ShamanContactTargets::DamagingTrap::Stone1)
             _stateMachine = StateMachine::Crash;
     }
 }

@@ -56,7 +56,7 @@ int BalanceKeyOf(BulletWeaponObjectType type) {
 bool ReadBalance(CoinObjectType type, int& coinValue, HeldInt& objectScore) {
     int key = BalanceKeyOf(type);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (key == 0 || balance == nullptr) return false;
+    if (key == 0) return false;
     GameBalanceDataManager::CoinBalance record = balance->GetCoinBalance(key);
     coinValue = record.CoinValue;
     objectScore = record.ObjectScore.Get();
@@ -66,7 +66,7 @@ bool ReadBalance(CoinObjectType type, int& coinValue, HeldInt& objectScore) {
 bool ReadBalance(FoodObjectType type, float& foodEnergy, HeldInt& objectScore) {
     int key = BalanceKeyOf(type);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (key == 0 || balance == nullptr) return false;
+    if (key == 0) return false;
     GameBalanceDataManager::FoodBalance record = balance->GetFoodBalance(key);
     foodEnergy = record.FoodEnergy;
     objectScore = record.ObjectScore.Get();
@@ -76,7 +76,7 @@ bool ReadBalance(FoodObjectType type, float& foodEnergy, HeldInt& objectScore) {
 bool ReadBalance(BulletWeaponObjectType type, int& bulletWeaponValue, HeldInt& objectScore) {
     int key = BalanceKeyOf(type);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (key == 0 || balance == nullptr) return false;
+    if (key == 0) return false;
     GameBalanceDataManager::ItemBulletWeaponBalance record = balance->GetItemBulletWeaponBalance(key);
     bulletWeaponValue = record.BulletWeaponValue;
     objectScore = record.ObjectScore.Get();
@@ -85,7 +85,6 @@ bool ReadBalance(BulletWeaponObjectType type, int& bulletWeaponValue, HeldInt& o
 
 bool ReadKeyScore(HeldInt& objectScore) {
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return false;
     objectScore = balance->StageKeyCollectionsObjectScore.Get();
     return true;
 }

@@ -18,16 +18,14 @@ void StageEntrance::SetExitCharacterPosition(engine::Vector3 entranceCharacterPo
 
 EntranceInfoData StageEntrance::EntranceRecord() const {
     UserDataManager* userData = Managers::UserData();
-    int stageLevel = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    int stageLevel = userData->SelectStageLevel;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return {};
     // An id that is no number names no entrance (logged): the empty record, as for an unknown id.
     int entranceId = EntranceIdText::ToEntranceId(_entranceID, EntranceObjectName());
     return balance->GetEntranceInfoDataInStage(stageLevel, entranceId);
 }
 
 void StageEntrance::ReadEntranceMap() {
-    if (Managers::GameBalanceData() == nullptr) return;
     StoreMap(EntranceRecord());
 }
 
@@ -42,7 +40,6 @@ void StageEntrance::StoreMap(const EntranceInfoData& record) {
 
 void StageEntrance::ReadEntranceRecord(engine::Vector3 characterPosition, float coordinateCorrectionX,
                                        bool wentInAtEntrance) {
-    if (Managers::GameBalanceData() == nullptr) return;
     const EntranceInfoData record = EntranceRecord();
     engine::Vector3 other = wentInAtEntrance ? _entrancePosition : _exitPosition;
     if (!record.IsSameEntrancePositoin) {

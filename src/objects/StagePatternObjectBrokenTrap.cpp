@@ -13,7 +13,6 @@ void StagePatternObjectBrokenTrap::ReadObjectBalance(float stageLevel) {
     if (_brokenTrapType == BrokenTrapType::DropEntranceCave) return;
     _objectLevel = StageObjectLevel(stageLevel);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     bool hasRecord = _brokenTrapType == BrokenTrapType::TopographyBlock1 && _objectLevel != 0;
     TakeBalance(hasRecord, hasRecord ? balance->GetBrokenTrapData(TopographyBlock1Balance, _objectLevel)
                                      : GameBalanceDataManager::BrokenTrapData{});

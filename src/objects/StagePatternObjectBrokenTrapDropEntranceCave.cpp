@@ -12,7 +12,6 @@ void StagePatternObjectBrokenTrapDropEntranceCave::ResetPatternObject(float sett
     StagePatternObjectBrokenTrap::ResetPatternObject(settingValue);
     _objectLevel = StageObjectLevel(settingValue);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     bool hasRecord = _brokenTrapDropEntranceCaveType == BrokenTrapDropEntranceCaveType::Wood1 && _objectLevel != 0;
     TakeBalance(hasRecord, hasRecord ? balance->GetBrokenTrapData(Wood1Balance, _objectLevel)
                                      : GameBalanceDataManager::BrokenTrapData{});

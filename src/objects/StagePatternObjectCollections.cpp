@@ -8,14 +8,12 @@
 void StagePatternObjectCollections::ReadObjectValues() {
     _isAlreadyCollected = false;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     _indexNumber = _collectionsIndexNumber;
     _objectScore = balance->StageCollectionsObjectScore.Get();
 }
 
 void StagePatternObjectCollections::SetFirstShowing() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     _isAlreadyCollected = userData->CheckAcquiredCollections(_indexNumber);
     if (engine::Sprite* sprite = ThisSprite()) {
         sprite->SetFrame(_isAlreadyCollected ? "Collection_Star1_After" : "Collection_Star1_Before");

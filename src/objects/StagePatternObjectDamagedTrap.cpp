@@ -18,7 +18,6 @@ std::string StagePatternObjectDamagedTrap::NameOf(DamagedTrapType type) {
 void StagePatternObjectDamagedTrap::ReadObjectBalance(float stageLevel) {
     _objectLevel = StageObjectLevel(stageLevel);
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     int index = _damagedTrapType == DamagedTrapType::Bonfire1 ? 1001
                 : _damagedTrapType == DamagedTrapType::Stone1 ? 1011
                                                               : 0;

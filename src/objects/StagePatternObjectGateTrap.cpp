@@ -17,7 +17,7 @@ constexpr float Tremble = 0.03f;
 
 int StagePatternObjectGateTrap::CheckKeyIndexNumber() {
     UserDataManager* userData = Managers::UserData();
-    if (_stateMachine != StateMachine::Idle || userData == nullptr) return NothingToDo;
+    if (_stateMachine != StateMachine::Idle) return NothingToDo;
     if (userData->CheckGamePlayKeyCollections(KeyIndexNumber())) {
         ClashPatternObject(0);
         return Opening;
@@ -52,7 +52,7 @@ void StagePatternObjectGateTrap::ClashPatternObject(int clashType) {
 
 void StagePatternObjectGateTrap::SetObjectClash() {
     EffectSpawner::Emitter(EffectSpawner::Smoke, GetTransform().Position(), SpriteSize());
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(AudioManager::FX_SOUND::FX_Quake1, false);
+    Managers::Audio()->PlayFXSound(AudioManager::FX_SOUND::FX_Quake1, false);
 }
 
 StagePatternObjectGateTrap::StateRoutine StagePatternObjectGateTrap::RoutineOf(StateMachine state) {

@@ -17,7 +17,7 @@ void StagePatternObjectPointObject::ClashPatternObject(int clashType) {
     if (_stateMachine != StateMachine::Idle) return;
     _stateMachine = StateMachine::Clash;
     if (_pointObjectType != PointObjectType::SavePoint) return;
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(AudioManager::FX_SOUND::FX_Save1, false);
+    Managers::Audio()->PlayFXSound(AudioManager::FX_SOUND::FX_Save1, false);
 }
 
 StagePatternObjectPointObject::StateRoutine StagePatternObjectPointObject::RoutineOf(StateMachine state) {

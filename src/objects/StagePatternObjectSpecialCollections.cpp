@@ -8,7 +8,6 @@
 void StagePatternObjectSpecialCollections::ReadObjectValues() {
     _isAlreadyCollected = false;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     _indexNumber = _specialCollectionsIndexNumber;
     StageSpecialCollectionsInfo info = balance->GetStageSpecialCollectionsInfo(_indexNumber);
     if (info.IndexNumber != 0 && info.SpecialCollectionType != 0) {
@@ -22,7 +21,6 @@ void StagePatternObjectSpecialCollections::ReadObjectValues() {
 
 void StagePatternObjectSpecialCollections::SetFirstShowing() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     _isAlreadyCollected = userData->CheckGamePlaySpecialCollections(_indexNumber);
     engine::Sprite* sprite = ThisSprite();
     if (sprite == nullptr) return;

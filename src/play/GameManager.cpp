@@ -127,7 +127,6 @@ void GameManager::Awake() {
     _playerDeadType = 0;
 
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const UserDataManager::GameCharacter record = userData->GetCurrentGameCharacter();
     const engine::Template found = ShamanCommonCharacter::FindCharacterTemplate(record.IndexNumber);
     if (!found) return;
@@ -138,7 +137,6 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->ReadyGamePlayData();
     _gameState = GameState::GameInitialize;
     StartStateRoutine(GameState::GameInitialize);
@@ -398,7 +396,7 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         UserDataManager* userData = Managers::UserData();
         DataStreamManager* dataStream = Managers::DataStream();
-        if (userData != nullptr && dataStream != nullptr && !userData->IsGameCorrectDone) {
+        if (!userData->IsGameCorrectDone) {
             dataStream->SavePauseUserData(userData->GetPauseUserDataStruct());
         }
         return;
@@ -413,7 +411,6 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::LoadMapSelectScene(int mapSelectSceneData) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->MapSelectSceneData = mapSelectSceneData;
     engine::SceneManager::LoadScene(MapSelectSceneName);
 }

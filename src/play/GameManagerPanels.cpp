@@ -69,8 +69,7 @@ int MapSelectOfLeaveCode(int code) {
 
 // Told over the panel whose save failed, in the player's language.
 std::string SaveFailedToast() {
-    UserDataManager* userData = Managers::UserData();
-    return userData != nullptr ? Constant::ToastMessageSaveFailString(userData->LanguageCode) : std::string();
+    return Constant::ToastMessageSaveFailString(Managers::UserData()->LanguageCode);
 }
 constexpr float SaveFailedToastSeconds = 2.0f;
 
@@ -107,7 +106,7 @@ void GameManager::Attack1ButtonInput() {
 void GameManager::Attack2ButtonInput() {
     if (!InputAccepted() || _currentCharacter->CheckCharacterStateBubble()) return;
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || userData->GamePlayBulletItemCount <= 0) return;
+    if (userData->GamePlayBulletItemCount <= 0) return;
     // A bullet item is spent only for a throw the character made.
     if (!_currentCharacter->Attack2Action()) return;
     userData->GamePlayBulletItemCount = userData->GamePlayBulletItemCount - 1;
@@ -257,7 +256,6 @@ void GameManager::UIManagerGamePauseUIPanelEvent(GamePauseUIPanel* /*panel*/, in
         ui->GamePauseUIPanelDisappearAction();
         _gameState = _pausePreviousGameState;
     } else if (const int handOver = MapSelectOfLeaveCode<Pause>(state); handOver != 0) {
-        if (Managers::UserData() == nullptr) return;
         ui->GamePauseUIPanelDisappearAction();
         LoadMapSelectScene(handOver);
     } else if (state == Pause::CodeBusyOn) {

@@ -122,7 +122,6 @@ FoodMissions FoodMissionsOf(FoodObjectType kind) {
 
 double GameManager::AchievementRate() const {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return 0.0;
     const int total = userData->GameStageTotalAchievementElementCount;
     // A stage without elements has nothing to achieve; its rate is 0, not a division by zero.
     if (total <= 0) return 0.0;
@@ -148,7 +147,6 @@ engine::Vector3 GameManager::ScreenPositionOf(engine::Vector3 worldPosition) con
 
 void GameManager::ProcessingMissionData(int missionType, int workingValue) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const int stage = userData->SelectStageLevel;
     const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
     if (mission.IsAttain || mission.MissionType != missionType) return;
@@ -211,7 +209,6 @@ void GameManager::CharacterDies(int deadType) {
 
 void GameManager::DamageCharacter(float damage, int deadType) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     float health = userData->GamePlayCharacterHealthGauge - damage;
     if (health <= 0.0f) {
         health = 0.0f;
@@ -223,14 +220,12 @@ void GameManager::DamageCharacter(float damage, int deadType) {
 
 void GameManager::AddScore(int score) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GamePlayScore = userData->GamePlayScore + score;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayGamePlayScoreInfo(userData->GamePlayScore, 1);
 }
 
 void GameManager::AddAchievement() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GameStageAchievementElementCount = userData->GameStageAchievementElementCount + 1;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageAchievementInfo(1);
 }
@@ -242,7 +237,6 @@ void GameManager::EatFood(float foodEnergy, int foodKind) {
     if (own.second != 0) ProcessingMissionData(own.second, 1);
     PlayFX(static_cast<int>(FX::FX_Eat1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     float health = userData->GamePlayCharacterHealthGauge + foodEnergy;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) {
         health = std::min(health, static_cast<float>(character->HealthGaugeMaxAmount));
@@ -255,7 +249,6 @@ void GameManager::GainCoin(int coinValue) {
     ProcessingMissionData(MissionCoin, 1);
     PlayFX(static_cast<int>(FX::FX_GainCoin1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->GamePlayCoinItemCount = userData->GamePlayCoinItemCount + coinValue;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
         ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 1);
@@ -264,7 +257,6 @@ void GameManager::GainCoin(int coinValue) {
 void GameManager::GainBullet(int bulletValue) {
     PlayFX(static_cast<int>(FX::FX_GainBullet1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     int count = userData->GamePlayBulletItemCount + bulletValue;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) {
         count = std::min(count, static_cast<int>(character->MaxBulletWeaponAmount));
@@ -276,7 +268,6 @@ void GameManager::GainBullet(int bulletValue) {
 void GameManager::GainKey(int keyIndexNumber, engine::Vector3 worldPosition) {
     PlayFX(static_cast<int>(FX::FX_GainCollection1));
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     userData->SetGamePlayKeyCollections(keyIndexNumber);
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) {
         ui->DisplayStageKeyCollectionsInfo(ScreenPositionOf(worldPosition));
@@ -328,7 +319,7 @@ void GameManager::GetPlacedPickUp(const ShamanContactReport& report) {
 void GameManager::SinkInto(const ShamanContactReport& report) {
     // After the clear the health shown stays as it was.
     if (StageCleared()) return;
-    if (UserDataManager* userData = Managers::UserData()) userData->GamePlayCharacterHealthGauge = 0.0f;
+    Managers::UserData()->GamePlayCharacterHealthGauge = 0.0f;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(0.0f);
     CharacterDies(report.deadType);
 }
@@ -338,8 +329,8 @@ void GameManager::BumpIntoGate(ShamanContactTargets::Gate& gate) {
     const int answer = gate.CheckKeyIndexNumber();
     if (answer == ShamanContactTargets::Gate::KeyIsMissing) {
         PlayFX(static_cast<int>(FX::FX_Alarm1));
-        if (userData != nullptr) ShowToast(KeyMissingText(gate.KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
-    } else if (answer == ShamanContactTargets::Gate::Opening && userData != nullptr) {
+        ShowToast(KeyMissingText(gate.KeyIndexNumber(), userData->LanguageCode), 2.0f, 2);
+    } else if (answer == ShamanContactTargets::Gate::Opening) {
         userData->RemoveGamePlayKeyCollections(gate.KeyIndexNumber());
         if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayStageKeyCollectionsRemove();
     }
@@ -367,8 +358,7 @@ void GameManager::ShamanCharacterGetObjectEvent(const ShamanContactReport& repor
             BumpIntoGate(*report.gate);
             return;
         case Codes::Information:
-            if (UserDataManager* userData = Managers::UserData())
-                ShowToast(InformationText(report.indexNumber, userData->LanguageCode), 0.5f, 1);
+            ShowToast(InformationText(report.indexNumber, Managers::UserData()->LanguageCode), 0.5f, 1);
             return;
         case Codes::EntranceDrop:
         case Codes::EntranceSwipe:

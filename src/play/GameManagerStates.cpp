@@ -95,7 +95,7 @@ void GameManager::SetShamanCharacter() {
 void GameManager::ShowPlayCounters() {
     UserDataManager* userData = Managers::UserData();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
-    if (userData == nullptr || ui == nullptr) return;
+    if (ui == nullptr) return;
     ui->DisplayBulletItemInfo(userData->GamePlayBulletItemCount, 0);
     ui->DisplayGamePlayScoreInfo(userData->GamePlayScore, 0);
     ui->DisplayGamePlayCoinInfo(userData->GamePlayCoinItemCount, 0);
@@ -104,7 +104,7 @@ void GameManager::ShowPlayCounters() {
 void GameManager::SaveStaminaHealth() {
     UserDataManager* userData = Managers::UserData();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData == nullptr || character == nullptr || !IsStaminaUP()) return;
+    if (character == nullptr || !IsStaminaUP()) return;
     const float raised = character->HealthGaugeMaxAmount;
     // A character without a maximum keeps the saved health as it is rather than dividing by zero.
     if (raised <= 0.0f) return;
@@ -116,18 +116,18 @@ void GameManager::EnterGameInitialize() {
     SetShamanCharacter();
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) SetIsStaminaUP(userData->IsGamePlayStaminaUP);
+    SetIsStaminaUP(userData->IsGamePlayStaminaUP);
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui != nullptr) ui->ChangeMapPanelStartGameEntreeAction();
     ShowPlayCounters();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData != nullptr && character != nullptr && IsStaminaUP() && character->HealthGaugeMaxAmountOri > 0.0f) {
+    if (character != nullptr && IsStaminaUP() && character->HealthGaugeMaxAmountOri > 0.0f) {
         userData->GamePlayCharacterHealthGauge =
             static_cast<float>(character->HealthGaugeMaxAmount) *
             (userData->GamePlayCharacterHealthGauge / static_cast<float>(character->HealthGaugeMaxAmountOri));
     }
     if (ui != nullptr) {
-        if (balance != nullptr && character != nullptr) {
+        if (character != nullptr) {
             ui->InitCharacterHealthGaugeBarInfo(balance->GamePlayHealthGaugeBarMaxAmount,
                                                 character->HealthGaugeMaxAmount);
         }
@@ -158,11 +158,9 @@ void GameManager::EnterGameReady() {
 }
 
 void GameManager::EnterGamePlayMode() {
-    if (GameBalanceDataManager* balance = Managers::GameBalanceData()) {
-        StopRoutine("HealthGaugeConsumptionModule");
-        StartRoutine("HealthGaugeConsumptionModule",
-                     HealthGaugeConsumptionModule(balance->HealthGaugeConsumptionPerSecond));
-    }
+    StopRoutine("HealthGaugeConsumptionModule");
+    StartRoutine("HealthGaugeConsumptionModule",
+                 HealthGaugeConsumptionModule(Managers::GameBalanceData()->HealthGaugeConsumptionPerSecond));
 }
 
 void GameManager::EnterGamePlayerDead() {
@@ -192,14 +190,12 @@ void GameManager::EnterGamePlayerRevive() {
     UserDataManager* userData = Managers::UserData();
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
-    if (userData != nullptr) {
-        userData->GamePlayCoinItemCount = 0;
-        userData->GamePlayScore = 0;
-        userData->GameStageAchievementElementCount = 0;
-    }
+    userData->GamePlayCoinItemCount = 0;
+    userData->GamePlayScore = 0;
+    userData->GameStageAchievementElementCount = 0;
     ShowPlayCounters();
     if (ui != nullptr) ui->DisplayStageAchievementInfo(0);
-    if (userData != nullptr && character != nullptr) {
+    if (character != nullptr) {
         userData->GamePlayCharacterHealthGauge = static_cast<float>(character->HealthGaugeMaxAmount);
         if (ui != nullptr) ui->DisplayCharacterHealthGaugeBarInfo(userData->GamePlayCharacterHealthGauge);
     }
@@ -209,13 +205,11 @@ void GameManager::EnterGamePlayerRevive() {
 void GameManager::EnterGameSuccess() {
     ProcessingMissionData(701, 1);
     UserDataManager* userData = Managers::UserData();
-    if (userData != nullptr) {
-        if (userData->GamePlayReviveCount == 0) ProcessingMissionData(711, 1);
-        if (AchievementRate() >= 100.0) ProcessingMissionData(712, 1);
-        if (userData->IsGamePlayPowerUP) ProcessingMissionData(721, 1);
-        if (userData->IsGamePlayDefenseUP) ProcessingMissionData(731, 1);
-        if (userData->IsGamePlayStaminaUP) ProcessingMissionData(741, 1);
-    }
+    if (userData->GamePlayReviveCount == 0) ProcessingMissionData(711, 1);
+    if (AchievementRate() >= 100.0) ProcessingMissionData(712, 1);
+    if (userData->IsGamePlayPowerUP) ProcessingMissionData(721, 1);
+    if (userData->IsGamePlayDefenseUP) ProcessingMissionData(731, 1);
+    if (userData->IsGamePlayStaminaUP) ProcessingMissionData(741, 1);
     GameStageManager* stage = _gameStageManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
     StartingInfoObject* marker = stage != nullptr ? stage->GetStartingInfoObjectGameEndPoint() : nullptr;
@@ -223,10 +217,8 @@ void GameManager::EnterGameSuccess() {
         character->SetCharacterStateGameSuccess(marker->StageMapEntryMotionType(), marker->CharacterDirectionType(),
                                                 marker->GetTransform().Position());
     }
-    if (userData != nullptr) {
-        userData->GameSuccessSaveData();
-        SaveStaminaHealth();
-    }
+    userData->GameSuccessSaveData();
+    SaveStaminaHealth();
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->GameResultSuccessUIPanelAppearAction();
 }
 

@@ -28,8 +28,7 @@ KZParallaxStageLayer* FindByIndex(const std::vector<engine::Handle<KZParallaxSta
 void GameParallaxManager::Awake() {
     _thisGameObject = &GetGameObject();
     // Data whose stage-layer template holds a parallax manager again would build for ever.
-    static bool building = false;
-    ReentryGuard guard(building);
+    ReentryGuard guard(ReentryGuard::Building<GameParallaxManager>(*GetEngine()));
     if (!guard.Entered()) {
         engine::Log::Error("GameParallaxManager \"" + GetGameObject().Name() + "\" is inside a layer it builds; it builds nothing");
         return;
@@ -38,9 +37,8 @@ void GameParallaxManager::Awake() {
     _screenSize = screen.screenSize;
     _baseOffsetTransform = screen.baseOffsetTransform;
     UserDataManager* userData = Managers::UserData();
-    const int level = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    const int level = userData->SelectStageLevel;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     const StageMapData map = balance->GetStageMapData(level);
     const float bx = _baseOffsetTransform.x, by = _baseOffsetTransform.y;
 

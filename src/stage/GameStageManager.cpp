@@ -40,8 +40,7 @@ void PlaceKeepingZ(engine::Transform& transform, float x, float y) {
 void GameStageManager::Awake() {
     _thisGameObject = &GetGameObject();
     // Data whose stage-set template holds a stage manager again would build for ever.
-    static bool building = false;
-    ReentryGuard guard(building);
+    ReentryGuard guard(ReentryGuard::Building<GameStageManager>(*GetEngine()));
     if (!guard.Entered()) {
         engine::Log::Error("GameStageManager \"" + GetGameObject().Name() + "\" is inside a stage it builds; it builds nothing");
         return;
@@ -53,10 +52,9 @@ void GameStageManager::Awake() {
     _baseOffsetTransform = screen.baseOffsetTransform;
 
     UserDataManager* userData = Managers::UserData();
-    if (userData != nullptr) userData->GameStageTotalAchievementElementCount = 0;
-    const int level = userData != nullptr ? static_cast<int>(userData->SelectStageLevel) : 1;
+    userData->GameStageTotalAchievementElementCount = 0;
+    const int level = userData->SelectStageLevel;
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     const StageMapData map = balance->GetStageMapData(level);
     const engine::Vector2 base = _baseOffsetTransform;
 

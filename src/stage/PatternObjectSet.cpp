@@ -68,7 +68,7 @@ void PatternObjectSet::SetPatternObjectList() {
         object->PatternObjectStateEvent.Subscribe([self](PatternObject* sender, int state) {
             if (self) self->PatternObjectStateEvent(sender, state);
         });
-        if (object->IsAchievementElement() && userData != nullptr) userData->GameStageTotalAchievementElementCount += 1;
+        if (object->IsAchievementElement()) userData->GameStageTotalAchievementElementCount += 1;
     }
     _dropObjectList.clear();
 }

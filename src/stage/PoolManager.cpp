@@ -1,15 +1,31 @@
 #include "stage/PoolManager.h"
 
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/platform/Log.h"
 #include "stage/PoolObject.h"
 
+PoolManager::PoolMap* PoolManager::RunningPools() {
+    engine::Engine* running = engine::Engine::Instance();
+    return running != nullptr ? &running->ClassState<EnginePools>().pools : nullptr;
+}
+
+PoolManager::PoolMap& PoolManager::OwnPools() {
+    return GetEngine()->ClassState<EnginePools>().pools;
+}
+
+const PoolManager::PoolMap& PoolManager::Pools() {
+    static const PoolMap none;
+    const PoolMap* pools = RunningPools();
+    return pools != nullptr ? *pools : none;
+}
+
 void PoolManager::InitPrefabPools() {
-    _pools.clear();
+    OwnPools().clear();
 }
 
 void PoolManager::OnDestroy() {
-    _pools.clear();
+    OwnPools().clear();
 }
 
 void PoolManager::CreatePrefabPool(const engine::Template& prefab, int makeAllocCount) {
@@ -18,14 +34,15 @@ void PoolManager::CreatePrefabPool(const engine::Template& prefab, int makeAlloc
     const PoolObject* poolObject = prototype->GetComponent<PoolObject>();
     if (poolObject == nullptr) return;
     std::string key = PoolObject::KeyOf(*poolObject);
-    if (_pools.contains(key)) return;
+    PoolMap& pools = OwnPools();
+    if (pools.contains(key)) return;
     PrefabPool pool;
     pool.Prefab = prefab;
     pool.PreAlloc = makeAllocCount;
     pool.AllocBlock = 1;
     if (makeAllocCount > 0) pool.Pool.reserve(static_cast<std::size_t>(makeAllocCount));
     MakeInstances(pool, key, makeAllocCount);
-    _pools.emplace(std::move(key), std::move(pool));
+    pools.emplace(std::move(key), std::move(pool));
 }
 
 void PoolManager::MakeInstances(PrefabPool& pool, const std::string& key, int count) {
@@ -38,8 +55,10 @@ void PoolManager::MakeInstances(PrefabPool& pool, const std::string& key, int co
 }
 
 engine::GameObject* PoolManager::Spawn(std::string_view name) {
-    auto found = _pools.find(name);
-    if (found == _pools.end()) return nullptr;
+    PoolMap* pools = RunningPools();
+    if (pools == nullptr) return nullptr;
+    auto found = pools->find(name);
+    if (found == pools->end()) return nullptr;
     PrefabPool& pool = found->second;
     while (true) {
         if (pool.Pool.empty()) MakeInstances(pool, found->first, pool.AllocBlock);
@@ -55,16 +74,24 @@ engine::GameObject* PoolManager::Spawn(std::string_view name) {
 void PoolManager::Despawn(engine::GameObject* object) {
     if (object == nullptr) return;
     PoolObject* poolObject = object->GetComponent<PoolObject>();
-    auto found = poolObject != nullptr ? _pools.find(poolObject->PoolKey()) : _pools.end();
-    if (found == _pools.end()) {
+    // An instance goes back to the pools of its own engine.
+    engine::Engine* owner = object->GetEngine();
+    PrefabPool* pool = nullptr;
+    if (poolObject != nullptr && owner != nullptr) {
+        PoolMap& pools = owner->ClassState<EnginePools>().pools;
+        auto found = pools.find(poolObject->PoolKey());
+        if (found != pools.end()) pool = &found->second;
+    }
+    if (pool == nullptr) {
         engine::Object::Destroy(object);
         return;
     }
     if (!poolObject->IsSpawned()) return;
     poolObject->DespawnStep();
-    found->second.Pool.emplace_back(object);
+    pool->Pool.emplace_back(object);
 }
 
 bool PoolManager::PoolExists(std::string_view name) {
-    return _pools.find(name) != _pools.end();
+    const PoolMap& pools = Pools();
+    return pools.find(name) != pools.end();
 }

@@ -7,6 +7,7 @@
 //     PoolManager::Despawn(bullet);   // or KZPoolGameObject::DestroyGameObject(0)
 //
 // A take always yields an active instance (an empty pool grows by one); an unknown name yields null.
+// The pools are kept per engine and answer for the running one: two engines never share an instance.
 
 #include <map>
 #include <string>
@@ -29,14 +30,19 @@ public:
     void InitPrefabPools();
     void CreatePrefabPool(const engine::Template& prefab, int makeAllocCount);
 
-    static const std::map<std::string, PrefabPool, std::less<>>& Pools() { return _pools; }
+    using PoolMap = std::map<std::string, PrefabPool, std::less<>>;
+    // The running engine's pools (none while no engine runs).
+    static const PoolMap& Pools();
 
 protected:
     // The instances die with this scene: a later scene must never take one of them.
     void OnDestroy() override;
 
 private:
+    struct EnginePools {
+        PoolMap pools;
+    };
+    static PoolMap* RunningPools();
+    PoolMap& OwnPools();
     static void MakeInstances(PrefabPool& pool, const std::string& key, int count);
-
-    static inline std::map<std::string, PrefabPool, std::less<>> _pools;
 };

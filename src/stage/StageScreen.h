@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/kernel/Bounds.h"
+#include "engine/kernel/Engine.h"
 #include "engine/kernel/Vector2.h"
 
 namespace engine {
@@ -35,8 +36,15 @@ struct BackgroundPiece {
 };
 
 // Marks a build in progress for its lifetime; a second one while the first runs is not entered.
+// The mark of each kind of builder is kept per engine, so one engine's build never blocks another's.
+//     ReentryGuard guard(ReentryGuard::Building<GameStageManager>(*GetEngine()));
 class ReentryGuard {
 public:
+    template <class Builder>
+    static bool& Building(engine::Engine& engine) {
+        return engine.ClassState<Mark<Builder>>().building;
+    }
+
     explicit ReentryGuard(bool& building) : _building(building), _entered(!building) { _building = true; }
     ~ReentryGuard() {
         if (_entered) _building = false;
@@ -46,6 +54,11 @@ public:
     bool Entered() const { return _entered; }
 
 private:
+    template <class Builder>
+    struct Mark {
+        bool building = false;
+    };
+
     bool& _building;
     bool _entered;
 };

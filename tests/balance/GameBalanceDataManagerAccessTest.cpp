@@ -7,6 +7,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
 #include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ TEST(GameBalanceDataManagerAccess, SaveRangesComeFromTheBalanceTables) {
     engine::Engine host;
     const GameBalanceDataManagerAccess access;
     EXPECT_FALSE(access.LoadRanges().has_value());  // no holder yet
-    engine::GameObject* holder = engine::GameObject::Create("Managers");
-    holder->SetActive(false);
-    holder->AddComponent<Managers>(&access);
-    holder->AddComponent<UserDataManager>();
-    holder->AddComponent<GameBalanceDataManager>();
-    holder->SetActive(true);
+    support::MakeServices<GameBalanceDataManager>(access);
     Managers::GameBalanceData()->MakeGameBalanceData();
     Managers::GameBalanceData()->MakeGameMapData();
 

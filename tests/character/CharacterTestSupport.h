@@ -36,6 +36,7 @@
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/core/ServiceHolder.h"
 
 namespace charactertest {
 
@@ -84,12 +85,10 @@ protected:
     // The services with the starter save and the built-in balance (character 1001, level 1).
     void MakeServices() {
         static const GameBalanceDataManagerAccess balanceAccess;
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&balanceAccess);
-        UserData = holder->AddComponent<UserDataManager>();
-        Balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(balanceAccess);
+        UserData = services.userData;
+        Balance = services.balance;
         UserData->MakeUserData();
         Balance->MakeGameBalanceData();
     }

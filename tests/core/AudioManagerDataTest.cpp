@@ -23,7 +23,7 @@ using engine::SoundOutput;
 class AudioManagerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundOutput::Install(&_out);
+        SoundOutput::Install(_engine, &_out);
         _engine.SetAssetsRoot(_folder.Path());
         AudioManager::RegisterComponentTypes(_engine.Registry());
         std::vector<int16_t> samples(4000, 0);
@@ -32,7 +32,6 @@ protected:
         Write("templates/Sound/GameAudioObject.json",
               R"({"name": "Player", "tag": "SOUND", "components": [{"type": "GameAudioObject"}]})");
     }
-    void TearDown() override { SoundOutput::Install(nullptr); }
 
     void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((_folder.Path() / path).parent_path());

@@ -44,14 +44,13 @@ AudioManager* MakeManager(int players, std::vector<AudioManager::Clip> music, st
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundOutput::Install(&_out);
+        SoundOutput::Install(_engine, &_out);
         std::vector<AudioManager::Clip> music, effects;
         for (int i = 0; i < AudioManager::BGMSoundCount; ++i) music.push_back(ClipOf("bgm", 2.0));
         for (int i = 0; i < AudioManager::FXSoundCount; ++i) effects.push_back(ClipOf("fx", 0.5));
         _audio = MakeManager(2, music, effects);
         _audio->SetVolumeReaders([this] { return _bgmVolume; }, [this] { return _fxVolume; });
     }
-    void TearDown() override { SoundOutput::Install(nullptr); }
 
     // One frame: sound time first, then the engine's frame with the players' checks.
     void Frame(double seconds) {
@@ -302,8 +301,8 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
     const char* assets = std::getenv("TV_ASSETS_DIR");
     ASSERT_NE(assets, nullptr) << "TV_ASSETS_DIR names the assets folder";
     SilentOutput out;
-    SoundOutput::Install(&out);
     engine::Engine host;
+    SoundOutput::Install(host, &out);
     host.SetAssetsRoot(assets);
     AudioManager::RegisterComponentTypes(host.Registry());
     support::LogCapture errors;
@@ -336,7 +335,6 @@ TEST(AudioManagerClips, EveryTrackAndEffectHasAShortMonoClipInTheAssets) {
         EXPECT_EQ(clip->Channels(), 1);
         EXPECT_GE(clip->Length(), 2.0) << clip->Name();
     }
-    SoundOutput::Install(nullptr);
 }
 
 }  // namespace

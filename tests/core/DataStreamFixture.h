@@ -24,6 +24,7 @@
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/core/ServiceHolder.h"
 
 namespace datastream_test {
 
@@ -40,13 +41,11 @@ struct Result {
 // as the title scene does.
 class Session {
 public:
-    explicit Session(bool withUserData = true) {
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);  // the holder wakes with all its services on it, as from scene data
-        holder->AddComponent<Managers>(&FakeBalanceAccess::Shared());
-        _dataStream = holder->AddComponent<DataStreamManager>();
-        if (withUserData) _userData = holder->AddComponent<UserDataManager>();
-        holder->SetActive(true);
+    Session() {
+        support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(FakeBalanceAccess::Shared());
+        _dataStream = services.dataStream;
+        _userData = services.userData;
         _caller = engine::GameObject::Create("Title")->AddComponent<Starter>();
     }
 

@@ -245,13 +245,15 @@ TEST_F(StorageFaults, AFirstSaveWhoseRenameFailsLeavesNoSave) {
     EXPECT_EQ(next.Load(), Stream::LoadNoFile);
 }
 
-TEST_F(StorageFaults, WithoutTheUserDataServiceALoadGives402) {
+TEST_F(StorageFaults, ALoadThatFindsTheUserDataServiceGoneGives402) {
     {
         Session game;
         game.UserData().MakeUserData();
         ASSERT_EQ(game.Save(), Stream::SaveDone);
     }
-    Session bare(/*withUserData=*/false);
+    Session bare;
+    engine::Object::Destroy(&bare.UserData());
+    bare.RunFrame();
     EXPECT_EQ(bare.Load(), Stream::LoadUnusable);
 }
 

@@ -23,14 +23,13 @@ std::shared_ptr<const AudioClip> ClipOf(double seconds) {
 class GameAudioObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundOutput::Install(&_out);
+        SoundOutput::Install(_engine, &_out);
         _player = engine::GameObject::Create("GameAudioObject")->AddComponent<GameAudioObject>();
         _player->GameAudioObjectEvent.Subscribe([this](GameAudioObject* sender, int state) {
             _events.push_back({sender, state});
         });
         _player->InitSetGameAudioObject();
     }
-    void TearDown() override { SoundOutput::Install(nullptr); }
 
     void Frame(double seconds) {
         _out.Update(seconds);

@@ -14,6 +14,7 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Time.h"
 #include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace {
 
@@ -34,12 +35,9 @@ protected:
             _assets.Scene(scene, R"({"objects": [{"name": "Scenery"}]})");
         }
         _engine.SetAssetsRoot(_assets.Root());
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&_balance);
-        _userData = holder->AddComponent<UserDataManager>();
-        _potions = holder->AddComponent<HealingPotionItemManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(_balance);
+        _userData = services.userData;
+        _potions = services.potions;
         _userData->MakeUserData();
         EnterScene("MapSelectScene");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,37 +15,24 @@
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/SceneManager.h"
 #include "engine/audio/SilentOutput.h"
+#include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/Time.h"
 #include "support/FakePlatform.h"
-
-// The balance layer sits above core; this stand-in lets the holder be tested on its own.
-class GameBalanceDataManager : public engine::Component {
-public:
-    int loadedTables = 0;
-};
 
 namespace {
 
 using engine::GameObject;
 
-// The balance layer's access as the game builds it, finding the stand-in.
-class StandInBalanceAccess : public FakeBalanceAccess {
-public:
-    engine::Handle<GameBalanceDataManager> FindOn(GameObject& holder) const override {
-        return holder.GetComponent<GameBalanceDataManager>();
-    }
-};
+const FakeBalanceAccess kBalanceAccess;
 
-const StandInBalanceAccess kBalanceAccess;
-
-// A holder object carrying the services; `withBalance` adds the balance stand-in.
-GameObject* MakeHolder(const char* name, bool withBalance = true) {
+// A holder object carrying the five services.
+GameObject* MakeHolder(const char* name) {
     GameObject* holder = GameObject::Create(name);
     holder->SetActive(false);  // the holder wakes once all its services are on it, as from scene data
     holder->AddComponent<Managers>(&kBalanceAccess);
     holder->AddComponent<DataStreamManager>();
     holder->AddComponent<UserDataManager>();
-    if (withBalance) holder->AddComponent<GameBalanceDataManager>();
+    holder->AddComponent<GameBalanceDataManager>();
     holder->AddComponent<AudioManager>();
     holder->AddComponent<HealingPotionItemManager>();
     holder->SetActive(true);
@@ -56,10 +44,12 @@ protected:
     ManagersTest() {
         _assets.Scene("Empty", R"({"objects": [{"name": "Scenery"}]})");
         _engine.SetAssetsRoot(_assets.Root());
+        engine::SoundOutput::Install(_engine, &_sound);
     }
 
     support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
+    engine::SilentOutput _sound;
     engine::Engine _engine;
 };
 
@@ -95,11 +85,11 @@ TEST_F(ManagersTest, TheHolderRecordsItsServicesSetsTheFrameRateAndSurvivesScene
 
 TEST_F(ManagersTest, ASecondHolderRepointsEverySlotAndTheFirstKeepsRunning) {
     GameObject* first = MakeHolder("First");
-    GameObject* second = MakeHolder("Second", false);
+    GameObject* second = MakeHolder("Second");
     EXPECT_EQ(Managers::UserData(), second->GetComponent<UserDataManager>());
     EXPECT_EQ(Managers::Audio(), second->GetComponent<AudioManager>());
     EXPECT_EQ(Managers::DataStream(), second->GetComponent<DataStreamManager>());
-    EXPECT_EQ(Managers::GameBalanceData(), nullptr);  // the second object has none
+    EXPECT_EQ(Managers::GameBalanceData(), second->GetComponent<GameBalanceDataManager>());
     engine::SceneManager::LoadScene("Empty");
     _engine.RunFrame(1.0 / 60.0);
     EXPECT_EQ(first->GetScene(), &_engine.SurvivorScene());
@@ -109,6 +99,26 @@ TEST_F(ManagersTest, ASecondHolderRepointsEverySlotAndTheFirstKeepsRunning) {
 TEST_F(ManagersTest, AHolderBuiltWithoutTheBalanceAccessStopsTheGameAtStart) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(GameObject::Create("Managers")->AddComponent<Managers>(nullptr), "balance layer's access");
+}
+
+TEST_F(ManagersTest, ASceneWhoseHolderLacksAServiceStopsAtStartNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::ComponentRegistry& registry = _engine.Registry();
+    registry.Register<Managers>("Managers", [] { return std::make_unique<Managers>(&kBalanceAccess); });
+    registry.Register<DataStreamManager>("DataStreamManager");
+    registry.Register<UserDataManager>("UserDataManager");
+    registry.Register<GameBalanceDataManager>("GameBalanceDataManager");
+    registry.Register<HealingPotionItemManager>("HealingPotionItemManager");
+    _assets.Scene("Start", R"({"objects": [{"name": "Services", "components": [{"type": "Managers"},
+        {"type": "DataStreamManager"}, {"type": "UserDataManager"}, {"type": "GameBalanceDataManager"},
+        {"type": "HealingPotionItemManager"}]}]})");
+    EXPECT_DEATH(_engine.LoadSceneNow("Start"), "^[^\n]*\"Services\" lacks AudioManager; the game cannot start\n$");
+}
+
+TEST_F(ManagersTest, AnEngineWithoutASoundOutputStopsAtStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::SoundOutput::Install(_engine, nullptr);
+    EXPECT_DEATH(MakeHolder("Managers"), "\"Managers\" lacks a sound output on its engine");
 }
 
 TEST_F(ManagersTest, TheBalanceAccessIsTheRunningHoldersOwn) {
@@ -129,8 +139,6 @@ TEST_F(ManagersTest, SlotsNeverPointAtDestroyedServices) {
 }
 
 TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
-    engine::SilentOutput out;
-    engine::SoundOutput::Install(&out);
     GameObject* holder = MakeHolder("Managers");
     std::vector<AudioManager::Clip> music;
     for (int i = 0; i < AudioManager::BGMSoundCount; ++i) {
@@ -146,7 +154,6 @@ TEST_F(ManagersTest, MusicFollowsTheUserDataVolumeSetting) {
     Managers::UserData()->BGMSoundVolume = 0.0f;
     audio->PlayBGMSound(track, true);
     EXPECT_FLOAT_EQ(audio->BGMSource().Volume(), 0.0f);
-    engine::SoundOutput::Install(nullptr);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/core/SaveFolderGame.h"
+#include "support/core/ServiceHolder.h"
 
 // The coin exchange against the platform's stand-in on loopback, over TLS checked against the
 // test's own certificate authority: the game's configuration comes from TV_SERVER_ADDRESS and
@@ -86,20 +87,17 @@ public:
         ExchangeComponents::Register(host.Registry());
         _router = &engine::UiComponents::Install(host);
 
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
         static const GameBalanceDataManagerAccess access;
-        holder->AddComponent<Managers>(&access);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        auto* balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(access);
+        dataStream = services.dataStream;
+        userData = services.userData;
+        auto* balance = services.balance;
         balance->MakeGameBalanceData();
         balance->MakeGameMapData();
         dataStream->SetInitDataStream("");
         int loaded = 0;
         dataStream->DataStreamManagerEvent.Subscribe([&loaded](const std::string&, int state) { loaded = state; });
-        holder->AddComponent<Loader>()->StartRoutine("LoadUserData", dataStream->LoadUserData());
+        services.holder->AddComponent<Loader>()->StartRoutine("LoadUserData", dataStream->LoadUserData());
         for (int frame = 0; frame < 20 && loaded == 0; ++frame) RunFrame();
         EXPECT_EQ(loaded, DataStreamManager::LoadDone);
 

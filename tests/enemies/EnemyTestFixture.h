@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/Managers.h"
 #include "enemies/EnemyComponents.h"
-#include "enemies/EnemyServices.h"
+#include "enemies/EnemyObstacles.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -32,7 +31,10 @@
 #include "stage/PatternObject.h"
 #include "stage/PoolManager.h"
 #include "stage/PoolObject.h"
+#include "stage/ShamanContactTargets.h"
 #include "stage/StageComponents.h"
+#include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace enemytest {
 
@@ -72,6 +74,23 @@ public:
 
 private:
     std::vector<engine::Vector3>& _placed;
+};
+
+// A breakable stage object as the enemies meet it: whole or broken, of a kind.
+class StandInBreakable : public engine::Component, public ShamanContactTargets::Breakable {
+public:
+    EnemyObstacles::BrokenObjectState state;
+    void DamageToObject(float) override {}
+    bool IsBrokenNow() const override { return state.isBroken; }
+    int BreakableKind() const override { return state.brokenTrapType; }
+};
+
+// A damaging trap of a kind.
+class StandInTrap : public engine::Component, public ShamanContactTargets::DamagingTrap {
+public:
+    int kind = 0;
+    int DamagingTrapKind() const override { return kind; }
+    float ContactAttackDamage() const override { return 0.0f; }
 };
 
 // Every pooled effect template sits at this depth, away from the enemies' own.
@@ -115,13 +134,7 @@ protected:
                          R"({"name": "EffectObjectDamagedType1", "position": [0, 0, )" + depth +
                              R"(], "components": [{"type": "PoolObject"}, {"type": "RecordedBurst"}]})");
         _pools->CreatePrefabPool(engine::Template::Find("Effects/EffectObjectDamagedType1"), 1);
-        links.brokenObject = [this](const engine::BoxCollider& collider) { return brokenStates[&collider]; };
-        links.damagedTrapType = [this](const engine::BoxCollider& collider) { return damagedTypes[&collider]; };
-        EnemyServices::Install(_engine, links);
-
-        auto* holder = engine::GameObject::Create("Managers");
-        balance = holder->AddComponent<GameBalanceDataManager>();
-        holder->AddComponent<Managers>(&_balanceAccess);
+        balance = support::MakeServices<GameBalanceDataManager>(_balanceAccess).balance;
         engine::Random::Seed(11);
     }
 
@@ -132,6 +145,14 @@ protected:
         box->GetTransform().SetPosition(centre);
         auto* collider = box->AddComponent<engine::BoxCollider>();
         collider->SetSize({size.x, size.y, 1.0f});
+        return box;
+    }
+
+    // A breakable object on a box tagged "BROKEN_OBJECT".
+    engine::GameObject* Breakable(engine::Vector3 centre, engine::Vector2 size,
+                                  EnemyObstacles::BrokenObjectState state) {
+        engine::GameObject* box = Box("BROKEN_OBJECT", centre, size);
+        box->AddComponent<StandInBreakable>()->state = state;
         return box;
     }
 
@@ -208,14 +229,12 @@ protected:
         return texts;
     }
 
+    support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
     engine::Engine _engine;
     GameBalanceDataManagerAccess _balanceAccess;
     PoolManager* _pools = nullptr;
     GameBalanceDataManager* balance = nullptr;
-    EnemyServices::Links links;
-    std::map<const engine::BoxCollider*, EnemyServices::BrokenObjectState> brokenStates;
-    std::map<const engine::BoxCollider*, int> damagedTypes;
     std::vector<int> codes;
     std::vector<ShownNumber> numbers;
     std::vector<engine::Vector3> bursts;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "EnemyTestFixture.h"
 #include "enemies/EnemyRules.h"
 #include "enemies/EnemyWeaponBulletCannonTypeCoconut.h"
@@ -255,7 +257,7 @@ TEST_F(EnemyProjectileTest, ObstaclesMakeItBounceAndBrokenTrapsEndIt) {
     Thrower1* thrower = Thrower(true);
     struct Case {
         const char* tag;
-        EnemyServices::BrokenObjectState broken;
+        EnemyObstacles::BrokenObjectState broken;
         int damagedType;
         BulletState expected;
     };
@@ -267,8 +269,10 @@ TEST_F(EnemyProjectileTest, ObstaclesMakeItBounceAndBrokenTrapsEndIt) {
     };
     for (const Case& c : cases) {
         auto* obstacle = Box(c.tag, {-3.0f, 1.0f, 0.0f}, {0.3f, 0.3f});
-        brokenStates[obstacle->GetComponent<engine::BoxCollider>()] = c.broken;
-        damagedTypes[obstacle->GetComponent<engine::BoxCollider>()] = c.damagedType;
+        if (c.tag == std::string_view("BROKEN_OBJECT"))
+            obstacle->AddComponent<enemytest::StandInBreakable>()->state = c.broken;
+        if (c.tag == std::string_view("DAMAGED_OBJECT"))
+            obstacle->AddComponent<enemytest::StandInTrap>()->kind = c.damagedType;
         auto* gun =
             Throw<EnemyWeaponBulletGunType>("EnemyWeaponBulletGunTypeCoconut", {-2.5f, 1.0f, 0.0f}, true, thrower);
         Frames(20);

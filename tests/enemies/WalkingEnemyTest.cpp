@@ -359,13 +359,12 @@ namespace {
 // Breakable objects stand as walls while whole; of the broken ones only a cave lid still blocks.
 TEST_F(WalkingEnemyTest, BreakableObjectsAreWallsUnlessBrokenAndNotACaveLid) {
     struct Case {
-        EnemyServices::BrokenObjectState state;
+        EnemyObstacles::BrokenObjectState state;
         bool wall;
     };
-    for (const Case& c : {Case{{false, 2}, true}, Case{{true, EnemyServices::BrokenTrapDropEntranceCave}, true},
+    for (const Case& c : {Case{{false, 2}, true}, Case{{true, ShamanContactTargets::Breakable::DropEntranceCave}, true},
                           Case{{true, 2}, false}}) {
-        auto* breakable = Box("BROKEN_OBJECT", {0.08f, 0.0f, 0.0f}, {0.1f, 0.4f});
-        brokenStates[breakable->GetComponent<engine::BoxCollider>()] = c.state;
+        auto* breakable = Breakable({0.08f, 0.0f, 0.0f}, {0.1f, 0.4f}, c.state);
         Monkey1* monkey = Walker({0.0f, -0.02f, 0.0f});
         monkey->Face(Direction::Right);
         EXPECT_EQ(monkey->CheckBackClashObject(), false);

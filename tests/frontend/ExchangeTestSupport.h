@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/DataStreamManager.h"
 #include "core/JsonForm.h"
 #include "core/Managers.h"
@@ -89,7 +90,9 @@ protected:
     }
 
     void MakeServices() {
-        const support::ServiceHolder services = support::ServiceHolder::Make();
+        static const GameBalanceDataManagerAccess access;
+        const support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(access);
         dataStream = services.dataStream;
         userData = services.userData;
         balance = services.balance;

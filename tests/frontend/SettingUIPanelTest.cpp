@@ -3,9 +3,11 @@
 
 #include "MapSelectTestSupport.h"
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AudioManager.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
+#include "core/HealingPotionItemManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/audio/AudioClip.h"
@@ -34,24 +36,34 @@ std::shared_ptr<const engine::AudioClip> Silence() {
     return engine::AudioClip::FromSamples("clip", 8000, std::vector<int16_t>(16000, 0));
 }
 
-class SettingUIPanelTest : public MapSelectTest {
+// The output is made before the engine and goes after it, with the sounds still playing on it.
+struct SilentSpeaker {
+    engine::SilentOutput out;
+};
+
+class SettingUIPanelTest : protected SilentSpeaker, public MapSelectTest {
 protected:
     SettingUIPanelTest() {
-        engine::SoundOutput::Install(&out);
+        engine::SoundOutput::Install(host, &out);
         // The services again, with the audio service among them, so that the map plays its music.
-        const support::ServiceHolder services =
-            support::ServiceHolder::Make("ManagersWithAudio", [this](engine::GameObject& holder) {
-                audio = holder.AddComponent<AudioManager>();
-                audio->SetNumberOfGameAudioObject(4);
-                audio->SetBGMClipList(std::vector<AudioManager::Clip>(AudioManager::BGMSoundCount, Silence()));
-                audio->SetFXClipList(std::vector<AudioManager::Clip>(AudioManager::FXSoundCount, Silence()));
-            });
-        dataStream = services.dataStream;
-        userData = services.userData;
-        balance = services.balance;
-        services.FillAsTheTitleLeavesIt();
+        engine::GameObject* holder = engine::GameObject::Create("ManagersWithAudio");
+        holder->SetActive(false);
+        static const GameBalanceDataManagerAccess access;
+        holder->AddComponent<Managers>(&access);
+        dataStream = holder->AddComponent<DataStreamManager>();
+        userData = holder->AddComponent<UserDataManager>();
+        balance = holder->AddComponent<GameBalanceDataManager>();
+        audio = holder->AddComponent<AudioManager>();
+        audio->SetNumberOfGameAudioObject(4);
+        audio->SetBGMClipList(std::vector<AudioManager::Clip>(AudioManager::BGMSoundCount, Silence()));
+        audio->SetFXClipList(std::vector<AudioManager::Clip>(AudioManager::FXSoundCount, Silence()));
+        holder->AddComponent<HealingPotionItemManager>();
+        holder->SetActive(true);
+        balance->MakeGameBalanceData();
+        balance->MakeGameMapData();
+        userData->MakeUserData();
+        userData->LanguageCode = "En";
     }
-    ~SettingUIPanelTest() override { engine::SoundOutput::Install(nullptr); }
 
     void Load() {
         if (trace == nullptr) KeepTrace();
@@ -90,7 +102,6 @@ protected:
         return indicator != nullptr && indicator->GetGameObject().ActiveInHierarchy();
     }
 
-    engine::SilentOutput out;
     AudioManager* audio = nullptr;
     engine::SoundOutput::Voice music = 0;
     SettingUIPanel* panel = nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
@@ -76,7 +77,9 @@ public:
     ~TitleRun() { engine::Time::SetTimeScale(1.0f); }
 
     void MakeServices() {
-        const support::ServiceHolder services = support::ServiceHolder::Make();
+        static const GameBalanceDataManagerAccess access;
+        const support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(access);
         dataStream = services.dataStream;
         userData = services.userData;
         balance = services.balance;

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/Constant.h"
 #include "core/LoadingPanel.h"
 #include "core/Managers.h"
 #include "engine/kernel/GameObject.h"
+#include "support/core/ServiceHolder.h"
 
 namespace fuzz {
 namespace {
@@ -36,12 +38,9 @@ void InstallDevelopmentConfig() {
 
 Session::Session(support::FakePlatform& platform) : _platform(platform) {
     InstallDevelopmentConfig();
-    engine::GameObject* holder = engine::GameObject::Create("Managers");
-    holder->SetActive(false);  // the holder wakes with all its services on it, as from scene data
-    holder->AddComponent<Managers>(&BalanceAccess());
-    _dataStream = holder->AddComponent<DataStreamManager>();
-    _userData = holder->AddComponent<UserDataManager>();
-    holder->SetActive(true);
+    support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(BalanceAccess());
+    _dataStream = services.dataStream;
+    _userData = services.userData;
     _caller = engine::GameObject::Create("Title")->AddComponent<Caller>();
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsFixture.h"
+#include "enemies/EnemyObstacles.h"
 #include "enemies/EnemyRules.h"
-#include "enemies/EnemyServices.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/kernel/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,11 +70,11 @@ TEST_F(CharacterTargetsTest, EnemiesReachRealNumbersAndTraps) {
 
     auto* lid = Placed<PatternObject>("Trap_EnterCave");
     ASSERT_NE(lid->ThisCollider(), nullptr);
-    EnemyServices::BrokenObjectState state = EnemyServices::BrokenObject(*lid->ThisCollider());
-    EXPECT_EQ(state.brokenTrapType, EnemyServices::BrokenTrapDropEntranceCave);
+    EnemyObstacles::BrokenObjectState state = EnemyObstacles::BrokenObject(*lid->ThisCollider());
+    EXPECT_EQ(state.brokenTrapType, ShamanContactTargets::Breakable::DropEntranceCave);
     EXPECT_FALSE(state.isBroken);
     auto* bonfire = Placed<PatternObject>("Trap_Bonfire1");
-    EXPECT_EQ(EnemyServices::DamagedTrapType(*bonfire->ThisCollider()), ShamanContactTargets::DamagingTrap::Bonfire1);
+    EXPECT_EQ(EnemyObstacles::DamagedTrapType(*bonfire->ThisCollider()), ShamanContactTargets::DamagingTrap::Bonfire1);
 }
 
 }  // namespace

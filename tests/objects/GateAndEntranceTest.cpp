@@ -55,13 +55,6 @@ TEST_F(GateAndEntranceTest, AGateWithItsKeySinksByItsHeightAndOpensOnce) {
     EXPECT_EQ(gate->CheckKeyIndexNumber(), Gate::NothingToDo);
 }
 
-TEST_F(GateAndEntranceTest, WithoutUserDataAGateAnswersNothing) {
-    auto* gate = Placed<Gate>("Gate1_Yellow");
-    engine::Object::Destroy(Managers::UserData());
-    Frames(1);
-    EXPECT_EQ(gate->CheckKeyIndexNumber(), Gate::NothingToDo);
-}
-
 TEST_F(GateAndEntranceTest, AnEntranceRecordsWhereTheCharacterComesBack) {
     Managers::UserData()->SelectStageLevel = 2;
     GameBalanceDataManager::EntranceInfoData record =
@@ -102,15 +95,6 @@ TEST_F(GateAndEntranceTest, AnUnknownEntranceGivesTheEmptyRecord) {
     EXPECT_TRUE(log.Contains("SignEntrance_Exit_Moment")) << "a broken id is reported with its object";
     EXPECT_EQ(sign->EntrancePosition(), (engine::Vector3{40.0f, 0.0f, -1.0f}));
     EXPECT_EQ(sign->StageMapIndex(), 0);
-}
-
-TEST_F(GateAndEntranceTest, WithoutBalanceOnlyThePointOfEntryIsRecorded) {
-    auto* sign = Placed<StagePatternObjectSignsObjectEntrance>("SignEntrance_Entrance_Drop", 1.0f, {2.0f, 0.0f, 0.0f});
-    engine::Object::Destroy(Managers::GameBalanceData());
-    Frames(1);
-    sign->SetEntranceCharacterPosition({2.0f, 1.0f, -1.0f}, 40.0f);
-    EXPECT_EQ(sign->EntrancePosition(), (engine::Vector3{2.0f, 1.0f, -1.0f}));
-    EXPECT_EQ(sign->ExitPosition(), engine::Vector3::Zero());
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "stage/PoolObject.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace objectstest {
 
@@ -64,12 +65,7 @@ protected:
         ObjectComponents::Register(_engine.Registry());
 
         static const GameBalanceDataManagerAccess balanceAccess;
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&balanceAccess);
-        holder->AddComponent<UserDataManager>();
-        holder->AddComponent<GameBalanceDataManager>();
-        holder->SetActive(true);
+        support::MakeServices<GameBalanceDataManager>(balanceAccess);
         Managers::GameBalanceData()->MakeGameBalanceData();
         Managers::GameBalanceData()->MakeGameMapData();
 

@@ -229,16 +229,4 @@ TEST_F(PickUpTest, ASpecialCollectionWithARecordTakesItsTypeScoreAndSprite) {
     EXPECT_EQ(special->ThisSprite()->FrameName(), "SpecialCollection_GrayKey1_After");
 }
 
-TEST_F(PickUpTest, WithoutTheBalanceServiceValuesStayZero) {
-    engine::Object::Destroy(Managers::GameBalanceData());
-    Frames(1);
-    ASSERT_EQ(Managers::GameBalanceData(), nullptr);
-    auto* coin = Placed<StagePatternObjectCoin>("Coin_GoldCoin1");
-    EXPECT_EQ(coin->CoinValue(), 0);
-    EXPECT_EQ(coin->ObjectScore(), 0);
-    auto* special = Placed<StagePatternObjectSpecialCollections>("SpecialCollection_GrayKey1");
-    EXPECT_EQ(special->CurrentState(), State::Idle) << "stays idle with type 0";
-    EXPECT_TRUE(special->GetGameObject().ActiveSelf());
-}
-
 }  // namespace

@@ -37,16 +37,6 @@ TEST_F(GameManagerTest, CreatesTheSelectedCharacterOffScreenAndPreparesThePlay) 
     EXPECT_EQ(_manager->CurrentGameStageSetMode(), GameStageSet::GameStageSetMode::MAIN);
 }
 
-TEST_F(GameManagerTest, WithoutUserDataNoCharacterIsMadeAndNoStateIsEntered) {
-    MainMap();
-    engine::Object::Destroy(&_userData->GetGameObject());
-    Frames(1);
-    Build();
-    EXPECT_EQ(_manager->CurrentCharacter(), nullptr);
-    Frames(3);
-    EXPECT_FALSE(_manager->IsRoutineRunning("GameInitialize"));
-}
-
 TEST_F(GameManagerTest, TheStageSetsTheCameraLimitsAndTheCharactersMoveLimits) {
     MainMap();
     Build();

@@ -24,6 +24,7 @@
 #include "stage/GameStageManager.h"
 #include "stage/KZCameraShake.h"
 #include "stage/StartingInfoObject.h"
+#include "support/core/ServiceHolder.h"
 #include "support/stage/StageTestSupport.h"
 
 namespace gamemanagertest {
@@ -100,19 +101,16 @@ inline constexpr float Frame = 1.0f / 60.0f;
 // holder made takes over every slot.
 inline void MakeGameServices(const GameBalanceDataManagerAccess& access, UserDataManager*& userData,
                              GameBalanceDataManager*& balance) {
-    auto* holder = engine::GameObject::Create("GameServices");
-    holder->SetActive(false);
-    holder->AddComponent<Managers>(&access);
-    holder->AddComponent<DataStreamManager>();
-    userData = holder->AddComponent<UserDataManager>();
-    balance = holder->AddComponent<GameBalanceDataManager>();
-    holder->SetActive(true);
+    support::Services<GameBalanceDataManager> services =
+        support::MakeServices<GameBalanceDataManager>(access, "GameServices");
+    userData = services.userData;
+    balance = services.balance;
     userData->MakeUserData();
 }
 
 class GameManagerFixture : public stagetest::StageFixture {
 protected:
-    GameManagerFixture() : StageFixture(true) {
+    GameManagerFixture() {
         _engine.Registry().Register<StandInShaman>("StandInShaman");
         _assets.Template("ShamanCharacter/ShamanCharacter1001",
                          R"({"name": "Shaman", "components": [{"type": "StandInShaman"}]})");

@@ -18,7 +18,7 @@ using stagetest::ScreenWidth;
 
 class GameStageManagerTest : public stagetest::StageFixture {
 protected:
-    explicit GameStageManagerTest(bool withUserData = false) : StageFixture(withUserData) {
+    GameStageManagerTest() {
         _assets.Template("Stage/GameStageSet", R"({"name": "GameStageSet", "components": [{"type": "GameStageSet"}]})");
         // A: ground 10 wide about its origin; B: ground 6 wide about x = 1 (measured centre x 1).
         PatternSet("1/Main/A", 10.0f, 0.0f, Marker(StartingInfoObject::StartMarker, -4.0f, 3));
@@ -316,13 +316,8 @@ TEST_F(GameStageManagerTest, TheFallIntoTheUndergroundFollowsTheCameraDownAndThe
     EXPECT_EQ(manager->CurrentStageSet(), manager->GameStageSetMain());
 }
 
-// With the user data: the selected stage is built and its achievement elements counted afresh.
-class GameStageManagerWithUserDataTest : public GameStageManagerTest {
-protected:
-    GameStageManagerWithUserDataTest() : GameStageManagerTest(true) {}
-};
-
-TEST_F(GameStageManagerWithUserDataTest, BuildsTheSelectedStageAndCountsTheElementsOfEverySection) {
+// The selected stage is built and its achievement elements counted afresh.
+TEST_F(GameStageManagerTest, BuildsTheSelectedStageAndCountsTheElementsOfEverySection) {
     auto coins = [](int count) {
         std::string children;
         for (int i = 0; i < count; ++i) {

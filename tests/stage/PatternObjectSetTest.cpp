@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "balance/GameBalanceDataManager.h"
+#include "balance/GameBalanceDataManagerAccess.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -15,6 +17,8 @@
 #include "stage/PoolManager.h"
 #include "stage/StageComponents.h"
 #include "stage/StagePatternObjectSet.h"
+#include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace {
 
@@ -85,6 +89,7 @@ protected:
         _engine.SetAssetsRoot(_assets.Root());
         StageComponents::Register(_engine.Registry());
         _engine.Registry().Register<Drop>("TestDrop");
+        support::MakeServices<GameBalanceDataManager>(_balanceAccess);
         auto* camera = engine::GameObject::Create("Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>()->orthographicSize = 3.6f;  // 12.8 x 7.2 on 1280 x 720
@@ -126,7 +131,9 @@ protected:
         return drops;
     }
 
+    support::FakePlatform _platform;  // the user-data service reads its settings when it wakes
     enginetest::TempAssets _assets;
+    GameBalanceDataManagerAccess _balanceAccess;
     engine::Engine _engine;
     PoolManager* _pools = nullptr;
 };

@@ -106,6 +106,20 @@ TEST_F(PoolManagerTest, GivingBackTwiceStoresOnce) {
     EXPECT_EQ(PoolManager::Spawn("EffectSpark") == object, false);
 }
 
+TEST_F(PoolManagerTest, EachEngineKeepsItsOwnPools) {
+    Pool("Pool/Spark", 1);
+    engine::GameObject* taken = PoolManager::Spawn("EffectSpark");
+    ASSERT_NE(taken, nullptr);
+    {
+        engine::Engine other;  // the newest engine answers the class-wide calls now
+        EXPECT_FALSE(PoolManager::PoolExists("EffectSpark"));
+        EXPECT_EQ(PoolManager::Spawn("EffectSpark"), nullptr);
+        PoolManager::Despawn(taken);  // back to the pools of the engine it belongs to
+    }
+    EXPECT_EQ(Idle("EffectSpark"), 1u);
+    EXPECT_EQ(PoolManager::Spawn("EffectSpark"), taken);
+}
+
 TEST_F(PoolManagerTest, TheCreatorSkipsMismatchedListsAndZeroCounts) {
     auto* creator = engine::GameObject::Create("Creator");
     creator->SetActive(false);

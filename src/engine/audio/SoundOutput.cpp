@@ -2,23 +2,26 @@
 
 #include "engine/audio/SdlMixerOutput.h"
 #include "engine/audio/SilentOutput.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {
-SoundOutput*& InstalledSlot() {
-    static SoundOutput* output = nullptr;
-    return output;
-}
+struct InstalledOutput {
+    SoundOutput* output = nullptr;
+};
 }  // namespace
 
-SoundOutput& SoundOutput::Installed() {
-    if (InstalledSlot()) return *InstalledSlot();
-    static SilentOutput fallback;
-    return fallback;
+SoundOutput* SoundOutput::Of(Engine& engine) {
+    return engine.ClassState<InstalledOutput>().output;
 }
 
-void SoundOutput::Install(SoundOutput* output) {
-    InstalledSlot() = output;
+SoundOutput* SoundOutput::Running() {
+    Engine* running = Engine::Instance();
+    return running != nullptr ? Of(*running) : nullptr;
+}
+
+void SoundOutput::Install(Engine& engine, SoundOutput* output) {
+    engine.ClassState<InstalledOutput>().output = output;
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::Create(bool headless) {

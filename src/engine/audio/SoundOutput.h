@@ -7,8 +7,11 @@
 
 namespace engine {
 
+class Engine;
+
 // Where sound sources send their clips: a real device, or a silent stand-in that keeps the same
-// state for headless runs and tests. Sources reach the installed one; the runner installs it at start.
+// state for headless runs and tests. Each engine has its own, installed explicitly by whoever makes
+// the engine (the runner at start: silent when headless); a source plays on the running engine's.
 // A voice is one play of a clip. Voice numbers are never reused, by any output, so a stale number
 // is simply unknown.
 class SoundOutput {
@@ -32,10 +35,12 @@ public:
     // game's time scale.
     virtual void Update(double realSeconds) = 0;
 
-    // The installed output, or a built-in silent one when none is.
-    static SoundOutput& Installed();
-    // Does not take ownership; nullptr goes back to the built-in silent output.
-    static void Install(SoundOutput* output);
+    // The engine's output, or null while none is installed.
+    static SoundOutput* Of(Engine& engine);
+    // The running engine's output (engine/kernel/Engine.h), or null.
+    static SoundOutput* Running();
+    // Does not take ownership; the output must outlive the engine's sources. nullptr takes it out.
+    static void Install(Engine& engine, SoundOutput* output);
     // The start-up choice: silent when headless, else the sound device, falling back to silent
     // (after one logged error) when the device cannot be opened.
     static std::unique_ptr<SoundOutput> Create(bool headless);

@@ -17,39 +17,42 @@ void SoundSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 
 void SoundSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
-    if (_voice != 0) SoundOutput::Installed().SetVolume(_voice, _volume);
+    if (_voice != 0) _output->SetVolume(_voice, _volume);
 }
 
 void SoundSource::Play() {
-    SoundOutput& output = SoundOutput::Installed();
-    if (_voice != 0 && output.IsPaused(_voice)) {
-        output.Resume(_voice);
+    if (_voice != 0 && _output->IsPaused(_voice)) {
+        _output->Resume(_voice);
         return;
     }
     Stop();
-    if (_clip) _voice = output.Start(_clip, _volume, _loop);
+    SoundOutput* output = SoundOutput::Running();
+    if (!_clip || output == nullptr) return;
+    _voice = output->Start(_clip, _volume, _loop);
+    if (_voice != 0) _output = output;
 }
 
 void SoundSource::Stop() {
     if (_voice == 0) return;
-    SoundOutput::Installed().Stop(_voice);
+    _output->Stop(_voice);
     _voice = 0;
+    _output = nullptr;
 }
 
 void SoundSource::Pause() {
-    if (IsPlaying()) SoundOutput::Installed().Pause(_voice);
+    if (IsPlaying()) _output->Pause(_voice);
 }
 
 bool SoundSource::IsPlaying() const {
-    return _voice != 0 && SoundOutput::Installed().IsPlaying(_voice);
+    return _voice != 0 && _output->IsPlaying(_voice);
 }
 
 bool SoundSource::IsPaused() const {
-    return _voice != 0 && SoundOutput::Installed().IsPaused(_voice);
+    return _voice != 0 && _output->IsPaused(_voice);
 }
 
 double SoundSource::Time() const {
-    return _voice != 0 ? SoundOutput::Installed().Position(_voice) : 0.0;
+    return _voice != 0 ? _output->Position(_voice) : 0.0;
 }
 
 }  // namespace engine

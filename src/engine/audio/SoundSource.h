@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// A source of sound: a clip with a volume and a loop flag that plays on the installed output.
-// A plain object; the output keeps its time (SoundOutput::Update once a frame).
+// A source of sound: a clip with a volume and a loop flag that plays on the running engine's output
+// (nothing plays while the engine has none). A plain object; the output keeps its time
+// (SoundOutput::Update once a frame). A play stays with the output it started on.
 class SoundSource {
 public:
     SoundSource() = default;
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<const AudioClip> _clip;
     float _volume = 1.0f;
     bool _loop = false;
+    SoundOutput* _output = nullptr;  // the output of _voice
     SoundOutput::Voice _voice = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/audio/SdlMixerOutput.h"
 #include "engine/audio/SilentOutput.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/kernel/Engine.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -25,9 +26,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         _out = SdlMixerOutput::Open();
         if (!_out) GTEST_SKIP() << "SDL audio could not be opened";
-        SoundOutput::Install(_out.get());
+        SoundOutput::Install(_engine, _out.get());
     }
-    void TearDown() override { SoundOutput::Install(nullptr); }
 
     static std::shared_ptr<const AudioClip> LongClip() {
         std::vector<int16_t> samples(22050 * 30, 0);
@@ -35,6 +35,7 @@ protected:
     }
 
     std::unique_ptr<SdlMixerOutput> _out;
+    engine::Engine _engine;
 };
 
 // Without a sound device the game plays on silently: a warning, not an error.

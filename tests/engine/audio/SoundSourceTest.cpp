@@ -4,6 +4,7 @@
 
 #include "engine/audio/SilentOutput.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ std::shared_ptr<const AudioClip> ClipOf(double seconds) {
 
 class SoundSourceTest : public ::testing::Test {
 protected:
-    void SetUp() override { SoundOutput::Install(&_out); }
-    void TearDown() override { SoundOutput::Install(nullptr); }
+    void SetUp() override { SoundOutput::Install(_engine, &_out); }
 
     SilentOutput _out;
+    engine::Engine _engine;
 };
 
 TEST_F(SoundSourceTest, PlaysItsClipAtItsVolumeUntilTheClipEnds) {

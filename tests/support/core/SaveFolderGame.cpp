@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/Managers.h"
 #include "engine/kernel/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/SystemDevice.h"
+#include "support/core/ServiceHolder.h"
 
 namespace {
 
@@ -24,12 +26,10 @@ struct SaveFolderGame::Parts {
     explicit Parts(const std::filesystem::path& folder)
         : files(folder), settings(files), device(files), host(std::make_unique<engine::Engine>()) {
         engine::Platform::Install(&settings, &files, &clock, &device);
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&balanceAccess);
-        dataStream = holder->AddComponent<DataStreamManager>();
-        userData = holder->AddComponent<UserDataManager>();
-        holder->SetActive(true);
+        support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(balanceAccess);
+        dataStream = services.dataStream;
+        userData = services.userData;
         caller = engine::GameObject::Create("Title")->AddComponent<Caller>();
     }
     // The holder's last steps still find the services.

@@ -24,6 +24,7 @@
 #include "stage/PatternObject.h"
 #include "stage/StageComponents.h"
 #include "support/FakePlatform.h"
+#include "support/core/ServiceHolder.h"
 
 namespace stagetest {
 
@@ -56,7 +57,7 @@ inline constexpr float ScreenHeight = 7.2f;
 
 class StageFixture : public ::testing::Test {
 protected:
-    explicit StageFixture(bool withUserData = false) {
+    StageFixture() {
         _engine.SetAssetsRoot(_assets.Root());
         StageComponents::Register(_engine.Registry());
         StageComponents::PatternObjectFields(_engine.Registry().Register<SizedPiece>("SizedPiece"))
@@ -76,13 +77,11 @@ protected:
         parallax->SetTag(engine::Camera::ParallaxCameraTag);
         parallax->AddComponent<engine::Camera>()->orthographicSize = ScreenHeight / 2;
 
-        auto* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&_balanceAccess);
-        _balance = holder->AddComponent<GameBalanceDataManager>();
-        if (withUserData) _userData = holder->AddComponent<UserDataManager>();
-        holder->SetActive(true);
-        if (_userData != nullptr) _userData->MakeUserData();
+        support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(_balanceAccess);
+        _balance = services.balance;
+        _userData = services.userData;
+        _userData->MakeUserData();
     }
     ~StageFixture() override { engine::Log::SetSink(nullptr); }
 
