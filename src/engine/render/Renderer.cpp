@@ -18,6 +18,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystems.h"
+#include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureCopies.h"
 
 namespace engine {
@@ -409,7 +410,7 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
         if (nx > 0 && ny > 0) {
             SDL_Rect seen{columns[0].dst, rows[0].dst, columns[nx - 1].dst + columns[nx - 1].dstLength - columns[0].dst,
                           rows[ny - 1].dst + rows[ny - 1].dstLength - rows[0].dst};
-            SDL_RenderFillRect(_sdl, &seen);
+            FillSoftware(seen, alpha);
         }
         return true;
     }
@@ -431,6 +432,21 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
                 {target.x, target.y + band.y, target.w, band.height});
     }
     return true;
+}
+
+void Renderer::FillSoftware(const SDL_Rect& rect, Uint8 alpha) {
+    if (alpha == 255) {
+        // Opaque: a plain fill, which SDL does a row at a time rather than blending each pixel.
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_sdl, &rect);
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(_sdl, &r, &g, &b, &a);
+    // The headless frame is ours to write: what is queued is drawn first, then the blend.
+    if (_surface != nullptr && SDL_RenderFlush(_sdl) == 0 && SurfaceFill::Blend(*_surface, rect, {r, g, b, a})) return;
+    SDL_RenderFillRect(_sdl, &rect);
 }
 
 void Renderer::CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {

@@ -138,6 +138,8 @@ private:
     void DestroyTexture(SDL_Texture* texture);
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
     bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
+    // Fills a rectangle on the screen in the draw colour, whose alpha is `alpha`.
+    void FillSoftware(const SDL_Rect& rect, std::uint8_t alpha);
     // Copies a rectangle cut to the screen (SDL would scale a copy that crosses the edge into a
     // temporary surface first).
     void CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
