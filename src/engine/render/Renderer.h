@@ -95,6 +95,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
     // The colour of one pixel of the last frame (headless or kept frames), x right, y down from the top.
     Color PixelAt(int x, int y) const;
+    // The colour of one pixel of an atlas's picture, x right, y down, also once its texture holds it.
+    Color AtlasPixelAt(const Atlas& atlas, int x, int y);
 
     // Drawing primitives for drawables, through the current camera.
     const Camera* CurrentCamera() const { return _camera; }
