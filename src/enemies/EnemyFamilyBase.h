@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "core/Held.h"
+#include "enemies/EnemyStateRunner.h"
 #include "engine/kernel/FieldValue.h"
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/Vector2.h"
 #include "engine/kernel/Vector3.h"
 #include "stage/PatternObject.h"
+#include "stage/ShamanContactReport.h"
 #include "stage/ShamanContactTargets.h"
 
 namespace engine {
@@ -45,6 +47,8 @@ public:
     void DamageToObject(float damage) override;
     virtual void SetObjectOnVisible() {}
     virtual void SetObjectInit(float stageLevel) { (void)stageLevel; }
+    virtual void SetObjectIdleAnimation() {}
+    virtual void SetObjectIdle() {}
 
 protected:
     enum class SharedState { Idle, Down, Crash1, Crash2, Dead, Gone, Other };
@@ -66,6 +70,14 @@ protected:
     virtual bool StepSharedState(int state, float deltaTime);
     // Starts the routine of the current state (nothing while the object is off).
     virtual void StartState() = 0;
+    // The entry most states share: the state's clip, the collider, then its one-time action unless a
+    // show resumes the state.
+    template <class AnimationOwner, class ActionOwner>
+    void EnterWith(bool fresh, bool colliderOn, void (AnimationOwner::*animation)(), void (ActionOwner::*action)()) {
+        (static_cast<AnimationOwner&>(*this).*animation)();
+        SetColliderOn(colliderOn);
+        if (fresh) (static_cast<ActionOwner&>(*this).*action)();
+    }
 
     // The clip-name prefix: the member name of the kind.
     virtual std::string_view ClipPrefix() const = 0;

@@ -62,21 +62,16 @@ void EnemyWalkingFamily::EnterState(StateMachine state) {
     const bool fresh = !_isAlreadyWorking;
     switch (state) {
         case StateMachine::Idle:
-            SetObjectIdleAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectIdle();
+            EnterWith(fresh, true, &EnemyWalkingFamily::SetObjectIdleAnimation, &EnemyWalkingFamily::SetObjectIdle);
             break;
         case StateMachine::Run:
-            SetObjectRunAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectRun();
+            EnterWith(fresh, true, &EnemyWalkingFamily::SetObjectRunAnimation, &EnemyWalkingFamily::SetObjectRun);
             _timer = 0.0f;
             _angryTime = engine::Random::Range(4.0f, 8.0f);
             break;
         case StateMachine::AngryReady:
-            SetObjectAngryReadyAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAngryReady();
+            EnterWith(fresh, true, &EnemyWalkingFamily::SetObjectAngryReadyAnimation,
+                      &EnemyWalkingFamily::SetObjectAngryReady);
             _moveStart = GetTransform().Position();
             _moveEnd = _moveStart + engine::Vector3{0.0f, kHopHeight, 0.0f};
             _timer = 0.0f;
@@ -84,9 +79,7 @@ void EnemyWalkingFamily::EnterState(StateMachine state) {
             _hops = 0;
             break;
         case StateMachine::Angry:
-            SetObjectAngryAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAngry();
+            EnterWith(fresh, true, &EnemyWalkingFamily::SetObjectAngryAnimation, &EnemyWalkingFamily::SetObjectAngry);
             _angryTime = engine::Random::Range(0.5f, 4.0f);
             _timer = 0.0f;
             break;

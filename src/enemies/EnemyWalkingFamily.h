@@ -5,29 +5,16 @@
 // takes damage and dies; one that falls far below where it was first shown is put back there. The two
 // families differ in their touch, the end of a knock-back, death and revive; those are theirs.
 
-#include <string_view>
-
-#include "enemies/EnemyStateRunner.h"
 #include "enemies/EnemyWalkerBase.h"
 
 class EnemyWalkingFamily : public EnemyWalkerBase {
 public:
+    // clang-format off
     enum class StateMachine {
-        Idle = 0,
-        Wait = 1,
-        Run = 2,
-        AngryReady = 3,
-        Angry = 4,
-        Jump = 5,
-        Down = 6,
-        Attack1 = 7,
-        Attack2 = 8,
-        Crash1 = 9,
-        Crash2 = 10,
-        Clash = 11,
-        Dead = 12,
-        Gone = 13,
+        Idle = 0, Wait = 1, Run = 2, AngryReady = 3, Angry = 4, Jump = 5, Down = 6,
+        Attack1 = 7, Attack2 = 8, Crash1 = 9, Crash2 = 10, Clash = 11, Dead = 12, Gone = 13,
     };
+    // clang-format on
 
     StateMachine CurrentState() const { return _stateMachine; }
     int EnemyAngryProbability() const { return _enemyAngryProbability; }
@@ -39,8 +26,6 @@ public:
 
     void SetObjectOnVisible() override;
     void SetObjectInit(float stageLevel) override;
-    virtual void SetObjectIdleAnimation() {}
-    virtual void SetObjectIdle() {}
     virtual void SetObjectRunAnimation() {}
     virtual void SetObjectRun() {}
     virtual void SetObjectAngryReadyAnimation() {}

@@ -121,10 +121,6 @@ void StagePatternObjectEnemyBound::OnPatternObjectVisible() {
     StartState();
 }
 
-void StagePatternObjectEnemyBound::CrashPatternObject(int crashType) {
-    PatternObject::CrashPatternObject(crashType);
-}
-
 void StagePatternObjectEnemyBound::ClashPatternObject(int clashType) {
     PatternObject::ClashPatternObject(clashType);
     if (_stateMachine == StateMachine::Dead || _stateMachine == StateMachine::Gone) return;
@@ -158,37 +154,33 @@ void StagePatternObjectEnemyBound::EnterState(StateMachine state) {
     const bool fresh = !_isAlreadyWorking;
     switch (state) {
         case StateMachine::Idle:
-            SetObjectIdleAnimation();
-            SetColliderOn(false);
+            EnterWith(fresh, false, &StagePatternObjectEnemyBound::SetObjectIdleAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectIdle);
             if (fresh) {
-                SetObjectIdle();
                 SetUpsideDown(false);
             }
             break;
         case StateMachine::Wait:
-            SetObjectWaitAnimation();
-            SetColliderOn(false);
+            EnterWith(fresh, false, &StagePatternObjectEnemyBound::SetObjectWaitAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectWait);
             if (fresh) {
-                SetObjectWait();
                 SetUpsideDown(false);
             }
             if (_isRandomWaitTime) _enemyWaitTime = engine::Random::Range(_minWaitTime, _maxWaitTime);
             _timer = 0.0f;
             break;
         case StateMachine::Jump:
-            SetObjectJumpAnimation();
-            SetColliderOn(true);
+            EnterWith(fresh, true, &StagePatternObjectEnemyBound::SetObjectJumpAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectJump);
             if (fresh) {
-                SetObjectJump();
                 if (_isRandomJumpSpeed) _enemyJumpSpeed = engine::Random::Range(_minJumpSpeed, _maxJumpSpeed);
                 _jumpMoveDirection.y = _enemyJumpSpeed;
                 SetUpsideDown(false);
             }
             break;
         case StateMachine::Clash:
-            SetObjectClashAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectClash();
+            EnterWith(fresh, true, &StagePatternObjectEnemyBound::SetObjectClashAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectClash);
             break;
         case StateMachine::Down:
         case StateMachine::Dead: {

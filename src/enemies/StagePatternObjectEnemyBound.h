@@ -6,30 +6,17 @@
 // left. Its collider carries the tag "ENEMY_BOUND". Kinds: StagePatternObjectEnemyBoundPiranha1
 // (2001), StagePatternObjectEnemyBoundFireball1 (2002).
 
-#include <string_view>
-
 #include "enemies/EnemyFamilyBase.h"
-#include "enemies/EnemyStateRunner.h"
-#include "engine/kernel/FieldValue.h"
-#include "stage/ShamanContactReport.h"
 
 class StagePatternObjectEnemyBound : public EnemyFamilyBase {
 public:
     enum class EnemyObjectType { None = 0, Piranha1 = 1, Fireball1 = 2 };
+    // clang-format off
     enum class StateMachine {
-        Idle = 0,
-        Wait = 1,
-        Run = 2,
-        Jump = 3,
-        Down = 4,
-        Attack1 = 5,
-        Attack2 = 6,
-        Crash1 = 7,
-        Crash2 = 8,
-        Clash = 9,
-        Dead = 10,
-        Gone = 11,
+        Idle = 0, Wait = 1, Run = 2, Jump = 3, Down = 4, Attack1 = 5,
+        Attack2 = 6, Crash1 = 7, Crash2 = 8, Clash = 9, Dead = 10, Gone = 11,
     };
+    // clang-format on
 
     static constexpr int DeathCode = 12001;
     static constexpr int Piranha1BalanceType = 2001;
@@ -61,13 +48,10 @@ public:
 
     bool RevivesWithItsSet() const override { return true; }
     void OnPatternObjectVisible() override;
-    void CrashPatternObject(int crashType) override;
     void ClashPatternObject(int clashType) override;
 
     void SetObjectOnVisible() override;
     void SetObjectInit(float stageLevel) override;
-    virtual void SetObjectIdleAnimation() {}
-    virtual void SetObjectIdle() {}
     virtual void SetObjectWaitAnimation() {}
     virtual void SetObjectWait() {}
     virtual void SetObjectJumpAnimation() {}

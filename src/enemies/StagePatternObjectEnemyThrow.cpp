@@ -131,40 +131,34 @@ void StagePatternObjectEnemyThrow::EnterState(StateMachine state) {
     const bool fresh = !_isAlreadyWorking;
     switch (state) {
         case StateMachine::Idle:
-            SetObjectIdleAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectIdle();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectIdleAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectIdle);
             break;
         case StateMachine::Wait:
-            SetObjectWaitAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectWait();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectWaitAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectWait);
             _timerCounted = false;
             break;
         case StateMachine::Run:
-            SetObjectRunAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectRun();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectRunAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectRun);
             _timerCounted = false;
             break;
         case StateMachine::Down:
-            SetObjectDownAnimation();
-            SetColliderOn(true);
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectDownAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectDown);
             if (fresh) {
-                SetObjectDown();
                 _jumpMoveDirection.y = 0.0f;
             }
             break;
         case StateMachine::Attack1:
             _isAttackAble = false;
-            SetObjectAttack1Animation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAttack1();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectAttack1Animation,
+                      &StagePatternObjectEnemyThrow::SetObjectAttack1);
             break;
         case StateMachine::AttackDone:
-            SetObjectAttackDoneAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAttackDone();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectAttackDoneAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectAttackDone);
             _timer = 0.0f;
             break;
         default:
