@@ -1,7 +1,7 @@
 #pragma once
 
 // What the walking, throwing and jumping families share: the stats block read from their balance
-// records, the health gauge, the first show, damage, the death roll and the reset at stage build.
+// records, the health gauge, the first show, damage, the reset at stage build and the plain state entries.
 // Each family keeps its own state numbering; the shared steps reach the states they have in common
 // through SharedState.
 
