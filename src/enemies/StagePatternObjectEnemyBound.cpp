@@ -12,7 +12,6 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAnimator.h"
-#include "stage/KZHealthGaugeObject.h"
 
 namespace {
 constexpr std::array<std::string_view, 12> kStateNames = {"Idle",    "Wait",   "Run",    "Jump",  "Down", "Attack1",
@@ -30,10 +29,6 @@ std::string_view StagePatternObjectEnemyBound::StateName(StateMachine state) {
 std::string_view StagePatternObjectEnemyBound::ClipPrefix() const {
     static constexpr std::array<std::string_view, 3> names = {"None", "Piranha1", "Fireball1"};
     return names.at(static_cast<std::size_t>(_enemyObjectType));
-}
-
-void StagePatternObjectEnemyBound::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
 }
 
 void StagePatternObjectEnemyBound::PlaySnapClip() {
@@ -57,10 +52,6 @@ void StagePatternObjectEnemyBound::ClashAnimationCompleted(engine::SpriteAnimato
 void StagePatternObjectEnemyBound::StartState() {
     StopAllRoutines();
     _stateSteps.Start();
-}
-
-void StagePatternObjectEnemyBound::SetColliderOn(bool on) {
-    EnemyRules::SetColliderOn(*this, on);
 }
 
 void StagePatternObjectEnemyBound::SetUpsideDown(bool upsideDown) {
@@ -98,26 +89,15 @@ void StagePatternObjectEnemyBound::SetObjectInit(float stageLevel) {
 }
 
 void StagePatternObjectEnemyBound::SetObjectOnVisible() {
-    if (_isFirst) {
-        _baseTransformPosition = GetTransform().Position();
-        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
-            gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
-        _isFirst = false;
-    }
+    NoteFirstShow();
     ChooseWaitAndJump();
     _isClashAction = false;
 }
 
 void StagePatternObjectEnemyBound::ResetWithBalanceType(int balanceType, float stageLevel) {
-    PatternObject::ResetPatternObject(stageLevel);
-    _enemyType = balanceType;
-    _enemyLevel = EnemyRules::EnemyLevelOf(stageLevel);
+    BeginReset(balanceType, stageLevel);
     LoadRecord(true);
-    SetObjectInit(stageLevel);
-    _isRevive = false;
-    _isAlreadyWorking = false;
-    _stateMachine = StateMachine::Idle;
-    StartState();
+    FinishReset(stageLevel);
 }
 
 void StagePatternObjectEnemyBound::ReviveWithLevelStep(int levelStep) {
@@ -127,10 +107,7 @@ void StagePatternObjectEnemyBound::ReviveWithLevelStep(int levelStep) {
     SetActivePatternObject(true);
     _isRevive = true;
     _enemyLevel += levelStep;
-    if (LoadRecord(false)) {
-        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
-            gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
-    }
+    if (LoadRecord(false)) InitGauge();
     _isAlreadyWorking = false;
     GetTransform().SetPosition(_baseTransformPosition);
     _stateMachine = StateMachine::Wait;
@@ -144,19 +121,10 @@ void StagePatternObjectEnemyBound::OnPatternObjectVisible() {
     StartState();
 }
 
-void StagePatternObjectEnemyBound::CrashPatternObject(int crashType) {
-    PatternObject::CrashPatternObject(crashType);
-}
-
 void StagePatternObjectEnemyBound::ClashPatternObject(int clashType) {
     PatternObject::ClashPatternObject(clashType);
     if (_stateMachine == StateMachine::Dead || _stateMachine == StateMachine::Gone) return;
     _stateMachine = StateMachine::Clash;
-}
-
-void StagePatternObjectEnemyBound::DamageToObject(float damage) {
-    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage))
-        _stateMachine = StateMachine::Dead;
 }
 
 void StagePatternObjectEnemyBound::SetObjectDead() {
@@ -186,37 +154,33 @@ void StagePatternObjectEnemyBound::EnterState(StateMachine state) {
     const bool fresh = !_isAlreadyWorking;
     switch (state) {
         case StateMachine::Idle:
-            SetObjectIdleAnimation();
-            SetColliderOn(false);
+            EnterWith(fresh, false, &StagePatternObjectEnemyBound::SetObjectIdleAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectIdle);
             if (fresh) {
-                SetObjectIdle();
                 SetUpsideDown(false);
             }
             break;
         case StateMachine::Wait:
-            SetObjectWaitAnimation();
-            SetColliderOn(false);
+            EnterWith(fresh, false, &StagePatternObjectEnemyBound::SetObjectWaitAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectWait);
             if (fresh) {
-                SetObjectWait();
                 SetUpsideDown(false);
             }
             if (_isRandomWaitTime) _enemyWaitTime = engine::Random::Range(_minWaitTime, _maxWaitTime);
             _timer = 0.0f;
             break;
         case StateMachine::Jump:
-            SetObjectJumpAnimation();
-            SetColliderOn(true);
+            EnterWith(fresh, true, &StagePatternObjectEnemyBound::SetObjectJumpAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectJump);
             if (fresh) {
-                SetObjectJump();
                 if (_isRandomJumpSpeed) _enemyJumpSpeed = engine::Random::Range(_minJumpSpeed, _maxJumpSpeed);
                 _jumpMoveDirection.y = _enemyJumpSpeed;
                 SetUpsideDown(false);
             }
             break;
         case StateMachine::Clash:
-            SetObjectClashAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectClash();
+            EnterWith(fresh, true, &StagePatternObjectEnemyBound::SetObjectClashAnimation,
+                      &StagePatternObjectEnemyBound::SetObjectClash);
             break;
         case StateMachine::Down:
         case StateMachine::Dead: {
@@ -238,11 +202,8 @@ void StagePatternObjectEnemyBound::EnterState(StateMachine state) {
             }
             break;
         }
-        case StateMachine::Gone:
-            if (fresh) DestroyPatternObject(0);
-            break;
         default:
-            break;
+            EnterSharedState(static_cast<int>(state), fresh);
     }
     _isAlreadyWorking = false;
 }
@@ -269,10 +230,8 @@ bool StagePatternObjectEnemyBound::StepState(StateMachine state, float deltaTime
         case StateMachine::Dead:
             StepFall(deltaTime, StateMachine::Gone);
             return true;
-        case StateMachine::Gone:
-            return false;
         default:
-            return true;
+            return StepSharedState(static_cast<int>(state), deltaTime);
     }
 }
 

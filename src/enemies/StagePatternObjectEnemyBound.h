@@ -6,42 +6,17 @@
 // left. Its collider carries the tag "ENEMY_BOUND". Kinds: StagePatternObjectEnemyBoundPiranha1
 // (2001), StagePatternObjectEnemyBoundFireball1 (2002).
 
-#include <string_view>
+#include "enemies/EnemyFamilyBase.h"
 
-#include "core/Held.h"
-#include "enemies/EnemyStateRunner.h"
-#include "engine/kernel/FieldValue.h"
-#include "engine/kernel/Handle.h"
-#include "engine/kernel/Vector2.h"
-#include "engine/kernel/Vector3.h"
-#include "stage/PatternObject.h"
-#include "stage/ShamanContactReport.h"
-#include "stage/ShamanContactTargets.h"
-
-namespace engine {
-class SpriteAnimator;
-struct SpriteClip;
-}  // namespace engine
-class KZHealthGaugeObject;
-
-class StagePatternObjectEnemyBound : public PatternObject, public ShamanContactTargets::Enemy {
+class StagePatternObjectEnemyBound : public EnemyFamilyBase {
 public:
     enum class EnemyObjectType { None = 0, Piranha1 = 1, Fireball1 = 2 };
+    // clang-format off
     enum class StateMachine {
-        Idle = 0,
-        Wait = 1,
-        Run = 2,
-        Jump = 3,
-        Down = 4,
-        Attack1 = 5,
-        Attack2 = 6,
-        Crash1 = 7,
-        Crash2 = 8,
-        Clash = 9,
-        Dead = 10,
-        Gone = 11,
+        Idle = 0, Wait = 1, Run = 2, Jump = 3, Down = 4, Attack1 = 5,
+        Attack2 = 6, Crash1 = 7, Crash2 = 8, Clash = 9, Dead = 10, Gone = 11,
     };
-    enum class EnemyDirectionType { None = 0, Right = 1, Left = 2, Up = 3, Down = 4 };
+    // clang-format on
 
     static constexpr int DeathCode = 12001;
     static constexpr int Piranha1BalanceType = 2001;
@@ -55,45 +30,28 @@ public:
     bool _isRandomVisibleOnce = false;
     bool _isRandomWaitTime = false;
     bool _isRandomJumpSpeed = false;
-    engine::Handle<KZHealthGaugeObject> _healthGaugeObject;
     // The kinds' own jump range; a value above 0 replaces the record's.
     float _inputMinJumpSpeed = 0.0f;
     float _inputMaxJumpSpeed = 0.0f;
 
     StateMachine CurrentState() const { return _stateMachine; }
-    EnemyDirectionType EnemyDirection() const { return _enemyDirection; }
-    bool IsRevive() const { return _isRevive; }
-    int EnemyType() const { return _enemyType; }
-    int EnemyLevel() const { return _enemyLevel; }
     float EnemyJumpSpeed() const { return _enemyJumpSpeed; }
     float EnemyWaitTime() const { return _enemyWaitTime; }
-    float JumpGravity() const { return _jumpGravity; }
-    float ObjectHealth() const { return _objectHealth; }
-    void SetObjectHealth(float health) { _objectHealth = health; }
-    float ObjectAttackDamage() const { return _objectAttackDamage; }
-    // What the character reads of an enemy it touches.
-    float ContactAttackDamage() const override { return ObjectAttackDamage(); }
-    int FacingDirection() const override { return static_cast<int>(EnemyDirection()); }
     float MinWaitTime() const { return _minWaitTime; }
     float MaxWaitTime() const { return _maxWaitTime; }
     float MinJumpSpeed() const { return _minJumpSpeed; }
     float MaxJumpSpeed() const { return _maxJumpSpeed; }
     int ReviveCount() const { return _reviveCount; }
     void SetReviveCount(int count) { _reviveCount = count; }
-    int ObjectScore() const { return _objectScore; }
     float VerticalSpeed() const { return _jumpMoveDirection.y; }
     bool IsClashAction() const { return _isClashAction; }
 
     bool RevivesWithItsSet() const override { return true; }
     void OnPatternObjectVisible() override;
-    void CrashPatternObject(int crashType) override;
     void ClashPatternObject(int clashType) override;
 
-    void DamageToObject(float damage) override;
-    virtual void SetObjectOnVisible();
-    virtual void SetObjectInit(float stageLevel);
-    virtual void SetObjectIdleAnimation() {}
-    virtual void SetObjectIdle() {}
+    void SetObjectOnVisible() override;
+    void SetObjectInit(float stageLevel) override;
     virtual void SetObjectWaitAnimation() {}
     virtual void SetObjectWait() {}
     virtual void SetObjectJumpAnimation() {}
@@ -115,13 +73,16 @@ protected:
     friend class EnemyStateSteps<StagePatternObjectEnemyBound>;
     EnemyStateSteps<StagePatternObjectEnemyBound> _stateSteps{this};
 
-    std::string_view ClipPrefix() const;
-    void PlayKindClip(std::string_view suffix);
+    SharedStateNumbers SharedNumbers() const override { return NumbersOf<StateMachine>(); }
+    int StateNumber() const override { return static_cast<int>(_stateMachine); }
+    void RecordStateNumber(int state) override { _stateMachine = static_cast<StateMachine>(state); }
+
+    std::string_view ClipPrefix() const override;
     // The snap clip, which ends the snap when it completes.
     void PlaySnapClip();
     void ClashAnimationCompleted(engine::SpriteAnimator& animator, const engine::SpriteClip& clip);
     void RecordState(StateMachine state) { _stateMachine = state; }
-    void StartState();
+    void StartState() override;
 
     void ResetWithBalanceType(int balanceType, float stageLevel);
     void ReviveWithLevelStep(int levelStep);
@@ -129,35 +90,21 @@ protected:
     void ChooseWaitAndJump();
 
     StateMachine _stateMachine = StateMachine::Idle;
-    EnemyDirectionType _enemyDirection = EnemyDirectionType::None;
-    bool _isFirst = true;
     bool _isClashAction = false;
-    engine::Vector3 _baseTransformPosition;
-    engine::Vector2 _jumpMoveDirection;
-    bool _isRevive = false;
-    int _enemyType = 0;
-    int _enemyLevel = 0;
     float _enemyJumpSpeed = 0.0f;
     float _enemyWaitTime = 0.0f;
-    float _jumpGravity = 9.0f;
-    float _objectHealth = 0.0f;
-    float _objectAttackDamage = 0.0f;
     float _minWaitTime = 0.0f;
     float _maxWaitTime = 0.0f;
     float _minJumpSpeed = 0.0f;
     float _maxJumpSpeed = 0.0f;
     int _reviveCount = 0;
-    HeldInt _objectScore;
 
 private:
     void EnterState(StateMachine state);
     bool StepState(StateMachine state, float deltaTime);
     // The head-first fall; at the base point the enemy hides in `next`.
     void StepFall(float deltaTime, StateMachine next);
-    void SetColliderOn(bool on);
     void SetUpsideDown(bool upsideDown);
-
-    float _timer = 0.0f;
 };
 
 template <>

@@ -1,28 +1,19 @@
 #include "enemies/StagePatternObjectEnemyThrow.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "balance/GameBalanceDataManager.h"
 #include "enemies/EnemyRules.h"
 #include "engine/kernel/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Sprite.h"
-#include "stage/KZHealthGaugeObject.h"
 
 namespace {
 constexpr std::array<std::string_view, 15> kStateNames = {"Idle",   "Wait",   "Run",     "AngryReady", "Angry",
                                                           "Jump",   "Down",   "Attack1", "Attack2",    "AttackDone",
                                                           "Crash1", "Crash2", "Clash",   "Dead",       "Gone"};
-constexpr float kSlideRate = 6.0f;
-constexpr float kLedgeNudge = 0.01f;
-constexpr float kLostBelowBase = 10.0f;
 constexpr float kSniperCrashSeconds = 0.16f;
 constexpr float kTurnAfterThrowSeconds = 1.0f;
-constexpr int kCrashTypeTowardPlusX = 21;
-constexpr int kCrashTypeTowardMinusX = 11;
 }  // namespace
 
 std::string_view StagePatternObjectEnemyThrow::StateName(StateMachine state) {
@@ -41,26 +32,9 @@ std::string_view StagePatternObjectEnemyThrow::ClipPrefix() const {
     return names.at(static_cast<std::size_t>(_enemyObjectType));
 }
 
-void StagePatternObjectEnemyThrow::PlayKindClip(std::string_view suffix) {
-    EnemyRules::PlayClip(ThisSpriteAnimator(), ClipPrefix(), suffix);
-}
-
 void StagePatternObjectEnemyThrow::StartState() {
     StopAllRoutines();
     _stateSteps.Start();
-}
-
-void StagePatternObjectEnemyThrow::SetColliderOn(bool on) {
-    EnemyRules::SetColliderOn(*this, on);
-}
-
-void StagePatternObjectEnemyThrow::SetFacing(EnemyDirectionType direction) {
-    _enemyDirection = direction;
-    EnemyRules::ApplyFacing(static_cast<int>(direction), _objectMoveSpeed, ThisSprite(), _mirrored, _enemyMoveSpeed);
-}
-
-void StagePatternObjectEnemyThrow::Reverse() {
-    SetFacing(EnemyRules::Reversed(_enemyDirection));
 }
 
 void StagePatternObjectEnemyThrow::SetObjectInit(float stageLevel) {
@@ -69,12 +43,7 @@ void StagePatternObjectEnemyThrow::SetObjectInit(float stageLevel) {
 }
 
 void StagePatternObjectEnemyThrow::SetObjectOnVisible() {
-    if (_isFirst) {
-        _baseTransformPosition = GetTransform().Position();
-        if (KZHealthGaugeObject* gauge = _healthGaugeObject.Get())
-            gauge->InitHealthGaugeObject(_objectHealth, _objectHealth);
-        _isFirst = false;
-    }
+    NoteFirstShow();
     if (_isDirectionRandom) {
         SetFacing(EnemyRules::RandomFacing<EnemyDirectionType>());
     } else {
@@ -83,9 +52,7 @@ void StagePatternObjectEnemyThrow::SetObjectOnVisible() {
 }
 
 void StagePatternObjectEnemyThrow::ResetWithBalanceType(int balanceType, float stageLevel) {
-    PatternObject::ResetPatternObject(stageLevel);
-    _enemyType = balanceType;
-    _enemyLevel = EnemyRules::EnemyLevelOf(stageLevel);
+    BeginReset(balanceType, stageLevel);
     if (GameBalanceDataManager* balance = EnemyRules::BalanceFor(_enemyType, _enemyLevel)) {
         const GameBalanceDataManager::EnemyThrowData record = balance->GetEnemyThrowData(_enemyType, _enemyLevel);
         _objectHealth = record.ObjectHealth;
@@ -95,28 +62,13 @@ void StagePatternObjectEnemyThrow::ResetWithBalanceType(int balanceType, float s
         _reviveCount = record.ReviveCount;
         _objectScore = record.ObjectScore;
     }
-    SetObjectInit(stageLevel);
-    _isRevive = false;
-    _isAlreadyWorking = false;
-    _stateMachine = StateMachine::Idle;
-    StartState();
+    FinishReset(stageLevel);
 }
 
 void StagePatternObjectEnemyThrow::OnPatternObjectVisible() {
-    PatternObject::OnPatternObjectVisible();
-    SetObjectOnVisible();
+    // Shown again, the thrower waits its full timer before the next throw.
     _isAttackAble = false;
-    _isAlreadyWorking = true;
-    switch (_stateMachine) {
-        case StateMachine::Crash1:
-        case StateMachine::Crash2:
-        case StateMachine::Dead:
-        case StateMachine::Gone:
-            break;
-        default:
-            _stateMachine = StateMachine::Down;
-    }
-    StartState();
+    EnemyWalkerBase::OnPatternObjectVisible();
 }
 
 bool StagePatternObjectEnemyThrow::CanAttack() const {
@@ -147,17 +99,6 @@ void StagePatternObjectEnemyThrow::CheckAttack(engine::Vector3 c) {
     _stateMachine = StateMachine::Attack1;
 }
 
-void StagePatternObjectEnemyThrow::KnockBack(int type) {
-    const bool right = _enemyDirection == EnemyDirectionType::Right;
-    const bool left = _enemyDirection == EnemyDirectionType::Left;
-    if (!right && !left) return;
-    if (type == kCrashTypeTowardPlusX) {
-        _stateMachine = right ? StateMachine::Crash1 : StateMachine::Crash2;
-    } else if (type == kCrashTypeTowardMinusX) {
-        _stateMachine = left ? StateMachine::Crash1 : StateMachine::Crash2;
-    }
-}
-
 void StagePatternObjectEnemyThrow::CrashPatternObject(int crashType) {
     PatternObject::CrashPatternObject(crashType);
     if (_stateMachine == StateMachine::Attack1) return;
@@ -175,110 +116,53 @@ void StagePatternObjectEnemyThrow::ClashPatternObject(int clashType) {
     KnockBack(clashType);
 }
 
-void StagePatternObjectEnemyThrow::DamageToObject(float damage) {
-    if (EnemyRules::ApplyDamage(*this, _objectHealth, _healthGaugeObject.Get(), damage))
-        _stateMachine = StateMachine::Dead;
-}
-
 void StagePatternObjectEnemyThrow::SetObjectDead() {
     EnemyRules::RaiseDeathWithDrop(*this, DeathCode, ObjectScore(), _enemyType, _enemyLevel,
                                    &GameBalanceDataManager::GetEnemyThrowData);
 }
 
-bool StagePatternObjectEnemyThrow::WalkingGroundProbe() {
-    CheckFrontClashObject();
-    return EnemyRules::ProbeGround(*this, _mirrored);
-}
-
-bool StagePatternObjectEnemyThrow::WalkingFrontWallProbe() {
-    const int walls = EnemyRules::CountWalls(*this, _mirrored, true);
-    for (int i = 0; i < walls; ++i) Reverse();
-    return walls > 0;
-}
-
-bool StagePatternObjectEnemyThrow::WalkingBackWallProbe() {
-    return EnemyRules::CountWalls(*this, _mirrored, false) > 0;
+float StagePatternObjectEnemyThrow::CrashForward() const {
+    if (_enemyDirection == EnemyDirectionType::Right) return _spriteSize.x;
+    if (_enemyDirection == EnemyDirectionType::Left) return -_spriteSize.x;
+    return 0.0f;
 }
 
 void StagePatternObjectEnemyThrow::EnterState(StateMachine state) {
     const bool fresh = !_isAlreadyWorking;
     switch (state) {
         case StateMachine::Idle:
-            SetObjectIdleAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectIdle();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectIdleAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectIdle);
             break;
         case StateMachine::Wait:
-            SetObjectWaitAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectWait();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectWaitAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectWait);
             _timerCounted = false;
             break;
         case StateMachine::Run:
-            SetObjectRunAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectRun();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectRunAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectRun);
             _timerCounted = false;
             break;
         case StateMachine::Down:
-            SetObjectDownAnimation();
-            SetColliderOn(true);
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectDownAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectDown);
             if (fresh) {
-                SetObjectDown();
                 _jumpMoveDirection.y = 0.0f;
             }
             break;
         case StateMachine::Attack1:
             _isAttackAble = false;
-            SetObjectAttack1Animation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAttack1();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectAttack1Animation,
+                      &StagePatternObjectEnemyThrow::SetObjectAttack1);
             break;
         case StateMachine::AttackDone:
-            SetObjectAttackDoneAnimation();
-            SetColliderOn(true);
-            if (fresh) SetObjectAttackDone();
+            EnterWith(fresh, true, &StagePatternObjectEnemyThrow::SetObjectAttackDoneAnimation,
+                      &StagePatternObjectEnemyThrow::SetObjectAttackDone);
             _timer = 0.0f;
-            break;
-        case StateMachine::Crash1:
-        case StateMachine::Crash2: {
-            const bool crash1 = state == StateMachine::Crash1;
-            if (crash1) {
-                SetObjectCrash1Animation();
-            } else {
-                SetObjectCrash2Animation();
-            }
-            SetColliderOn(false);
-            float slide = 0.0f;
-            if (fresh) {
-                if (crash1) {
-                    SetObjectCrash1();
-                } else {
-                    SetObjectCrash2();
-                }
-                float forward = 0.0f;
-                if (_enemyDirection == EnemyDirectionType::Right) forward = _spriteSize.x;
-                if (_enemyDirection == EnemyDirectionType::Left) forward = -_spriteSize.x;
-                slide = crash1 ? forward : -forward;
-            }
-            _moveStart = GetTransform().Position();
-            _moveEnd = _moveStart + engine::Vector3{slide, 0.0f, 0.0f};
-            _timer = 0.0f;
-            break;
-        }
-        case StateMachine::Dead:
-            SetColliderOn(false);
-            if (fresh) {
-                SetObjectDeadAnimation();
-                SetObjectDead();
-            }
-            _timer = 0.0f;
-            break;
-        case StateMachine::Gone:
-            if (fresh) DestroyPatternObject(0);
             break;
         default:
-            break;
+            EnterSharedState(static_cast<int>(state), fresh);
     }
     _isAlreadyWorking = false;
 }
@@ -302,13 +186,11 @@ bool StagePatternObjectEnemyThrow::StepState(StateMachine state, float deltaTime
             if (CheckGround()) {
                 CountAttackTimer(deltaTime);
             } else {
-                Reverse();
-                GetTransform().Translate(
-                    {_enemyDirection == EnemyDirectionType::Right ? kLedgeNudge : -kLedgeNudge, 0.0f, 0.0f});
+                LedgeTurn();
             }
             return true;
         case StateMachine::Down:
-            StepDown(deltaTime);
+            if (StepFall(deltaTime)) _stateMachine = _isSniperMode ? StateMachine::Wait : StateMachine::Run;
             return true;
         case StateMachine::AttackDone:
             if (_isSniperMode) {
@@ -325,29 +207,8 @@ bool StagePatternObjectEnemyThrow::StepState(StateMachine state, float deltaTime
         case StateMachine::Crash2:
             StepCrash(state, deltaTime);
             return true;
-        case StateMachine::Dead:
-            _timer += deltaTime;
-            if (_timer >= EnemyRules::DeadSeconds) _stateMachine = StateMachine::Gone;
-            return true;
-        case StateMachine::Gone:
-            return false;
         default:
-            return true;
-    }
-}
-
-void StagePatternObjectEnemyThrow::StepDown(float deltaTime) {
-    const float h = EnemyRules::FallStep(deltaTime);
-    if (CheckGround()) {
-        _stateMachine = _isSniperMode ? StateMachine::Wait : StateMachine::Run;
-        return;
-    }
-    engine::Transform& transform = GetTransform();
-    transform.Translate({0.0f, EnemyRules::FallBy(_jumpMoveDirection.y, _jumpGravity, h), 0.0f});
-    if (transform.Position().y < _baseTransformPosition.y - kLostBelowBase) {
-        transform.SetPosition(_baseTransformPosition);
-        SetObjectDown();
-        _jumpMoveDirection.y = 0.0f;
+            return StepSharedState(static_cast<int>(state), deltaTime);
     }
 }
 
@@ -357,20 +218,20 @@ void StagePatternObjectEnemyThrow::StepCrash(StateMachine state, float deltaTime
         if (_timer >= kSniperCrashSeconds) _stateMachine = StateMachine::Wait;
         return;
     }
-    engine::Transform& transform = GetTransform();
-    const engine::Vector3 previous = transform.Position();
-    _timer += kSlideRate * deltaTime;
-    transform.SetPosition(engine::Vector3::Lerp(_moveStart, _moveEnd, std::min(_timer, 1.0f)));
-    if (!CheckGround()) {
-        transform.SetPosition(previous);
-        if (state == StateMachine::Crash1) Reverse();
-        _stateMachine = StateMachine::Run;
-    } else if (CheckFrontClashObject() || CheckBackClashObject()) {
-        transform.SetPosition(previous);
-        _stateMachine = StateMachine::Run;
-    } else if (transform.Position() == _moveEnd) {
-        // Pushed from the front, it turns round to face the way it was pushed.
-        if (state == StateMachine::Crash2) Reverse();
-        _stateMachine = StateMachine::Run;
+    switch (StepSlide(deltaTime)) {
+        case SlideEnd::NoGround:
+            if (state == StateMachine::Crash1) Reverse();
+            _stateMachine = StateMachine::Run;
+            break;
+        case SlideEnd::Wall:
+            _stateMachine = StateMachine::Run;
+            break;
+        case SlideEnd::Reached:
+            // Pushed from the front, it turns round to face the way it was pushed.
+            if (state == StateMachine::Crash2) Reverse();
+            _stateMachine = StateMachine::Run;
+            break;
+        case SlideEnd::Sliding:
+            break;
     }
 }
