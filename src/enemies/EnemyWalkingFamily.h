@@ -9,12 +9,22 @@
 
 class EnemyWalkingFamily : public EnemyWalkerBase {
 public:
-    // clang-format off
     enum class StateMachine {
-        Idle = 0, Wait = 1, Run = 2, AngryReady = 3, Angry = 4, Jump = 5, Down = 6,
-        Attack1 = 7, Attack2 = 8, Crash1 = 9, Crash2 = 10, Clash = 11, Dead = 12, Gone = 13,
+        Idle = 0,
+        Wait = 1,
+        Run = 2,
+        AngryReady = 3,
+        Angry = 4,
+        Jump = 5,
+        Down = 6,
+        Attack1 = 7,
+        Attack2 = 8,
+        Crash1 = 9,
+        Crash2 = 10,
+        Clash = 11,
+        Dead = 12,
+        Gone = 13,
     };
-    // clang-format on
 
     StateMachine CurrentState() const { return _stateMachine; }
     int EnemyAngryProbability() const { return _enemyAngryProbability; }

@@ -11,12 +11,20 @@
 class StagePatternObjectEnemyBound : public EnemyFamilyBase {
 public:
     enum class EnemyObjectType { None = 0, Piranha1 = 1, Fireball1 = 2 };
-    // clang-format off
     enum class StateMachine {
-        Idle = 0, Wait = 1, Run = 2, Jump = 3, Down = 4, Attack1 = 5,
-        Attack2 = 6, Crash1 = 7, Crash2 = 8, Clash = 9, Dead = 10, Gone = 11,
+        Idle = 0,
+        Wait = 1,
+        Run = 2,
+        Jump = 3,
+        Down = 4,
+        Attack1 = 5,
+        Attack2 = 6,
+        Crash1 = 7,
+        Crash2 = 8,
+        Clash = 9,
+        Dead = 10,
+        Gone = 11,
     };
-    // clang-format on
 
     static constexpr int DeathCode = 12001;
     static constexpr int Piranha1BalanceType = 2001;

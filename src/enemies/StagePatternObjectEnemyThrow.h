@@ -13,12 +13,23 @@
 class StagePatternObjectEnemyThrow : public EnemyWalkerBase {
 public:
     enum class EnemyObjectType { None = 0, MonkeyThrow1 = 1, MonkeyThrow2 = 2 };
-    // clang-format off
     enum class StateMachine {
-        Idle = 0, Wait = 1, Run = 2, AngryReady = 3, Angry = 4, Jump = 5, Down = 6, Attack1 = 7,
-        Attack2 = 8, AttackDone = 9, Crash1 = 10, Crash2 = 11, Clash = 12, Dead = 13, Gone = 14,
+        Idle = 0,
+        Wait = 1,
+        Run = 2,
+        AngryReady = 3,
+        Angry = 4,
+        Jump = 5,
+        Down = 6,
+        Attack1 = 7,
+        Attack2 = 8,
+        AttackDone = 9,
+        Crash1 = 10,
+        Crash2 = 11,
+        Clash = 12,
+        Dead = 13,
+        Gone = 14,
     };
-    // clang-format on
 
     static constexpr int DeathCode = 14001;
     static constexpr int MonkeyThrow1BalanceType = 4001;
