@@ -19,6 +19,7 @@
 #include "frontend/MapSelectComponents.h"
 #include "gameplay_ui/GamePlayUIComponents.h"
 #include "stage/StageComponents.h"
+#include "support/core/ServiceHolder.h"
 
 namespace front_screens {
 
@@ -56,14 +57,11 @@ FrontScreenRun::~FrontScreenRun() {
 }
 
 void FrontScreenRun::MakeServices() {
-    engine::GameObject* holder = engine::GameObject::Create("Managers");
-    holder->SetActive(false);
     static const GameBalanceDataManagerAccess access;
-    holder->AddComponent<Managers>(&access);
-    dataStream = holder->AddComponent<DataStreamManager>();
-    userData = holder->AddComponent<UserDataManager>();
-    balance = holder->AddComponent<GameBalanceDataManager>();
-    holder->SetActive(true);
+    const support::Services<GameBalanceDataManager> services = support::MakeServices<GameBalanceDataManager>(access);
+    dataStream = services.dataStream;
+    userData = services.userData;
+    balance = services.balance;
     balance->MakeGameBalanceData();
     balance->MakeGameMapData();
     userData->MakeUserData();
