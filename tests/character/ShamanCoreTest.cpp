@@ -39,7 +39,6 @@ TEST_F(ShamanCoreTest, InitializeTakesTheStatsOfTheSelectedCharacterAndWeaponsWi
     EXPECT_GT(HalfWidth(), 0.0f) << "measured from the sprite at creation";
 }
 
-
 TEST_F(ShamanCoreTest, AMissingCharacterTemplateFallsBackToTheFirstCharacterWithOneError) {
     engine::Template found = ShamanCommonCharacter::FindCharacterTemplate(1002);
     ASSERT_TRUE(found);
