@@ -36,7 +36,7 @@ std::optional<HealingPotionItemManager::Potions> HealingPotionItemManager::ReadP
 void HealingPotionItemManager::StartCheckHealingPotionItem() {
     RechargeInitHealingPotionItem();
     StopRoutine(CheckRoutineName);
-    StartRoutine(std::string(CheckRoutineName), CheckHealingPotionItem());
+    StartRoutine(CheckRoutineName, CheckHealingPotionItem());
 }
 
 void HealingPotionItemManager::RechargeInitHealingPotionItem() {

@@ -46,7 +46,7 @@ public:
     // Starts the routine of the owner's current state, named like it (nothing while the owner is off).
     void Start() {
         if (!_owner->GetGameObject().ActiveInHierarchy()) return;
-        _owner->StartRoutine(std::string(Owner::StateName(_owner->_stateMachine)), Run(CurrentState()));
+        _owner->StartRoutine(Owner::StateName(_owner->_stateMachine), Run(CurrentState()));
     }
 
 private:

@@ -46,7 +46,7 @@ void TitleActor::OrderRun(int state, bool toRight) {
 
 void TitleActor::StartStateRoutine(int state) {
     if (!GetGameObject().ActiveInHierarchy()) return;
-    StartRoutine(std::string(StateName(state)), StateRoutine(state));
+    StartRoutine(StateName(state), StateRoutine(state));
 }
 
 void TitleActor::PlayClip(int state) {

@@ -39,7 +39,8 @@ engine::Vector3 EffectCellSpriteObject::TravelEnd(engine::Vector3 start, float d
 }
 
 engine::Routine EffectCellSpriteObject::Move() {
-    std::string clip = ClipPrefix + _animationName;
+    _clipName.assign(ClipPrefix).append(_animationName);  // kept: a move allocates nothing
+    const std::string& clip = _clipName;
     if (engine::SpriteAnimator* animator = ThisSpriteAnimator(); animator != nullptr && !animator->IsPlaying(clip)) {
         animator->Play(clip);
         if (EndsWithItsClip()) {

@@ -62,4 +62,7 @@ protected:
 
     engine::Handle<engine::Sprite> _thisSprite;
     engine::Handle<engine::SpriteAnimator> _thisSpriteAnimator;
+
+private:
+    std::string _clipName;  // ClipPrefix + _animationName
 };

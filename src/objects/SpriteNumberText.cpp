@@ -1,5 +1,7 @@
 #include "objects/SpriteNumberText.h"
 
+#include <span>
+
 #include "engine/kernel/GameObject.h"
 #include "engine/render/Sprite.h"
 
@@ -17,19 +19,37 @@ engine::Sprite* SpriteNumberText::GlyphAt(std::size_t index) {
 }
 
 std::string SpriteNumberText::GlyphOf(char character) const {
-    if (character >= '0' && character <= '9') return glyphPrefix + character;
-    if (character == '-') return glyphPrefix + "Minus";
-    if (character == '+') return glyphPrefix + "Plus";
-    return {};
+    std::string frame;
+    WriteGlyph(character, frame);
+    return frame;
+}
+
+bool SpriteNumberText::WriteGlyph(char character, std::string& frame) const {
+    std::string_view suffix;
+    if (character >= '0' && character <= '9') {
+        suffix = std::string_view(&character, 1);
+    } else if (character == '-') {
+        suffix = "Minus";
+    } else if (character == '+') {
+        suffix = "Plus";
+    } else {
+        frame.clear();
+        return false;
+    }
+    frame.assign(glyphPrefix);
+    frame.append(suffix);
+    return true;
 }
 
 void SpriteNumberText::SetText(std::string_view text) {
-    _text = std::string(text);
-    std::vector<std::string> frames;
+    // The text and frame names reuse their buffers: a number shown in play allocates nothing.
+    _text.assign(text);
+    std::size_t count = 0;
     for (char character : text) {
-        std::string frame = GlyphOf(character);
-        if (!frame.empty()) frames.push_back(std::move(frame));
+        if (count == _frames.size()) _frames.emplace_back();
+        if (WriteGlyph(character, _frames[count])) ++count;
     }
+    const auto frames = std::span<const std::string>(_frames.data(), count);
     float width = 0.0f;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         engine::Sprite* glyph = GlyphAt(i);

@@ -43,8 +43,11 @@ protected:
 
 private:
     engine::Sprite* GlyphAt(std::size_t index);
+    // Writes the frame of a character into `frame`; false for one without a glyph.
+    bool WriteGlyph(char character, std::string& frame) const;
 
     std::vector<engine::Handle<engine::Sprite>> _glyphs;
     std::string _text;
+    std::vector<std::string> _frames;  // the names shown, kept to reuse their buffers
     engine::Color _color;
 };

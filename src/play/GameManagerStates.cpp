@@ -12,7 +12,7 @@
 #include "stage/StartingInfoObject.h"
 
 void GameManager::StartStateRoutine(GameState state) {
-    StartRoutine(std::string(StateName(state)), StateRoutine(state));
+    StartRoutine(StateName(state), StateRoutine(state));
 }
 
 void GameManager::EnterState(GameState state) {

@@ -13,12 +13,12 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-std::string PoolObject::KeyOf(const PoolObject& prefab) {
+const std::string& PoolObject::KeyOf(const PoolObject& prefab) {
     if (!IsBlank(prefab.PrefabName)) return prefab.PrefabName;
     return prefab.GetGameObject().Name();
 }
 
-std::string PoolObject::PoolKey() const {
+const std::string& PoolObject::PoolKey() const {
     return _poolKey.empty() ? KeyOf(*this) : _poolKey;
 }
 

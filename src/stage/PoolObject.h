@@ -28,9 +28,9 @@ public:
     bool IsSpawned() const { return m_isSpawned; }
 
     // The pooled name of a template object: its PrefabName, or its object name when that is blank.
-    static std::string KeyOf(const PoolObject& prefab);
+    static const std::string& KeyOf(const PoolObject& prefab);
     // The key the instance was made under (set by its pool); a stray instance falls back to KeyOf.
-    std::string PoolKey() const;
+    const std::string& PoolKey() const;
 
     void CollectCaches();
     // The spawn and despawn steps; each does nothing when the instance is already in that state.

@@ -56,23 +56,16 @@ bool StandsOn(const std::string& tag) {
 
 // Rows of the frame, from its stored bottom up, in which no pixel is at least half opaque (a shadow
 // or a soft edge does not hold anything up).
-int ClearRowsAtTheBottom(const engine::Component* owner) {
+int ClearRowsAtTheBottom(engine::Renderer& renderer, const engine::Component* owner) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(owner);
     const engine::Atlas* atlas = sprite != nullptr ? sprite->CurrentAtlas() : nullptr;
     const engine::AtlasFrame* frame = sprite != nullptr ? sprite->CurrentFrame() : nullptr;
-    SDL_Surface* picture = atlas != nullptr ? atlas->Picture() : nullptr;
-    if (frame == nullptr || picture == nullptr || SDL_MUSTLOCK(picture)) return 0;
+    if (frame == nullptr || atlas == nullptr) return 0;
     for (int row = 0; row < frame->h; ++row) {
         const int y = frame->y + frame->h - 1 - row;
-        if (y < 0 || y >= picture->h) return row;
-        const auto* line = static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
-        for (int x = frame->x; x < frame->x + frame->w && x < picture->w; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, line + static_cast<std::ptrdiff_t>(x) * picture->format->BytesPerPixel,
-                        picture->format->BytesPerPixel);
-            Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(pixel, picture->format, &r, &g, &b, &a);
-            if (a >= 128) return row;
+        if (y < 0 || y >= atlas->Height()) return row;
+        for (int x = frame->x; x < frame->x + frame->w && x < atlas->Width(); ++x) {
+            if (renderer.AtlasPixelAt(*atlas, x, y).a >= 128.0f / 255.0f) return row;
         }
     }
     return frame->h;
@@ -139,6 +132,7 @@ public:
 
 private:
     void Look(engine::Engine& host, const std::vector<engine::Renderer::DrawnQuad>& drawn, std::int64_t frame) {
+        engine::Renderer& renderer = *host.Systems().Find<engine::Renderer>();
         engine::GameObject* cameraObject = engine::GameObject::FindWithTag("MainCamera");
         const auto* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
         if (camera == nullptr) return;
@@ -161,22 +155,24 @@ private:
             const engine::AtlasFrame* frame = sprite != nullptr ? sprite->CurrentFrame() : nullptr;
             const float rowPixels = frame != nullptr && frame->h > 0 ? quad.h / static_cast<float>(frame->h) : 0.0f;
             float& bottom = lowest.try_emplace(&object, 0.0f).first->second;
-            bottom =
-                std::max(bottom, quad.y + quad.h - rowPixels * static_cast<float>(ClearRowsAtTheBottom(quad.owner)));
+            bottom = std::max(
+                bottom, quad.y + quad.h - rowPixels * static_cast<float>(ClearRowsAtTheBottom(renderer, quad.owner)));
         }
         // The character's own sprite first, then whatever of the stage is drawn after it on top of it.
         const engine::Renderer::DrawnQuad* character = nullptr;
         for (const engine::Renderer::DrawnQuad& quad : drawn) {
             if (character == nullptr) {
-                if (quad.owner != nullptr && quad.owner->GetGameObject().GetComponent<ShamanCommonCharacter>() != nullptr) {
+                if (quad.owner != nullptr &&
+                    quad.owner->GetGameObject().GetComponent<ShamanCommonCharacter>() != nullptr) {
                     character = &quad;
                 }
                 continue;
             }
-            if (quad.owner == nullptr || !PartOfTheStage(quad.owner->GetGameObject()) || !Overlap(*character, quad)) continue;
+            if (quad.owner == nullptr || !PartOfTheStage(quad.owner->GetGameObject()) || !Overlap(*character, quad))
+                continue;
             char line[200];
-            std::snprintf(line, sizeof line, "frame %lld: %s is drawn over the character", static_cast<long long>(frame),
-                          quad.owner->GetGameObject().Name().c_str());
+            std::snprintf(line, sizeof line, "frame %lld: %s is drawn over the character",
+                          static_cast<long long>(frame), quad.owner->GetGameObject().Name().c_str());
             drawnOver.emplace_back(line);
         }
         engine::PhysicsWorld& world = engine::PhysicsWorld::Of(host);

@@ -8,12 +8,12 @@ namespace engine {
 SoundOutput::Voice SilentOutput::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip) return 0;
     _lastVoice = NextVoice();
-    _voices.emplace(_lastVoice, VoiceState{std::move(clip), volume, loop, false, 0.0});
+    _voices.emplace_back(_lastVoice, VoiceState{std::move(clip), volume, loop, false, 0.0});
     return _lastVoice;
 }
 
 void SilentOutput::Stop(Voice voice) {
-    _voices.erase(voice);
+    std::erase_if(_voices, [voice](const auto& entry) { return entry.first == voice; });
 }
 
 void SilentOutput::Pause(Voice voice) {
@@ -68,13 +68,14 @@ void SilentOutput::Update(double realSeconds) {
 }
 
 SilentOutput::VoiceState* SilentOutput::Find(Voice voice) {
-    auto it = _voices.find(voice);
-    return it == _voices.end() ? nullptr : &it->second;
+    return const_cast<VoiceState*>(std::as_const(*this).Find(voice));
 }
 
 const SilentOutput::VoiceState* SilentOutput::Find(Voice voice) const {
-    auto it = _voices.find(voice);
-    return it == _voices.end() ? nullptr : &it->second;
+    for (const auto& entry : _voices) {
+        if (entry.first == voice) return &entry.second;
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/SoundOutput.h"
 
@@ -40,7 +41,9 @@ private:
     VoiceState* Find(Voice voice);
     const VoiceState* Find(Voice voice) const;
 
-    std::unordered_map<Voice, VoiceState> _voices;
+    // By voice, oldest first; a list rather than a map so that a sound started in play allocates
+    // nothing once the list has room.
+    std::vector<std::pair<Voice, VoiceState>> _voices;
     Voice _lastVoice = 0;
 };
 

@@ -45,7 +45,7 @@ void Input::Step() {
     std::fill(_released.begin(), _released.end(), false);
     _typed.clear();
     if (_script) {
-        for (const InputEvent& event : _script->EventsOf(_frame - _scriptStart)) _queue.push_back(event);
+        _script->AppendEventsOf(_frame - _scriptStart, _queue);
     }
 
     // A finger or key that changed this step keeps its later events for the next one, so that no

@@ -211,11 +211,15 @@ std::int64_t InputScript::LastFrame() const {
 }
 
 std::vector<InputEvent> InputScript::EventsOf(std::int64_t frame) const {
+    std::vector<InputEvent> events;
+    AppendEventsOf(frame, events);
+    return events;
+}
+
+void InputScript::AppendEventsOf(std::int64_t frame, std::vector<InputEvent>& events) const {
     auto first = std::lower_bound(_lines.begin(), _lines.end(), frame,
                                   [](const Line& line, std::int64_t f) { return line.frame < f; });
-    std::vector<InputEvent> events;
     for (auto it = first; it != _lines.end() && it->frame == frame; ++it) events.push_back(it->event);
-    return events;
 }
 
 }  // namespace engine

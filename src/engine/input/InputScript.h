@@ -51,6 +51,8 @@ public:
     const std::string& StartScene() const { return _startScene; }
     // The events of that frame, in file order; a text line is a Text event, typed in the input step.
     std::vector<InputEvent> EventsOf(std::int64_t frame) const;
+    // The same, added to the end of a list the caller keeps.
+    void AppendEventsOf(std::int64_t frame, std::vector<InputEvent>& events) const;
     const std::vector<Line>& Lines() const { return _lines; }
     // The last frame that has an event; 0 for an empty script.
     std::int64_t LastFrame() const;

@@ -37,14 +37,14 @@ bool Component::IsActiveAndEnabled() const {
     return _on;
 }
 
-bool Component::StartRoutine(std::string name, Routine routine) {
+bool Component::StartRoutine(std::string_view name, Routine routine) {
     if (_engine != nullptr && _engine->ShuttingDown()) return false;
     if (_engine == nullptr || _gameObject->_destroying || !_gameObject->ActiveInHierarchy()) {
-        Log::Error("Routine \"" + name + "\" not started: \"" + (_gameObject ? _gameObject->Name() : std::string()) +
-                   "\" is not active in a scene");
+        Log::Error("Routine \"" + std::string(name) + "\" not started: \"" +
+                   (_gameObject ? _gameObject->Name() : std::string()) + "\" is not active in a scene");
         return false;
     }
-    return _engine->StartRoutine(*this, std::move(name), std::move(routine));
+    return _engine->StartRoutine(*this, name, std::move(routine));
 }
 
 void Component::StopRoutine(std::string_view name) {

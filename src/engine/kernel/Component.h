@@ -67,7 +67,7 @@ public:
     // Refused, with an error logged and the routine never run, when the object is not active in a
     // scene; refused quietly while the engine shuts down. True while the routine is still running
     // after its first step.
-    bool StartRoutine(std::string name, Routine routine);
+    bool StartRoutine(std::string_view name, Routine routine);
     // Stops every routine of that name on this component; a running one ends at its next wait.
     void StopRoutine(std::string_view name);
     void StopAllRoutines();

@@ -320,9 +320,9 @@ void Engine::Forget(Component& component) {
     Unregister(component);
 }
 
-bool Engine::StartRoutine(Component& owner, std::string name, Routine routine) {
+bool Engine::StartRoutine(Component& owner, std::string_view name, Routine routine) {
     Running running(*this);
-    return _routines.Start(owner, std::move(name), std::move(routine));
+    return _routines.Start(owner, name, std::move(routine));
 }
 
 void Engine::StopRoutine(const Component& owner, std::string_view name) {

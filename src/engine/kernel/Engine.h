@@ -47,6 +47,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/DataError.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/RoutineFramePool.h"
 #include "engine/kernel/RoutineRunner.h"
 #include "engine/kernel/Scene.h"
 #include "engine/kernel/SystemSet.h"
@@ -82,6 +83,8 @@ public:
     // This engine's frame number (Time::FrameCount() answers for the running engine only).
     std::int64_t FrameCount() const { return _time.frameCount; }
     std::size_t RunningRoutineCount() const { return _routines.RunningCount(); }
+    // Where the routines made while this engine runs keep their frames.
+    RoutineFramePool& RoutineFrames() { return *_routineFrames; }
     void SetSeam(FrameSeam seam, std::function<void()> step);
 
     // Tells every awakened component on an active object, at once.
@@ -157,7 +160,7 @@ private:
     void Unregister(Component& component);
     // A component going away that is still registered: its routines end and it leaves the lists.
     void Forget(Component& component);
-    bool StartRoutine(Component& owner, std::string name, Routine routine);
+    bool StartRoutine(Component& owner, std::string_view name, Routine routine);
     void StopRoutine(const Component& owner, std::string_view name);
     void StopAllRoutines(const Component& owner);
     void Awaken(Component& component);
@@ -188,6 +191,11 @@ private:
     // Declared in the order they may rely on each other: what the scenes' objects reach while they
     // are destroyed comes first and goes last.
     TimeState _time;
+    // Closed last: routine frames may still be freed while the scenes go.
+    struct FramePoolCloser {
+        void operator()(RoutineFramePool* pool) const noexcept { pool->Close(); }
+    };
+    std::unique_ptr<RoutineFramePool, FramePoolCloser> _routineFrames{RoutineFramePool::Open()};
     ComponentRegistry _registry;
     SystemSet _systems;
     std::vector<ClassStateEntry> _classState;

@@ -1,5 +1,6 @@
 #include "engine/kernel/Routine.h"
 
+#include "engine/kernel/RoutineFramePool.h"
 #include "engine/kernel/Time.h"
 
 namespace engine {
@@ -8,6 +9,14 @@ namespace {
 // fixed 1/60 s frame time lasts exactly 60 frames.
 constexpr double TimeTolerance = 1e-6;
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineFramePool::Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* frame) noexcept {
+    RoutineFramePool::Free(frame);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {

@@ -30,6 +30,7 @@
 // captures behind when the lambda object goes.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -73,6 +74,10 @@ inline Wait WaitRealSeconds(float seconds) {
 class Routine {
 public:
     struct promise_type {
+        // Frames come from the running engine's pool (engine/kernel/RoutineFramePool.h).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame) noexcept;
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -11,11 +11,21 @@ RoutineRunner::~RoutineRunner() {
     StopEverything();
 }
 
-bool RoutineRunner::Start(Component& owner, std::string name, Routine routine) {
+bool RoutineRunner::Start(Component& owner, std::string_view name, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return false;
     handle.promise().clock = _clock;
-    _entries.push_back(std::make_unique<Entry>(Entry{&owner, std::move(name), handle, false, false}));
+    auto known = _names.find(name);
+    if (known == _names.end()) known = _names.emplace(name).first;
+    std::unique_ptr<Entry> made;
+    if (_spare.empty()) {
+        made = std::make_unique<Entry>();
+    } else {
+        made = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    *made = Entry{&owner, &*known, handle, false, false};
+    _entries.push_back(std::move(made));
     Entry* entry = _entries.back().get();
     ++owner._routineCount;
     ++_passDepth;  // keeps the entry in place while its first step runs
@@ -49,7 +59,7 @@ void RoutineRunner::Stop(const Component& owner, std::string_view name) {
     ++_passDepth;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
-        if (entry.owner == &owner && entry.name == name && !entry.stopped) StopEntry(entry);
+        if (entry.owner == &owner && *entry.name == name && !entry.stopped) StopEntry(entry);
     }
     --_passDepth;
     Compact();
@@ -77,7 +87,7 @@ void RoutineRunner::StopEverything() {
 
 bool RoutineRunner::IsRunning(const Component& owner, std::string_view name) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
-        return entry->owner == &owner && entry->name == name && entry->handle && !entry->stopped;
+        return entry->owner == &owner && *entry->name == name && entry->handle && !entry->stopped;
     });
 }
 
@@ -88,7 +98,16 @@ std::size_t RoutineRunner::RunningCount() const {
 
 void RoutineRunner::Compact() {
     if (_passDepth > 0) return;
-    std::erase_if(_entries, [](const auto& entry) { return !entry->handle; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i]->handle) {
+            if (kept != i) _entries[kept] = std::move(_entries[i]);
+            ++kept;
+        } else {
+            _spare.push_back(std::move(_entries[i]));
+        }
+    }
+    _entries.resize(kept);
 }
 
 }  // namespace engine

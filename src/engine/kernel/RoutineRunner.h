@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,7 @@ public:
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
     // Runs the first step at once; true while the routine is still running afterwards.
-    bool Start(Component& owner, std::string name, Routine routine);
+    bool Start(Component& owner, std::string_view name, Routine routine);
     void Stop(const Component& owner, std::string_view name);
     void StopAll(const Component& owner);
     void StopEverything();
@@ -39,7 +41,7 @@ public:
 private:
     struct Entry {
         Component* owner = nullptr;
-        std::string name;
+        const std::string* name = nullptr;  // one of _names
         Routine::Handle handle;
         bool running = false;
         bool stopped = false;
@@ -51,6 +53,9 @@ private:
 
     const TimeState* _clock;
     std::vector<std::unique_ptr<Entry>> _entries;
+    // Ended entries and every name seen, kept so that starting a routine in play allocates nothing.
+    std::vector<std::unique_ptr<Entry>> _spare;
+    std::set<std::string, std::less<>> _names;
     int _passDepth = 0;
 };
 

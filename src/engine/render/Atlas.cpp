@@ -244,7 +244,9 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         error = {file, "image", "cannot read the picture: " + decodeError};
         return nullptr;
     }
-    return FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
+    auto atlas = FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
+    if (atlas != nullptr) std::const_pointer_cast<Atlas>(atlas)->_readFromFiles = true;
+    return atlas;
 }
 
 std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string& file, const std::string& text,
@@ -267,6 +269,8 @@ std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::st
     }
     std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
     atlas->_name = std::move(name);
+    atlas->_width = atlas->_picture->w;
+    atlas->_height = atlas->_picture->h;
     if (!reader.Fraction(json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
     if (!(atlas->_pixelsPerUnit > 0.0f)) {
         reader.Fail("pixelsPerUnit", "expected a number above 0");

@@ -87,8 +87,15 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     const AtlasFrame* FindFrame(std::string_view frame) const;
     const std::map<std::string, AtlasFrame, std::less<>>& Frames() const { return _frames; }
-    // RGBA pixels of the picture; the renderer makes its texture from them.
+    // RGBA pixels of the picture; the renderer makes its texture from them. Null once a software
+    // renderer holds them in its texture (atlases read from files only: each engine reads its own).
     SDL_Surface* Picture() const { return _picture.get(); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // Lets go of the picture of an atlas read from files, whose pixels a texture now holds.
+    void DropPictureOnceCopied() const {
+        if (_readFromFiles) _picture.reset();
+    }
     // Unique for the life of the process; renderers key their textures by it.
     std::uint64_t Id() const { return _id; }
 
@@ -101,7 +108,10 @@ private:
     std::string _name;
     float _pixelsPerUnit = 100.0f;
     std::map<std::string, AtlasFrame, std::less<>> _frames;
-    SurfacePtr _picture;
+    mutable SurfacePtr _picture;
+    int _width = 0;
+    int _height = 0;
+    bool _readFromFiles = false;
     std::uint64_t _id;
 };
 

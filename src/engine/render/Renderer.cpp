@@ -18,6 +18,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystems.h"
+#include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureCopies.h"
 
 namespace engine {
@@ -324,6 +325,8 @@ SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
     if (found != _atlasTextures.end()) return found->second;
     SDL_Texture* texture = atlas.Picture() != nullptr ? MakeTexture(*atlas.Picture()) : nullptr;
     if (texture == nullptr) Log::Error("atlas \"" + atlas.Name() + "\": cannot make its texture: " + SDL_GetError());
+    // The software texture is pixels in memory that stay readable: a second copy would only cost.
+    if (texture != nullptr && _copies != nullptr) atlas.DropPictureOnceCopied();
     _atlasTextures.emplace(atlas.Id(), texture);
     return texture;
 }
@@ -409,7 +412,7 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
         if (nx > 0 && ny > 0) {
             SDL_Rect seen{columns[0].dst, rows[0].dst, columns[nx - 1].dst + columns[nx - 1].dstLength - columns[0].dst,
                           rows[ny - 1].dst + rows[ny - 1].dstLength - rows[0].dst};
-            SDL_RenderFillRect(_sdl, &seen);
+            FillSoftware(seen, alpha);
         }
         return true;
     }
@@ -431,6 +434,21 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
                 {target.x, target.y + band.y, target.w, band.height});
     }
     return true;
+}
+
+void Renderer::FillSoftware(const SDL_Rect& rect, Uint8 alpha) {
+    if (alpha == 255) {
+        // Opaque: a plain fill, which SDL does a row at a time rather than blending each pixel.
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_sdl, &rect);
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(_sdl, &r, &g, &b, &a);
+    // The headless frame is ours to write: what is queued is drawn first, then the blend.
+    if (_surface != nullptr && SDL_RenderFlush(_sdl) == 0 && SurfaceFill::Blend(*_surface, rect, {r, g, b, a})) return;
+    SDL_RenderFillRect(_sdl, &rect);
 }
 
 void Renderer::CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
@@ -494,6 +512,32 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path, std::string& er
         return false;
     }
     return true;
+}
+
+Color Renderer::AtlasPixelAt(const Atlas& atlas, int x, int y) {
+    if (x < 0 || y < 0 || x >= atlas.Width() || y >= atlas.Height()) return Color::Clear();
+    SDL_Surface* picture = atlas.Picture();
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    if (picture != nullptr && !SDL_MUSTLOCK(picture)) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * picture->format->BytesPerPixel,
+                    picture->format->BytesPerPixel);
+        SDL_GetRGBA(pixel, picture->format, &r, &g, &b, &a);
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
+    SDL_Texture* texture = picture == nullptr && _copies != nullptr ? AtlasTexture(atlas) : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return Color::Clear();
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch + x * 4, 4);
+    SDL_UnlockTexture(texture);
+    a = static_cast<Uint8>(pixel >> 24);  // TextureCopies::Format, ARGB
+    r = static_cast<Uint8>(pixel >> 16);
+    g = static_cast<Uint8>(pixel >> 8);
+    b = static_cast<Uint8>(pixel);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 Color Renderer::PixelAt(int x, int y) const {

@@ -95,6 +95,8 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path, std::string& error) const;
     // The colour of one pixel of the last frame (headless or kept frames), x right, y down from the top.
     Color PixelAt(int x, int y) const;
+    // The colour of one pixel of an atlas's picture, x right, y down, also once its texture holds it.
+    Color AtlasPixelAt(const Atlas& atlas, int x, int y);
 
     // Drawing primitives for drawables, through the current camera.
     const Camera* CurrentCamera() const { return _camera; }
@@ -138,6 +140,8 @@ private:
     void DestroyTexture(SDL_Texture* texture);
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
     bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
+    // Fills a rectangle on the screen in the draw colour, whose alpha is `alpha`.
+    void FillSoftware(const SDL_Rect& rect, std::uint8_t alpha);
     // Copies a rectangle cut to the screen (SDL would scale a copy that crosses the edge into a
     // temporary surface first).
     void CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target);
