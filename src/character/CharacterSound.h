@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Managers.h"
 
-// Plays an effect once, when the audio service exists.
+// Plays an effect once.
 inline void PlayCharacterFX(AudioManager::FX_SOUND sound) {
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(sound, false);
+    Managers::Audio()->PlayFXSound(sound, false);
 }

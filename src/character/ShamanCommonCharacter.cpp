@@ -121,46 +121,44 @@ PatternObject* ShamanCommonCharacter::OnStagePatternObjectPlatformMove() const {
 void ShamanCommonCharacter::Initialize() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) {
-        UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
-        GameBalanceDataManager::GameCharacterLevelData level =
-            balance->GetGameCharacterLevelData(character.IndexNumber, character.Level);
-        CharacterIndexNumber = character.IndexNumber;
-        HealthGaugeMaxAmountOri = level.HealthGaugeAmount;
-        HealthGaugeMaxAmount = userData->IsGamePlayStaminaUP ? level.HealthGaugeAmount * balance->BuffItemStaminaUPValue
-                                                             : static_cast<float>(level.HealthGaugeAmount);
-        CharacterDefense = level.CharacterDefense;
-        JumpSpeed = level.JumpSpeed;
-        HighJumpSpeed = level.HighJumpSpeed;
-        MaxBaseCharacterMoveSpeed = level.MaxCharacterMoveSpeed;
-        WeightBaseMoveSpeedValue = level.WeightMoveSpeedValue;
-        MaxBulletWeaponAmount = level.MaxBulletWeaponAmount;
-        _maxCharacterMoveSpeed = MaxBaseCharacterMoveSpeed;
-        _weightMoveSpeedValue = 3.0f;
+    UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
+    GameBalanceDataManager::GameCharacterLevelData level =
+        balance->GetGameCharacterLevelData(character.IndexNumber, character.Level);
+    CharacterIndexNumber = character.IndexNumber;
+    HealthGaugeMaxAmountOri = level.HealthGaugeAmount;
+    HealthGaugeMaxAmount = userData->IsGamePlayStaminaUP ? level.HealthGaugeAmount * balance->BuffItemStaminaUPValue
+                                                         : static_cast<float>(level.HealthGaugeAmount);
+    CharacterDefense = level.CharacterDefense;
+    JumpSpeed = level.JumpSpeed;
+    HighJumpSpeed = level.HighJumpSpeed;
+    MaxBaseCharacterMoveSpeed = level.MaxCharacterMoveSpeed;
+    WeightBaseMoveSpeedValue = level.WeightMoveSpeedValue;
+    MaxBulletWeaponAmount = level.MaxBulletWeaponAmount;
+    _maxCharacterMoveSpeed = MaxBaseCharacterMoveSpeed;
+    _weightMoveSpeedValue = 3.0f;
 
-        UserDataManager::BlowWeapon blowWeapon = userData->GetCurrentBlowWeapon();
-        GameBalanceDataManager::BlowWeaponLevelData blowLevel =
-            balance->GetBlowWeaponLevelData(blowWeapon.IndexNumber, blowWeapon.Level);
-        EquippedBlowWeaponIndexNumber = blowWeapon.IndexNumber;
-        BlowAttackRange = blowLevel.AttackRange;
-        BlowAttackDamage = blowLevel.AttackDamage;
-        ContinuousAttacksMaxCount = blowLevel.ContinuousAttacksMaxCount;
+    UserDataManager::BlowWeapon blowWeapon = userData->GetCurrentBlowWeapon();
+    GameBalanceDataManager::BlowWeaponLevelData blowLevel =
+        balance->GetBlowWeaponLevelData(blowWeapon.IndexNumber, blowWeapon.Level);
+    EquippedBlowWeaponIndexNumber = blowWeapon.IndexNumber;
+    BlowAttackRange = blowLevel.AttackRange;
+    BlowAttackDamage = blowLevel.AttackDamage;
+    ContinuousAttacksMaxCount = blowLevel.ContinuousAttacksMaxCount;
 
-        UserDataManager::BulletWeapon bulletWeapon = userData->GetCurrentBulletWeapon();
-        GameBalanceDataManager::BulletWeaponLevelData bulletLevel =
-            balance->GetBulletWeaponLevelData(bulletWeapon.IndexNumber, bulletWeapon.Level);
-        EquippedBulletWeaponIndexNumber = bulletWeapon.IndexNumber;
-        EquippedBulletWeaponShootType = balance->GetBulletWeaponBalance(bulletWeapon.IndexNumber).BulletShootType;
-        FireBulletDelayTime = bulletLevel.AttackDelay;
-        FireBulletDamage = bulletLevel.AttackDamage;
+    UserDataManager::BulletWeapon bulletWeapon = userData->GetCurrentBulletWeapon();
+    GameBalanceDataManager::BulletWeaponLevelData bulletLevel =
+        balance->GetBulletWeaponLevelData(bulletWeapon.IndexNumber, bulletWeapon.Level);
+    EquippedBulletWeaponIndexNumber = bulletWeapon.IndexNumber;
+    EquippedBulletWeaponShootType = balance->GetBulletWeaponBalance(bulletWeapon.IndexNumber).BulletShootType;
+    FireBulletDelayTime = bulletLevel.AttackDelay;
+    FireBulletDamage = bulletLevel.AttackDamage;
 
-        if (userData->IsGamePlayPowerUP) {
-            BlowAttackDamage *= balance->BuffItemPowerUPValue;
-            FireBulletDamage *= balance->BuffItemPowerUPValue;
-        }
-        IsDefenseUP = static_cast<bool>(userData->IsGamePlayDefenseUP);
-        DefenseUPValue = balance->BuffItemDefenseUPValue;
+    if (userData->IsGamePlayPowerUP) {
+        BlowAttackDamage *= balance->BuffItemPowerUPValue;
+        FireBulletDamage *= balance->BuffItemPowerUPValue;
     }
+    IsDefenseUP = static_cast<bool>(userData->IsGamePlayDefenseUP);
+    DefenseUPValue = balance->BuffItemDefenseUPValue;
     _characterMoveSpeed = 0.0f;
     _gravity = InitialGravity();
     _jumpMoveDirection = {0.0f, 0.0f};

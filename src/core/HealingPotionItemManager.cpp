@@ -25,7 +25,6 @@ int ClampToInt(long long value) {
 std::optional<HealingPotionItemManager::Potions> HealingPotionItemManager::ReadPotions() {
     UserDataManager* userData = Managers::UserData();
     const GameBalanceDataAccess* access = Managers::GameBalanceDataLink();
-    if (userData == nullptr || access == nullptr) return std::nullopt;
     std::optional<RechargeBalance> balance = access->RechargeBalance();
     if (!balance) return std::nullopt;
     // The timer never creates the item: without its record there is nothing to recharge.
@@ -118,7 +117,7 @@ void HealingPotionItemManager::RechargeInitHealingPotionItemAfterTimeSync() {
     StopRoutine(CheckRoutineName);
     const auto sinceEpoch = engine::Platform::UtcClock().UtcNow().time_since_epoch();
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
-    if (UserDataManager* userData = Managers::UserData()) userData->SetServerTime(std::to_string(seconds));
+    Managers::UserData()->SetServerTime(std::to_string(seconds));
     ConnectSyncCount = 0;
     StartCheckHealingPotionItem();
 }

@@ -26,7 +26,6 @@ std::string Text(T value) {
 
 void UserDataManager::HoldLoadedValuesInRange() {
     const GameBalanceDataAccess* balance = Managers::GameBalanceDataLink();
-    if (balance == nullptr) return;
     std::vector<std::string> changes;
     auto note = [&changes](const std::string& what, const std::string& from, const std::string& to) {
         changes.push_back(what + " " + from + " as " + to);

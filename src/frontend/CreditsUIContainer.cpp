@@ -21,7 +21,6 @@ void CreditsUIContainer::InitCreditsUIContainer() {
 void CreditsUIContainer::SetCreditsUIContainer() {
     _popUpState = StateIdle;
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     PanelSupport::SetShown(_creditsRewardButton, !userData->IsThanksReward.Get());
     const std::string language = userData->LanguageCode;
     PanelSupport::SetText(_creditsUIContainerTitleLabel, SettingTexts::CreditsPopupViewTitleString(language));
@@ -42,8 +41,7 @@ void CreditsUIContainer::OnClickCreditsUIContainerCloseButton() {
 }
 
 void CreditsUIContainer::OnClickCreditsUIContainerRewardButton() {
-    UserDataManager* userData = Managers::UserData();
-    if (userData != nullptr && userData->IsThanksReward.Get()) return;
+    if (Managers::UserData()->IsThanksReward.Get()) return;
     CreditsUIContainerEvent.Raise(this, CodeReward);
 }
 

@@ -14,7 +14,6 @@ void ExchangeInfoContainer::InitExchangeInfoContainer() {
 
 void ExchangeInfoContainer::SetExchangeInfoContainer() {
     _motion.SetPopUpState(0);
-    if (Managers::UserData() == nullptr) return;
     const std::string language = PanelSupport::Language();
     PanelSupport::SetText(_exchangeInfoContainerTitleLabel, Constant::ExchangeInfoContainerTitleString(language));
     ExchangeText::SetWrapped(_exchangeInfoContainerExchangeInfoLabel,

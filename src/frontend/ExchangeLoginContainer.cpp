@@ -37,20 +37,18 @@ void ExchangeLoginContainer::InitExchangeLoginContainer() {
 
 void ExchangeLoginContainer::SetExchangeLoginContainer() {
     _motion.SetPopUpState(0);
-    if (Managers::UserData() != nullptr) {
-        const std::string language = PanelSupport::Language();
-        PanelSupport::SetText(_exchangeLoginContainerTitleLabel, Constant::ExchangeLoginContainerTitleString(language));
-        PanelSupport::SetText(_exchangeLoginContainerLoginButtonLabel,
-                              Constant::ExchangeLoginContainerLoginButtonString(language));
-        PanelSupport::SetText(_exchangeLoginContainerInputIDTitleLabel,
-                              Constant::ExchangeLoginContainerInputIDTitleString(language));
-        PanelSupport::SetText(_exchangeLoginContainerInputPWTitleLabel,
-                              Constant::ExchangeLoginContainerInputPWTitleString(language));
-        PanelSupport::SetText(_exchangeLoginContainerForgotButtonLabel,
-                              Constant::ExchangeLoginContainerForgotButtonString(language));
-        PanelSupport::SetText(_exchangeLoginContainerRegisterButtonLabel,
-                              Constant::ExchangeLoginContainerRegisterButtonString(language));
-    }
+    const std::string language = PanelSupport::Language();
+    PanelSupport::SetText(_exchangeLoginContainerTitleLabel, Constant::ExchangeLoginContainerTitleString(language));
+    PanelSupport::SetText(_exchangeLoginContainerLoginButtonLabel,
+                          Constant::ExchangeLoginContainerLoginButtonString(language));
+    PanelSupport::SetText(_exchangeLoginContainerInputIDTitleLabel,
+                          Constant::ExchangeLoginContainerInputIDTitleString(language));
+    PanelSupport::SetText(_exchangeLoginContainerInputPWTitleLabel,
+                          Constant::ExchangeLoginContainerInputPWTitleString(language));
+    PanelSupport::SetText(_exchangeLoginContainerForgotButtonLabel,
+                          Constant::ExchangeLoginContainerForgotButtonString(language));
+    PanelSupport::SetText(_exchangeLoginContainerRegisterButtonLabel,
+                          Constant::ExchangeLoginContainerRegisterButtonString(language));
     ClearInputs();
 }
 
@@ -76,8 +74,6 @@ void ExchangeLoginContainer::OnClickExchangeLoginContainerLoginButton() {
     if (ExchangeText::IsBlank(id)) return Raise(NoIdCode);
     if (ExchangeText::IsBlank(password)) return Raise(NoPasswordCode);
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return Raise(CoinMismatchCode);
-
     GameConnectDataType::LoginUserDataStruct record;
     record.UserID = id;
     record.UserPW = password;
@@ -102,7 +98,6 @@ void ExchangeLoginContainer::OnClickExchangeLoginContainerLoginButton() {
 void ExchangeLoginContainer::ExchangeLoginProcess(GameConnectDataType::LoginUserDataStruct record) {
     if (_isRequesting) return;
     DataStreamManager* dataStream = Managers::DataStream();
-    if (dataStream == nullptr) return Raise(FailedCode);
     _isRequesting = true;
     Raise(RequestStartedCode);
     dataStream->DataStreamMessageManagerEvent.Subscribe(
@@ -131,7 +126,6 @@ void ExchangeLoginContainer::JudgeReply(const std::optional<std::string>& jsonSt
     // An accepted login must name the account and open a session, or no transfer could follow.
     if (!reply->UserID.IsSet() || !reply->SessionToken.IsSet()) return Raise(FailedCode);
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     if (userData->GetGameItemCount(CoinItem) != static_cast<int>(reply->IngameCoin)) return Raise(CoinMismatchCode);
     ClearInputs();
     ExchangeLoginContainerDataEvent.Raise(this, *reply, AcceptedCode);
@@ -145,12 +139,10 @@ void ExchangeLoginContainer::OpenLink(const std::string& url) {
 }
 
 void ExchangeLoginContainer::OnClickExchangeLoginContainerRegisterButton() {
-    if (Managers::UserData() == nullptr) return;
     OpenLink(Constant::RegisterURLString(PanelSupport::Language()));
 }
 
 void ExchangeLoginContainer::OnClickExchangeLoginContainerForgotButton() {
-    if (Managers::UserData() == nullptr) return;
     OpenLink(Constant::ForgotIDorPWURLString(PanelSupport::Language()));
 }
 

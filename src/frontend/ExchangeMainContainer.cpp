@@ -36,19 +36,17 @@ void ExchangeMainContainer::InitExchangeMainContainer() {
 
 void ExchangeMainContainer::SetExchangeMainContainer(const Reply& reply) {
     _motion.SetPopUpState(0);
-    if (Managers::UserData() != nullptr) {
-        const std::string language = PanelSupport::Language();
-        PanelSupport::SetText(_exchangeMainContainerTitleLabel, Constant::ExchangeMainContainerTitleString(language));
-        PanelSupport::SetText(_exchangeMainContainerReceiveButtonLabel,
-                              Constant::ExchangeMainContainerReceiveButtonString(language));
-        PanelSupport::SetText(_exchangeMainContainerSendButtonLabel,
-                              Constant::ExchangeMainContainerSendButtonString(language));
-        PanelSupport::SetText(_exchangeMainGameCoinDisplayInfoTitleLabel,
-                              Constant::ExchangeMainGameCoinDisplayInfoTitleString(language));
-        PanelSupport::SetText(_exchangeMainStoredCoinDisplayInfoTitleLabel,
-                              Constant::ExchangeMainStoredCoinDisplayInfoTitleString(language));
-        PanelSupport::SetText(_exchangeMainCoinInputTitleLabel, Constant::ExchangeMainCoinInputTitleString(language));
-    }
+    const std::string language = PanelSupport::Language();
+    PanelSupport::SetText(_exchangeMainContainerTitleLabel, Constant::ExchangeMainContainerTitleString(language));
+    PanelSupport::SetText(_exchangeMainContainerReceiveButtonLabel,
+                          Constant::ExchangeMainContainerReceiveButtonString(language));
+    PanelSupport::SetText(_exchangeMainContainerSendButtonLabel,
+                          Constant::ExchangeMainContainerSendButtonString(language));
+    PanelSupport::SetText(_exchangeMainGameCoinDisplayInfoTitleLabel,
+                          Constant::ExchangeMainGameCoinDisplayInfoTitleString(language));
+    PanelSupport::SetText(_exchangeMainStoredCoinDisplayInfoTitleLabel,
+                          Constant::ExchangeMainStoredCoinDisplayInfoTitleString(language));
+    PanelSupport::SetText(_exchangeMainCoinInputTitleLabel, Constant::ExchangeMainCoinInputTitleString(language));
     _exchangeTransferDoneDataStruct = reply;
     _exchangeTransferUserID = reply.UserID.Get();
     ResetExchangeMainContainer(reply);
@@ -61,10 +59,8 @@ void ExchangeMainContainer::ResetExchangeMainContainer(const Reply& reply) {
 }
 
 void ExchangeMainContainer::SetGameCoinDisplayInfo() {
-    if (UserDataManager* userData = Managers::UserData()) {
-        PanelSupport::SetText(_exchangeMainGameCoinDisplayInfoLabel,
-                              PanelSupport::CountText(userData->GetGameItemCount(CoinItem)));
-    }
+    PanelSupport::SetText(_exchangeMainGameCoinDisplayInfoLabel,
+                          PanelSupport::CountText(Managers::UserData()->GetGameItemCount(CoinItem)));
 }
 
 void ExchangeMainContainer::SetStoredCoinDisplayInfo(int storedCoinCount) {
@@ -96,8 +92,7 @@ void ExchangeMainContainer::OnClickExchangeMainContainerReceiveCoinButton() {
 
 std::optional<ExchangeMainContainer::Transfer> ExchangeMainContainer::CheckedTransfer(bool send) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || _exchangeTransferUserID.empty() ||
-        _exchangeTransferUserID != _exchangeTransferDoneDataStruct.UserID.Get()) {
+    if (_exchangeTransferUserID.empty() || _exchangeTransferUserID != _exchangeTransferDoneDataStruct.UserID.Get()) {
         Raise(AccountCheckFailedCode);
         return std::nullopt;
     }
@@ -137,7 +132,6 @@ void ExchangeMainContainer::ExchangeReceiveProcess(const Transfer& record) {
 void ExchangeMainContainer::StartTransfer(const std::string& mode, const Transfer& record) {
     if (IsBusy()) return;
     DataStreamManager* dataStream = Managers::DataStream();
-    if (dataStream == nullptr) return Raise(FailedCode);
     _phase = Phase::Requesting;
     _pendingMode = mode;
     Raise(RequestStartedCode);
@@ -171,8 +165,7 @@ void ExchangeMainContainer::JudgeReply(bool send, const std::optional<std::strin
     }
     UserDataManager* userData = Managers::UserData();
     // The count becomes the game's coins: it must be there, for this account, against this stamp.
-    const bool checksOut = userData != nullptr &&
-                           reply->GameCorrectDoneSyncTime.SameValue(userData->GameCorrectDoneSyncTime) &&
+    const bool checksOut = reply->GameCorrectDoneSyncTime.SameValue(userData->GameCorrectDoneSyncTime) &&
                            reply->UserID.Get() == _exchangeTransferUserID && reply->IngameCoin.IsSet() &&
                            static_cast<int>(reply->IngameCoin) >= 0;
     if (!checksOut) return Raise(AccountCheckFailedCode);

@@ -99,7 +99,7 @@ void ExchangeUIPanel::ExchangeLoginContainerEvent(ExchangeLoginContainer* contai
     switch (state) {
         case ExchangeLoginContainer::ClosedCode:
             if (ExchangeInfoContainer* info = _exchangeInfoContainer.Get()) info->PopUpNoAnimation();
-            if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
+            Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
             break;
         case ExchangeLoginContainer::CoinMismatchCode:
         case ExchangeLoginContainer::NoIdCode:

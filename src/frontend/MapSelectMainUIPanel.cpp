@@ -119,7 +119,6 @@ void MapSelectMainUIPanel::ShowCurrentPage(MapSelectMainUIMapContainer* page) {
 
 void MapSelectMainUIPanel::SetCurrentMapContainer(int mapSelecSceneData, int selectStageLevel) {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     UnlockOfferedStage();
     const int last = userData->LastStageLevel;
     MapSelectMainUIMapContainer* page = PageHolding(mapSelecSceneData != 0 ? selectStageLevel : last);
@@ -136,7 +135,7 @@ void MapSelectMainUIPanel::ApplyArrowRule() {
     MapSelectMainUIMapContainer* current = _currentMapSelectMainUIMapContainer.Get();
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (current == nullptr || userData == nullptr || balance == nullptr) return;
+    if (current == nullptr) return;
     const int c = current->MapIndexNumber;
     const int m = balance->LimitMapNumber;
     const int p = static_cast<int>(_mapSelectMainUIMapContainerList.size());
@@ -168,8 +167,7 @@ float MapSelectMainUIPanel::SlideOffset() const {
 
 void MapSelectMainUIPanel::ChangePage(int step) {
     MapSelectMainUIMapContainer* current = _currentMapSelectMainUIMapContainer.Get();
-    UserDataManager* userData = Managers::UserData();
-    if (current == nullptr || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    if (current == nullptr) return;
     const int c = current->MapIndexNumber;
     const int pages = static_cast<int>(_mapSelectMainUIMapContainerList.size());
     MapSelectMainUIMapContainer* next = nullptr;
@@ -224,7 +222,6 @@ void MapSelectMainUIPanel::SetArrowButtonsEnabled(bool enabled) {
 
 void MapSelectMainUIPanel::SetGameMoneyNCoinDisplayInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     PanelSupport::SetText(_gameMoneyDisplayInfoLabel,
                           PanelSupport::CountText(userData->GetGameItemCount(GameMoneyItem)));
     PanelSupport::SetText(_gameCoinDisplayInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(GameCoinItem)));
@@ -232,11 +229,9 @@ void MapSelectMainUIPanel::SetGameMoneyNCoinDisplayInfo() {
 
 void MapSelectMainUIPanel::SetHealingPotionItemDisplayInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const int potions = userData->GetGameItemCount(HealingPotionItem);
     PanelSupport::SetText(_healingPotionItemDisplayInfoLabel, potions != 0 ? PanelSupport::CountText(potions) : "0");
-    GameBalanceDataManager* balance = Managers::GameBalanceData();
-    const int maxPotions = balance != nullptr ? static_cast<int>(balance->HealingPotionItemMaxCount) : 0;
+    const int maxPotions = static_cast<int>(Managers::GameBalanceData()->HealingPotionItemMaxCount);
     const bool clockSet = userData->ServerTimeToLocalTimeGap >= UnsynchronisedGap;
     const int left = static_cast<int>(userData->HealingPotionItemRechargeNextTime) - userData->GetSyncServerTime();
     PanelSupport::SetText(_rechargeTimeDisplayInfoLabel, RechargeTimeText(potions, maxPotions, clockSet, left));

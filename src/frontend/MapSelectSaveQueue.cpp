@@ -20,7 +20,7 @@ MapSelectSaveQueue::~MapSelectSaveQueue() {
 }
 
 bool MapSelectSaveQueue::Enqueue(Play play, Done done) {
-    if (_closed || Managers::UserData() == nullptr || Managers::DataStream() == nullptr) return false;
+    if (_closed) return false;
     _waiting.push_back({play, std::move(done)});
     if (!_running) StartNext();
     return true;
@@ -29,7 +29,7 @@ bool MapSelectSaveQueue::Enqueue(Play play, Done done) {
 void MapSelectSaveQueue::StartNext() {
     UserDataManager* userData = Managers::UserData();
     DataStreamManager* dataStream = Managers::DataStream();
-    if (_waiting.empty() || userData == nullptr || dataStream == nullptr) return;
+    if (_waiting.empty()) return;
     Request next = std::move(_waiting.front());
     _waiting.pop_front();
     _current = std::move(next.done);

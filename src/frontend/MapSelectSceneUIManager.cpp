@@ -93,28 +93,27 @@ void MapSelectSceneUIManager::Awake() {
         exit->ExitUIPanelEvent.Subscribe([](ExitUIPanel*, int) {});
         exit->InitExitUIPanel();
     }
-    if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
+    Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
 }
 
 void MapSelectSceneUIManager::Start() {
     engine::Time::SetTimeScale(1.0f);
-    if (UserDataManager* userData = Managers::UserData()) {
-        const int handOver = userData->MapSelectSceneData;
-        if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "handover", handOver);
-        if (MapSelectMainUIPanel* map = _mapSelectMainUIPanel.Get())
-            map->SetCurrentMapContainer(handOver, userData->SelectStageLevel);
-        StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
-        if (handOver == HandOverNextStage && stageInfo != nullptr) {
-            SetFrameBg(PopUpDepth);
-            stageInfo->PopUpStageInfoPopUpContainer();
-        } else if (handOver == HandOverRestart && stageInfo != nullptr) {
-            SetFrameBg(PopUpDepth);
-            stageInfo->PopUpItemInfoPopUpContainer();
-        } else if (handOver == HandOverWorldMap) {
-            userData->SelectStageLevel = 0;
-        }
-        userData->MapSelectSceneData = HandOverNone;
+    UserDataManager* userData = Managers::UserData();
+    const int handOver = userData->MapSelectSceneData;
+    if (engine::Engine* host = GetEngine()) engine::EventTrace::Note(*host, "handover", handOver);
+    if (MapSelectMainUIPanel* map = _mapSelectMainUIPanel.Get())
+        map->SetCurrentMapContainer(handOver, userData->SelectStageLevel);
+    StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
+    if (handOver == HandOverNextStage && stageInfo != nullptr) {
+        SetFrameBg(PopUpDepth);
+        stageInfo->PopUpStageInfoPopUpContainer();
+    } else if (handOver == HandOverRestart && stageInfo != nullptr) {
+        SetFrameBg(PopUpDepth);
+        stageInfo->PopUpItemInfoPopUpContainer();
+    } else if (handOver == HandOverWorldMap) {
+        userData->SelectStageLevel = 0;
     }
+    userData->MapSelectSceneData = HandOverNone;
     InitializeHealingPotionItem();
 }
 
@@ -185,7 +184,7 @@ void MapSelectSceneUIManager::MapSelectMainUIPanelEvent(MapSelectMainUIPanel* /*
     StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
     if (stageInfo == nullptr) return;
     SetFrameBg(PopUpDepth);
-    if (UserDataManager* userData = Managers::UserData()) userData->SelectStageLevel = stage->StageIndexNumber.Get();
+    Managers::UserData()->SelectStageLevel = stage->StageIndexNumber.Get();
     stageInfo->PopUpStageInfoPopUpContainer();
 }
 

@@ -57,7 +57,7 @@ void MapSelectSceneUIManager::OpenPurchase(ShopItemButton* slot) {
 void MapSelectSceneUIManager::OnShopTap(ShopItemButton* slot) {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr || slot == nullptr) return;
+    if (slot == nullptr) return;
     const int item = slot->ItemIndexNumber;
     const UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
     const GameBalanceDataManager::GameCharacterLevelData level =
@@ -90,11 +90,7 @@ void MapSelectSceneUIManager::UseHealingPotion(ShopItemButton* slot, float healt
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     const int recovery = balance->HealingPotionItemRecoveryAmount;
     PanelSupport::PlayFX(FX::FX_Bless1);
-    if (HealingPotionItemManager* potions = Managers::HealingPotionItemModule()) {
-        potions->ConsumeHealingPotionItem();
-    } else {
-        userData->SetUseGameItem(HealingPotionItem, 1);
-    }
+    Managers::HealingPotionItemModule()->ConsumeHealingPotionItem();
     StageInfoUIPanel* stageInfo = _stageInfoUIPanel.Get();
     if (stageInfo != nullptr) stageInfo->LoadHealingPotionItemInfo();
     if (MapSelectMainUIPanel* map = _mapSelectMainUIPanel.Get()) map->SetHealingPotionItemDisplayInfo();
@@ -116,7 +112,7 @@ void MapSelectSceneUIManager::Purchase(SelectItemInfoPopUpContainer* popUp, Item
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     SelectItemInfoPopUpPanel* holder = _selectItemInfoPopUpPanel.Get();
-    if (userData == nullptr || balance == nullptr || option == nullptr || holder == nullptr) return;
+    if (option == nullptr || holder == nullptr) return;
     const UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
     const GameBalanceDataManager::GameCharacterLevelData level =
         balance->GetGameCharacterLevelData(character.IndexNumber, character.Level);

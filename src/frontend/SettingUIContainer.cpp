@@ -53,7 +53,6 @@ void SettingUIContainer::InitSettingUIContainer() {
 
 void SettingUIContainer::SetSettingUIContainer() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     _popUpState = StateIdle;
     _isFirst = true;
     ShowStep(_KZRadioBGMButtonList, userData->GetBGMSoundVolumeType());
@@ -100,7 +99,6 @@ void SettingUIContainer::OnClickSettingUIContainerLanguageLeftArrowButton() {
 
 void SettingUIContainer::SwitchLanguage() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     if (userData->LanguageCode == English) {
         userData->SaveLangueCode(Korean);
     } else if (userData->LanguageCode == Korean) {
@@ -114,11 +112,11 @@ void SettingUIContainer::SwitchLanguage() {
 void SettingUIContainer::KZRadioButtonEvent(KZRadioButton* button, int /*state*/) {
     UserDataManager* userData = Managers::UserData();
     engine::UiToggle* toggle = button != nullptr ? button->ThisToggle() : nullptr;
-    if (userData == nullptr || toggle == nullptr || !toggle->Value()) return;
+    if (toggle == nullptr || !toggle->Value()) return;
     const std::string step = std::to_string(button->RadioButtonIndexNumber());
     if (toggle->group == MusicGroup) {
         userData->SaveBGMSoundVolume(step);
-        if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
+        Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
         if (!_isFirst) PanelSupport::PlayFX(FX::FX_Bless1);
     } else if (toggle->group == EffectsGroup) {
         userData->SaveFXSoundVolume(step);

@@ -76,22 +76,24 @@ void SettingUIPanel::CreditsUIContainerEvent(CreditsUIContainer* /*container*/, 
         TakeReward();
     } else if (state == CreditsUIContainer::CodeClosed) {
         if (SettingUIContainer* settings = _settingUIContainer.Get()) settings->PopUpNoAnimation();
-        if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
+        Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Map1, true);
     }
 }
 
 // The flag is set before anything else, so a second press while the save runs takes nothing.
 void SettingUIPanel::TakeReward() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || userData->IsThanksReward.Get()) return;
+    if (userData->IsThanksReward.Get()) return;
     userData->IsThanksReward = true;
     userData->SetGainGameItem(CoinItem, RewardCoins);
     PanelSupport::PlayFX(FX::FX_Bless1);
     Raise(CodeIndicatorOn);
     const auto done = [this](int state) { OnRewardSaved(state); };
-    const bool started = _saves != nullptr ? _saves->Enqueue(MapSelectSaveQueue::ClosesPlay, done)
-                                           : PanelSupport::SaveClosedPlay(*this, done);
-    if (!started) OnRewardSaved(DataStreamManager::SaveFailed);
+    if (_saves == nullptr) {
+        PanelSupport::SaveClosedPlay(*this, done);
+    } else if (!_saves->Enqueue(MapSelectSaveQueue::ClosesPlay, done)) {
+        OnRewardSaved(DataStreamManager::SaveFailed);
+    }
 }
 
 void SettingUIPanel::OnRewardSaved(int state) {

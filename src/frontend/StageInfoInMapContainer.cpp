@@ -72,7 +72,6 @@ void StageInfoInMapContainer::SetLineState(int state) {
 
 void StageInfoInMapContainer::SetStageInfoInMapContainer() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const UserDataManager::StagePlayInfo record = userData->GetStagePlayInfo(StageIndexNumber);
     _isCurrent = false;
     if (record.IsCompleteStage) {

@@ -59,7 +59,6 @@ float StageInfoPopUpContainer::MissionFill(int cumulative, int condition, bool a
 bool StageInfoPopUpContainer::DrawOfferedMission(int stageLevel) {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return false;
     const std::shared_ptr<std::vector<int>> offered = balance->GetStageMapData(stageLevel).StageMissionInfoList;
     if (!offered || offered->empty()) return false;
     const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
@@ -79,7 +78,6 @@ void StageInfoPopUpContainer::InitStageInfoPopUpContainer() {
 
 void StageInfoPopUpContainer::SetStageInfoPopUpContainer() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     _popUpState = 0;
     const int stage = userData->SelectStageLevel;
     PanelSupport::SetText(_stageInfoPopUpTitleLabel, "Stage " + std::to_string(stage));
@@ -122,7 +120,6 @@ void StageInfoPopUpContainer::ClearMissionInfo() {
 void StageInfoPopUpContainer::SetStageInfoPopUpContainerMissionInfoData() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     const int stage = userData->SelectStageLevel;
     UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
     const std::shared_ptr<std::vector<int>> offered = balance->GetStageMapData(stage).StageMissionInfoList;

@@ -23,11 +23,11 @@ constexpr Buff Buffs[] = {{UserDataManager::PowerUpItem, &UserDataManager::IsGam
                           {UserDataManager::DefenseUpItem, &UserDataManager::IsGamePlayDefenseUP},
                           {UserDataManager::StaminaUpItem, &UserDataManager::IsGamePlayStaminaUP}};
 constexpr int ItemUsed = 1;
-// No save ran: there is no storage service.
+// No save ran: the save queue had closed.
 constexpr int NotSaved = 0;
 
 void PlayMapMusic(BGM track) {
-    if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(track, true);
+    Managers::Audio()->PlayBGMSound(track, true);
 }
 }  // namespace
 
@@ -138,7 +138,7 @@ void StageInfoUIPanel::ItemInfoPopUpContainerShopItemButtonEvent(ItemInfoPopUpCo
 // Accepted once: the stage is being left, so a second press spends nothing and saves nothing.
 void StageInfoUIPanel::StartStage() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || _isStarting) return;
+    if (_isStarting) return;
     _isStarting = true;
     PanelSupport::PlayFX(AudioManager::FX_SOUND::FX_GameStart);
     ItemInfoPopUpContainer* items = _itemInfoPopUpContainer.Get();
@@ -155,7 +155,7 @@ void StageInfoUIPanel::StartStage() {
     const bool queued = saves.Enqueue(MapSelectSaveQueue::OpensPlay, [this](int state) { OnStageStartSaved(state); });
     saves.Close();
     if (!queued) {
-        // No storage service: the play starts from the values in memory, as after a failed save.
+        // Nothing more is saved from a scene being left: the play starts from the values in memory.
         userData->IsGameCorrectDone = false;
         OnStageStartSaved(NotSaved);
     }
@@ -163,7 +163,7 @@ void StageInfoUIPanel::StartStage() {
 
 // The stage starts whatever the save's result: the values in memory hold the spent buffs.
 void StageInfoUIPanel::OnStageStartSaved(int /*state*/) {
-    if (UserDataManager* userData = Managers::UserData()) userData->MapSelectSceneData = 0;
+    Managers::UserData()->MapSelectSceneData = 0;
     engine::SceneManager::LoadScene(MainGameSceneName);
     StageInfoUIPanelEvent.Raise(this, CodeIndicatorOff);
 }

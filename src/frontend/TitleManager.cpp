@@ -64,12 +64,12 @@ void TitleManager::Awake() {
     }
     _isAbleExit = false;
     _isAbleStart = false;
-    if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Title1, true);
+    Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Title1, true);
 }
 
 void TitleManager::Start() {
     if (TitleSceneUIManager* ui = _UIManager.Get()) ui->AppearGameTitleSprite();
-    if (DataStreamManager* dataStream = Managers::DataStream()) dataStream->SetInitDataStream("");
+    Managers::DataStream()->SetInitDataStream("");
 }
 
 void TitleManager::Update() {
@@ -124,21 +124,15 @@ void TitleManager::ConnectModuleWorking() {
 
 void TitleManager::StartConnectInitData() {
     if (TitleSceneUIManager* ui = _UIManager.Get()) ui->PrograssBarFill(LoadingBarTarget);
-    if (GameBalanceDataManager* balance = Managers::GameBalanceData()) {
-        balance->MakeGameBalanceData();
-        balance->MakeGameMapData();
-    }
+    GameBalanceDataManager* balance = Managers::GameBalanceData();
+    balance->MakeGameBalanceData();
+    balance->MakeGameMapData();
     StartConnectUserData();
 }
 
 void TitleManager::StartConnectUserData() {
     if (TitleSceneUIManager* ui = _UIManager.Get()) ui->PrograssBarFill(LoadedBarTarget);
     DataStreamManager* dataStream = Managers::DataStream();
-    if (dataStream == nullptr || Managers::UserData() == nullptr) {
-        // Without the save there is nothing to play with.
-        ShowDataError();
-        return;
-    }
     dataStream->DataStreamManagerEvent.Subscribe(this, &TitleManager::OnUserDataLoaded);
     StartRoutine("LoadUserData", dataStream->LoadUserData());
 }
@@ -149,7 +143,7 @@ void TitleManager::OnUserDataLoaded(const std::string& sendMode, int state) {
     UserDataManager* userData = Managers::UserData();
     if (state == DataStreamManager::LoadNoFile) {
         StartConnectInitUserData();
-    } else if (state == DataStreamManager::LoadDone && userData != nullptr &&
+    } else if (state == DataStreamManager::LoadDone &&
                engine::Platform::ThisDevice().UniqueIdentifier() == userData->DeviceUniqueIdentifier) {
         ConnectModuleWorkingDone();
     } else {
@@ -160,10 +154,6 @@ void TitleManager::OnUserDataLoaded(const std::string& sendMode, int state) {
 void TitleManager::StartConnectInitUserData() {
     DataStreamManager* dataStream = Managers::DataStream();
     UserDataManager* userData = Managers::UserData();
-    if (dataStream == nullptr || userData == nullptr) {
-        ShowDataError();
-        return;
-    }
     dataStream->DataStreamManagerEvent.Subscribe(this, &TitleManager::OnStarterDataSaved);
     userData->MakeUserData();
     userData->GameCorrectDoneSyncTime = userData->GetSyncServerTime();
@@ -187,28 +177,20 @@ void TitleManager::ConnectModuleWorkingDone() {
 bool TitleManager::IsPlayOpen() {
     const UserDataManager* userData = Managers::UserData();
     const std::string pauseRecord = engine::Platform::Settings().GetString(DataStreamManager::PauseRecordKey);
-    return !IsBlank(pauseRecord) || (userData != nullptr && !userData->IsGameCorrectDone);
+    return !IsBlank(pauseRecord) || !userData->IsGameCorrectDone;
 }
 
 void TitleManager::StartConnectTimeData() {
     if (TitleSceneUIManager* ui = _UIManager.Get()) ui->AppearIndicatorIcon();
     UserDataManager* userData = Managers::UserData();
     DataStreamManager* dataStream = Managers::DataStream();
-    if (userData != nullptr) {
-        const auto since = engine::Platform::UtcClock().UtcNow().time_since_epoch();
-        const long long now = std::chrono::floor<std::chrono::seconds>(since).count();
-        userData->SetServerTime(std::to_string(now));
-    }
-    if (HealingPotionItemManager* potions = Managers::HealingPotionItemModule()) {
-        potions->StartCheckHealingPotionItem();
-    }
+    const auto since = engine::Platform::UtcClock().UtcNow().time_since_epoch();
+    const long long now = std::chrono::floor<std::chrono::seconds>(since).count();
+    userData->SetServerTime(std::to_string(now));
+    Managers::HealingPotionItemModule()->StartCheckHealingPotionItem();
     if (!IsPlayOpen()) {
         if (TitleSceneUIManager* ui = _UIManager.Get()) ui->DisappearIndicatorIcon();
         LeaveToMapSelectScene();
-        return;
-    }
-    if (userData == nullptr || dataStream == nullptr) {
-        ShowDataError();
         return;
     }
     dataStream->DataStreamManagerEvent.Subscribe(this, &TitleManager::OnClosingPlaySaved);

@@ -48,8 +48,7 @@ void TitleMovieManager::Awake() {
 }
 
 void TitleMovieManager::MakeCurrentTitleCharacter() {
-    const UserDataManager* userData = Managers::UserData();
-    const int wanted = userData != nullptr ? static_cast<int>(userData->GetCurrentGameCharacter().IndexNumber) : 0;
+    const int wanted = static_cast<int>(Managers::UserData()->GetCurrentGameCharacter().IndexNumber);
     const engine::Template* chosen = nullptr;
     for (const engine::Template& candidate : _titleCharacters) {
         const engine::GameObject* prototype = candidate ? candidate.Prototype() : nullptr;

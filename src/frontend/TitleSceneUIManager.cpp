@@ -90,10 +90,8 @@ void TitleSceneUIManager::DisappearIndicatorIcon() {
 }
 
 void TitleSceneUIManager::AppearTouchScreenTextSprite() {
-    if (UserDataManager* userData = Managers::UserData()) {
-        PanelSupport::SetSprite(_touchScreenTextSprite,
-                                userData->LanguageCode == "Ko" ? TouchTextKorean : TouchTextEnglish);
-    }
+    PanelSupport::SetSprite(_touchScreenTextSprite,
+                            Managers::UserData()->LanguageCode == "Ko" ? TouchTextKorean : TouchTextEnglish);
     PanelSupport::SetShown(_touchScreenTextSprite, true);
 }
 

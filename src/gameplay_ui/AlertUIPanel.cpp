@@ -5,7 +5,6 @@
 
 #include "PanelSupport.h"
 #include "core/Constant.h"
-#include "core/Managers.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLabel.h"
@@ -56,7 +55,6 @@ void AlertUIPanel::AppearAlertUIPanel(int alertType) {
 }
 
 void AlertUIPanel::SetAlertUIPanel() {
-    if (Managers::UserData() == nullptr) return;
     const AlertText* alert = FindAlert(_alertType);
     if (alert == nullptr) return;
     const std::string language = PanelSupport::Language();

@@ -21,9 +21,7 @@ void ChangeMapPanel::ShowStageInfo(bool shown) {
     PanelSupport::SetShown(_stageInfoTitleLabel, shown);
     PanelSupport::SetShown(_stageInfoLabel, shown);
     if (!shown) return;
-    if (UserDataManager* userData = Managers::UserData()) {
-        PanelSupport::SetText(_stageInfoLabel, std::to_string(static_cast<int>(userData->SelectStageLevel)));
-    }
+    PanelSupport::SetText(_stageInfoLabel, std::to_string(static_cast<int>(Managers::UserData()->SelectStageLevel)));
 }
 
 void ChangeMapPanel::ChangeMapPanelEntree() {

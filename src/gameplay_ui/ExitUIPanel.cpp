@@ -4,7 +4,6 @@
 
 #include "PanelSupport.h"
 #include "core/Constant.h"
-#include "core/Managers.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -15,7 +14,6 @@ void ExitUIPanel::InitExitUIPanel() {
 }
 
 void ExitUIPanel::SetExitUIPanel() {
-    if (Managers::UserData() == nullptr) return;
     const std::string language = PanelSupport::Language();
     PanelSupport::SetText(_exitMessageLabel, Constant::ExitUIPanelExitMessageLabelString(language));
     PanelSupport::SetText(_exitUIPanelOKButtonLabel, Constant::ButtonTitleExitString(language));

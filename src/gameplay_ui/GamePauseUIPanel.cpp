@@ -5,7 +5,6 @@
 #include "PanelSupport.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
-#include "core/Managers.h"
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/UiButton.h"
@@ -35,12 +34,10 @@ void GamePauseUIPanel::PopupUICommonBgSpriteAppearAction() {
 }
 
 void GamePauseUIPanel::GamePauseUIMainWidgetAppearAction() {
-    if (Managers::UserData() != nullptr) {
-        const std::string language = PanelSupport::Language();
-        PanelSupport::SetText(_playStageButtonLabel, Constant::ButtonTitlePlayStageString(language));
-        PanelSupport::SetText(_restartStageButtonLabel, Constant::ButtonTitleRestartString(language));
-        PanelSupport::SetText(_selectStageButtonLabel, Constant::ButtonTitleSelectMapString(language));
-    }
+    const std::string language = PanelSupport::Language();
+    PanelSupport::SetText(_playStageButtonLabel, Constant::ButtonTitlePlayStageString(language));
+    PanelSupport::SetText(_restartStageButtonLabel, Constant::ButtonTitleRestartString(language));
+    PanelSupport::SetText(_selectStageButtonLabel, Constant::ButtonTitleSelectMapString(language));
     PopIn(_mainContainer, 0.0f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
     PanelSupport::PlayFX(FX::FX_PopUp1);
 }
@@ -74,7 +71,7 @@ void GamePauseUIPanel::LeaveStage(int leavingCode) {
     if (IsSaving()) return;
     PanelSupport::PlayFX(FX::FX_Doong1);
     GamePauseUIPanelEvent.Raise(this, CodeBusyOn);
-    if (!_playFolded && Managers::UserData() != nullptr) {
+    if (!_playFolded) {
         PanelSupport::FoldLeftPlay();
         _playFolded = true;
         PanelSupport::SetButtonEnabled(_playStageButton, false);

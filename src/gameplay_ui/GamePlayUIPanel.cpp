@@ -140,7 +140,6 @@ engine::Routine GamePlayUIPanel::EffectCharacterHealthGaugeBarInfoModule(float t
 void GamePlayUIPanel::InitMissionInfoData() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     const UserDataManager::StageMissionData mission = userData->GetStageMissionData(userData->SelectStageLevel);
     if (mission.IndexNumber == 0) return;
     std::string text = balance->GetMissionMessage(mission.IndexNumber, userData->LanguageCode).value_or("");
@@ -169,7 +168,6 @@ void GamePlayUIPanel::ShowCollectionSlot(int index, bool withThisPlay) {
 }
 
 void GamePlayUIPanel::InitStageCollectionsInfo() {
-    if (Managers::UserData() == nullptr) return;
     for (int i = 0; i < 3; ++i) ShowCollectionSlot(i, false);
 }
 
@@ -196,11 +194,9 @@ void GamePlayUIPanel::DisplayStageCollectionsInfo(int collectionIndexNumber, eng
 void GamePlayUIPanel::effectCollectionStar1IconTweenPositionDone() {
     engine::UiSprite* star = _effectCollectonStar1IconSprite.Get();
     int takenNow = 0;
-    if (UserDataManager* userData = Managers::UserData()) {
-        for (int i = 0; i < 3; ++i) {
-            ShowCollectionSlot(i, true);
-            if (userData->CheckGamePlayCollections(i)) ++takenNow;
-        }
+    for (int i = 0; i < 3; ++i) {
+        ShowCollectionSlot(i, true);
+        if (Managers::UserData()->CheckGamePlayCollections(i)) ++takenNow;
     }
     if (star == nullptr) return;
     const engine::Vector3 at = star->GetTransform().Position();
@@ -220,10 +216,8 @@ void GamePlayUIPanel::DisplayStageKeyCollectionsInfo(engine::Vector3 gainScreenP
     engine::UiSprite* key = _effectKeyCollectonIconSprite.Get();
     if (key == nullptr) return;
     key->GetGameObject().SetActive(true);
-    if (UserDataManager* userData = Managers::UserData()) {
-        if (const KeyPictures* held = FirstHeldKey(*userData))
-            PanelSupport::SetSprite(_effectKeyCollectonIconSprite, held->flying);
-    }
+    if (const KeyPictures* held = FirstHeldKey(*Managers::UserData()))
+        PanelSupport::SetSprite(_effectKeyCollectonIconSprite, held->flying);
     PlaceAt(key, gainScreenPosition);
     engine::GameObject& object = key->GetGameObject();
     PanelSupport::PlayScale(object, {1.0f, 1.0f, 1.0f}, {0.625f, 0.625f, 1.0f}, 0.5f, false, this, "", nullptr);
@@ -235,11 +229,9 @@ void GamePlayUIPanel::DisplayStageKeyCollectionsInfo(engine::Vector3 gainScreenP
 }
 
 void GamePlayUIPanel::effectKeyCollection1IconTweenPositionDone() {
-    if (UserDataManager* userData = Managers::UserData()) {
-        PanelSupport::SetShown(_keyCollection1IconSprite, true);
-        if (const KeyPictures* held = FirstHeldKey(*userData))
-            PanelSupport::SetSprite(_keyCollection1IconSprite, held->slot);
-    }
+    PanelSupport::SetShown(_keyCollection1IconSprite, true);
+    if (const KeyPictures* held = FirstHeldKey(*Managers::UserData()))
+        PanelSupport::SetSprite(_keyCollection1IconSprite, held->slot);
     engine::UiSprite* key = _effectKeyCollectonIconSprite.Get();
     if (key == nullptr) return;
     BurstAt(_UIEffect_boom2, key->GetTransform().Position());
@@ -248,7 +240,6 @@ void GamePlayUIPanel::effectKeyCollection1IconTweenPositionDone() {
 
 void GamePlayUIPanel::DisplayStageAchievementInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const int total = userData->GameStageTotalAchievementElementCount;
     // A stage with no elements shows 0 rather than a quotient of nothing.
     const double rate =
@@ -266,7 +257,6 @@ void GamePlayUIPanel::StartEffectStageAchievementInfo() {
 
 void GamePlayUIPanel::DisplayItemIconInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const engine::Handle<engine::UiSprite>* icons[] = {&_itemPowerUpIconSprite, &_itemDefenseUpIconSprite,
                                                        &_itemStaminaUpIconSprite};
     const bool active[] = {userData->IsGamePlayPowerUP, userData->IsGamePlayDefenseUP, userData->IsGamePlayStaminaUP};

@@ -26,7 +26,6 @@ using FX = AudioManager::FX_SOUND;
 int GameResultFailureUIPanel::RevivePrice() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return 1;
     const int cap = balance->RequireReviveItemMaxCount;
     const int price = userData->GamePlayReviveCount + 1;
     return price >= cap ? cap : price;
@@ -89,7 +88,6 @@ void GameResultFailureUIPanel::ReviveWidgetTweenScaleDone() {
 
 void GameResultFailureUIPanel::SetGameResultFailureIReviveWidget() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     const int held = userData->GetGameItemCount(UserDataManager::ReviveItem);
     PanelSupport::SetText(_reviveItemCountLabel, PanelSupport::CountText(held));
     const int price = RevivePrice();
@@ -122,7 +120,7 @@ void GameResultFailureUIPanel::MissionResultContainerEvent(MissionResultContaine
 }
 
 void GameResultFailureUIPanel::GameResultFailureUIMainWidgetAppearAction() {
-    if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
+    Managers::Audio()->StopBGMSound();
     PanelSupport::PlayFX(FX::FX_PopUp1);
     PopIn(_mainContainer, 0.35f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); });
 }
@@ -143,15 +141,9 @@ void GameResultFailureUIPanel::GameResultFailureUIMenuWidgetAppearAction() {
 void GameResultFailureUIPanel::MenuWidgetTweenPositionDone() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    const bool services = userData != nullptr && balance != nullptr;
-    if (services) {
-        PanelSupport::SetText(_balloonMessageLabel, balance->GetGameOverMessage(userData->LanguageCode).value_or(""));
-    }
+    PanelSupport::SetText(_balloonMessageLabel, balance->GetGameOverMessage(userData->LanguageCode).value_or(""));
     PanelSupport::SetShown(_balloonMessageFrameSprite, true);
-    if (services) {
-        PanelSupport::SetButtonEnabled(_nextStageButton,
-                                       userData->CheckExistStagePlayInfo(userData->SelectStageLevel + 1));
-    }
+    PanelSupport::SetButtonEnabled(_nextStageButton, userData->CheckExistStagePlayInfo(userData->SelectStageLevel + 1));
     PanelSupport::SetButtonEnabled(_restartStageButton, true);
     PanelSupport::SetButtonEnabled(_selectStageButton, true);
 }
@@ -197,7 +189,7 @@ void GameResultFailureUIPanel::SelectItemInfoPopUpContainerItemPurchaseButtonEve
                                                                                    ItemPurchaseButton* option, int) {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr || option == nullptr) return;
+    if (option == nullptr) return;
     const GameBalanceDataManager::GameItemPurchaseBalance row =
         balance->GetGameItemPurchaseBalance(option->ItemIndexNumber, option->ItemPurchaseIndexNumber);
     int currency = 0;
@@ -274,7 +266,7 @@ void GameResultFailureUIPanel::PaymentUIPanelEvent(PaymentUIPanel* panel, int st
 
 void GameResultFailureUIPanel::OnClickReviveOkButton() {
     UserDataManager* userData = Managers::UserData();
-    if (IsSaving() || userData == nullptr || Managers::GameBalanceData() == nullptr) return;
+    if (IsSaving()) return;
     if (!_revivePaid) {
         const int result = userData->SetUseGameItem(UserDataManager::ReviveItem, RevivePrice());
         if (result == 0 || result == 2) {
@@ -304,12 +296,11 @@ void GameResultFailureUIPanel::OnClickNextStageButton() {
     // Without a next stage nothing is saved: the busy indicator is not shown at all, so it cannot
     // stay on.
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr || Managers::GameBalanceData() == nullptr) return;
     const int next = userData->SelectStageLevel + 1;
     if (!userData->CheckExistStagePlayInfo(next)) return;
     GameResultFailureUIPanelEvent.Raise(this, CodeBusyOn);
     SaveThenReport(true, [this, next] {
-        if (UserDataManager* data = Managers::UserData()) data->SelectStageLevel = next;
+        Managers::UserData()->SelectStageLevel = next;
         GameResultFailureUIPanelEvent.Raise(this, CodeNextStage);
     });
 }

@@ -105,15 +105,13 @@ void GameResultSuccessUIPanel::GameResultSuccessUIMainWidgetAppearAction() {
     PanelSupport::SetShown(_resultClearTimeBgSprite, false);
     PanelSupport::SetShown(_newRecord1IconSprite, false);
     PanelSupport::SetShown(_newRecord2IconSprite, false);
-    if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
+    Managers::Audio()->StopBGMSound();
     PanelSupport::PlayFX(FX::FX_PopUp1);
     engine::UiWidget* card = _mainContainer.Get();
     if (card == nullptr) return;
     card->GetGameObject().SetActive(true);
-    if (UserDataManager* userData = Managers::UserData()) {
-        for (int i = 0; i < 3; ++i)
-            ShowStar(i, userData->CheckAcquiredCollections(i) ? Stars[i].filled : Stars[i].empty);
-    }
+    UserDataManager* userData = Managers::UserData();
+    for (int i = 0; i < 3; ++i) ShowStar(i, userData->CheckAcquiredCollections(i) ? Stars[i].filled : Stars[i].empty);
     if (!PopIn(_mainContainer, 0.35f, "MainWidgetTweenScaleDone", [this] { MainWidgetTweenScaleDone(); })) {
         MainWidgetTweenScaleDone();
     }
@@ -129,7 +127,7 @@ void GameResultSuccessUIPanel::GameResultSuccessUIMainWidgetDisappearAction() {
 
 engine::Routine GameResultSuccessUIPanel::DisplayResultScore(int displayType) {
     UserDataManager* userData = Managers::UserData();
-    const int playScore = userData != nullptr ? static_cast<int>(userData->GamePlayScore) : 0;
+    const int playScore = static_cast<int>(userData->GamePlayScore);
     const int base = displayType == 0 ? 0 : playScore;
     const int add = displayType == 0 ? playScore : CollectionBonus;
     PanelSupport::PlayFX(FX::FX_ScoreCount1);
@@ -142,7 +140,7 @@ engine::Routine GameResultSuccessUIPanel::DisplayResultScore(int displayType) {
         PanelSupport::SetText(_resultScoreLabel, PanelSupport::CountText(shown));
         co_await engine::NextFrame();
     }
-    if (userData != nullptr) userData->GamePlayScore = base + add;
+    userData->GamePlayScore = base + add;
     PanelSupport::SetText(_resultScoreLabel, PanelSupport::CountText(base + add));
     if (displayType == 0) {
         co_await engine::WaitSeconds(0.5f);
@@ -157,7 +155,7 @@ engine::Routine GameResultSuccessUIPanel::DisplayResultScore(int displayType) {
             DisplayResultBestScore();
             co_return;
         }
-        if (userData != nullptr && userData->CheckGamePlayCollections(n)) {
+        if (userData->CheckGamePlayCollections(n)) {
             DisplayResultCollections(n);
             co_return;
         }
@@ -183,23 +181,17 @@ void GameResultSuccessUIPanel::DisplayResultCollections(int collectionIndexNumbe
 }
 
 void GameResultSuccessUIPanel::DisplayResultBestScore() {
-    if (UserDataManager* userData = Managers::UserData()) {
-        if (userData->SetRecordInfoUserBestScoreData(userData->SelectStageLevel, userData->GamePlayScore) == 1) {
-            engine::UiLabel* score = _resultScoreLabel.Get();
-            const float width = score != nullptr ? score->PrintedSize().x : 0.0f;
-            PlaceBeside(_newRecord2IconSprite, width * 0.5f + 40.0f);
-        }
+    UserDataManager* userData = Managers::UserData();
+    if (userData->SetRecordInfoUserBestScoreData(userData->SelectStageLevel, userData->GamePlayScore) == 1) {
+        engine::UiLabel* score = _resultScoreLabel.Get();
+        const float width = score != nullptr ? score->PrintedSize().x : 0.0f;
+        PlaceBeside(_newRecord2IconSprite, width * 0.5f + 40.0f);
     }
     StartRoutine("DisplayResultAchievementRate", DisplayResultAchievementRate());
 }
 
 engine::Routine GameResultSuccessUIPanel::DisplayResultAchievementRate() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) {
-        co_await engine::WaitSeconds(0.25f);
-        GameResultSuccessUIMenuWidgetAppearAction();
-        co_return;
-    }
     const int total = userData->GameStageTotalAchievementElementCount;
     const double rate =
         total != 0 ? std::min(100.0, static_cast<double>(static_cast<int>(userData->GameStageAchievementElementCount)) /
@@ -237,9 +229,7 @@ void GameResultSuccessUIPanel::GameResultSuccessUIMenuWidgetAppearAction() {
 void GameResultSuccessUIPanel::MenuWidgetTweenPositionDone() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) {
-        PanelSupport::SetButtonEnabled(_nextStageButton, userData->SelectStageLevel < balance->LimitStageLevel);
-    }
+    PanelSupport::SetButtonEnabled(_nextStageButton, userData->SelectStageLevel < balance->LimitStageLevel);
     PanelSupport::SetButtonEnabled(_restartStageButton, true);
     PanelSupport::SetButtonEnabled(_selectStageButton, true);
 }
@@ -257,7 +247,6 @@ void GameResultSuccessUIPanel::SetPauseGameResultSuccessUIMissionResultContainer
 void GameResultSuccessUIPanel::StageCompleteProcess(int stageSuccessButtonType) {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     if (!_stageCompleted) {
         _stageCompleted = true;
         _clearedStageLevel = userData->SelectStageLevel;

@@ -42,7 +42,6 @@ void ItemInfoPopUpContainer::InitItemInfoPopUpContainer() {
 void ItemInfoPopUpContainer::SetItemInfoPopUpContainer() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     _popUpState = 0;
     PanelSupport::SetText(_itemInfoPopUpStageInfoTitleLabel,
                           "Stage " + std::to_string(static_cast<int>(userData->SelectStageLevel)));
@@ -106,7 +105,7 @@ void ItemInfoPopUpContainer::ItemInfoPopUpContainerTweenScaleDone() {
     if (_popUpState == 2) {
         GetGameObject().SetActive(false);
         ItemInfoPopUpContainerEvent.Raise(this, CodeClosed);
-    } else if (_popUpState == 1 && Managers::UserData() != nullptr) {
+    } else if (_popUpState == 1) {
         LoadCharacterHealthGaugeBarInfo();
     }
 }
@@ -123,7 +122,7 @@ void ItemInfoPopUpContainer::OnClickStageInfoPopUpContainerCloseButton() {
 void ItemInfoPopUpContainer::LoadCharacterHealthGaugeBarInfo() {
     UserDataManager* userData = Managers::UserData();
     engine::UiSprite* gauge = _healthGaugeBarSignSprite.Get();
-    if (userData == nullptr || gauge == nullptr) return;
+    if (gauge == nullptr) return;
     const float maximum = HealthGaugeMaxAmount;
     const float fill = maximum > 0.0f ? userData->CharacterHealthGauge / maximum : 0.0f;
     if (GetGameObject().ActiveInHierarchy()) {
@@ -155,7 +154,6 @@ engine::Routine ItemInfoPopUpContainer::EffectCharacterHealthGaugeBarInfoModule(
 
 void ItemInfoPopUpContainer::LoadCharacterBulletInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     const int count = userData->GetGameItemCount(userData->GetCurrentBulletWeapon().IndexNumber + 1000);
     engine::UiLabel* countLabel = _bulletWeaponCountInfoLabel.Get();
     if (countLabel != nullptr) countLabel->SetText(std::to_string(count));
@@ -171,10 +169,8 @@ void ItemInfoPopUpContainer::LoadCharacterBulletInfo() {
 
 void ItemInfoPopUpContainer::LoadHealingPotionItemInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
-    GameBalanceDataManager* balance = Managers::GameBalanceData();
     const int count = userData->GetGameItemCount(8801);
-    const int maximum = balance != nullptr ? static_cast<int>(balance->HealingPotionItemMaxCount) : 0;
+    const int maximum = static_cast<int>(Managers::GameBalanceData()->HealingPotionItemMaxCount);
     ShopItemButton* heal = _shopHealItemButton.Get();
     if (count >= maximum) {
         PanelSupport::SetShown(_rechargeTimeInfoContainer, false);

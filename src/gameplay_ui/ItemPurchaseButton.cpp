@@ -27,7 +27,6 @@ void ItemPurchaseButton::InitItemPurchaseButton() {
 
 void ItemPurchaseButton::SetItemPurchaseButton(int itemIndexNumber) {
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     ItemIndexNumber = itemIndexNumber;
     const GameBalanceDataManager::GameItemPurchaseBalance row =
         balance->GetGameItemPurchaseBalance(itemIndexNumber, ItemPurchaseIndexNumber);

@@ -29,7 +29,6 @@ void MissionResultContainer::InitMissionResultContainer() {
 void MissionResultContainer::SetMissionResultContainer() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     _popUpState = 0;
     const int stage = userData->SelectStageLevel;
     PanelSupport::SetText(_missionResultContainerStageInfoTitleLabel, "Stage " + std::to_string(stage));
@@ -163,28 +162,26 @@ void MissionResultContainer::SetPauseGameResultFailureUIMissionResultContainerWi
 void MissionResultContainer::OnClickMissionResultContainerOkButton() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData != nullptr && balance != nullptr) {
-        const int stage = userData->SelectStageLevel;
-        const int state = _missionAttainState;
-        if (state == Attained) {
-            const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
-            if (mission.IndexNumber != 0) {
-                if (mission.CompensationType == 1) userData->SetGainGameItem(1, mission.CompensationNumber);
-                if (mission.CompensationType == 2) userData->SetGainGameItem(2, mission.CompensationNumber);
-            }
-            const auto offered = balance->GetStageMapData(stage).StageMissionInfoList;
-            if (offered && !offered->empty()) {
-                const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
-                const GameBalanceDataManager::MissionInfoData next = balance->GetMissionInfoData(pick);
-                userData->SetStageMissionDataList(stage, next.IndexNumber, next.IsCumulative, next.MissionType,
-                                                  next.MissionCondition, next.CompensationType, next.CompensationNumber,
-                                                  0, false);
-            }
-            // Paid once: a second press before the container closes must not pay again.
-            _missionAttainState = NoMission;
-        } else if (state == Failed) {
-            userData->RetryStageMissionData(stage);
+    const int stage = userData->SelectStageLevel;
+    const int state = _missionAttainState;
+    if (state == Attained) {
+        const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
+        if (mission.IndexNumber != 0) {
+            if (mission.CompensationType == 1) userData->SetGainGameItem(1, mission.CompensationNumber);
+            if (mission.CompensationType == 2) userData->SetGainGameItem(2, mission.CompensationNumber);
         }
+        const auto offered = balance->GetStageMapData(stage).StageMissionInfoList;
+        if (offered && !offered->empty()) {
+            const int pick = (*offered)[engine::Random::Range(0, static_cast<int>(offered->size()))];
+            const GameBalanceDataManager::MissionInfoData next = balance->GetMissionInfoData(pick);
+            userData->SetStageMissionDataList(stage, next.IndexNumber, next.IsCumulative, next.MissionType,
+                                              next.MissionCondition, next.CompensationType, next.CompensationNumber, 0,
+                                              false);
+        }
+        // Paid once: a second press before the container closes must not pay again.
+        _missionAttainState = NoMission;
+    } else if (state == Failed) {
+        userData->RetryStageMissionData(stage);
     }
     PopDownNoAnimation();
     MissionResultContainerEvent.Raise(this, CodeClosed);

@@ -15,12 +15,11 @@
 namespace PanelSupport {
 
 void PlayFX(AudioManager::FX_SOUND sound) {
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(sound, false);
+    Managers::Audio()->PlayFXSound(sound, false);
 }
 
 std::string Language() {
-    UserDataManager* userData = Managers::UserData();
-    return userData != nullptr ? userData->LanguageCode : std::string();
+    return Managers::UserData()->LanguageCode;
 }
 
 void SetText(const engine::Handle<engine::UiLabel>& label, std::string text) {
@@ -78,17 +77,15 @@ engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, 
     return PlayTween<engine::TweenAlpha>(object, from, to, duration, realTime, owner, name, std::move(done));
 }
 
-bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay) {
+void SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay) {
     UserDataManager* userData = Managers::UserData();
     DataStreamManager* dataStream = Managers::DataStream();
-    if (userData == nullptr || dataStream == nullptr) return false;
     dataStream->DataStreamManagerEvent.Subscribe([onSaved = std::move(onSaved)](const std::string& mode, int state) {
         if (mode == "SaveUserData") onSaved(state);
     });
     if (closesPlay) userData->IsGameCorrectDone = true;
     userData->GameCorrectDoneSyncTime = userData->GetSyncServerTime();
     owner.StartRoutine("SaveUserData", dataStream->SaveUserData(userData->GetUserDataStruct()));
-    return true;
 }
 
 bool GoesOnAfterSave(int state, int& failedSaves, const std::function<void(int code)>& raise) {
@@ -105,16 +102,13 @@ bool GoesOnAfterSave(int state, int& failedSaves, const std::function<void(int c
 void FoldLeftPlay() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr) return;
-    if (balance != nullptr) {
-        const int stage = userData->SelectStageLevel;
-        const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
-        if (mission.IndexNumber != 0 && !mission.IsAttain && !mission.IsCumulative) {
-            userData->RetryStageMissionData(stage);
-        }
+    const int stage = userData->SelectStageLevel;
+    const UserDataManager::StageMissionData mission = userData->GetStageMissionData(stage);
+    if (mission.IndexNumber != 0 && !mission.IsAttain && !mission.IsCumulative) {
+        userData->RetryStageMissionData(stage);
     }
     userData->GameOverSaveData();
-    if (userData->IsGamePlayStaminaUP && balance != nullptr) {
+    if (userData->IsGamePlayStaminaUP) {
         const UserDataManager::GameCharacter character = userData->GetCurrentGameCharacter();
         const float normal =
             balance->GetGameCharacterLevelData(character.IndexNumber, character.Level).HealthGaugeAmount;

@@ -55,8 +55,8 @@ engine::TweenAlpha* PlayAlpha(engine::GameObject& object, float from, float to, 
 
 // The save of a panel: subscribes `onSaved` to the save results (it hears only "SaveUserData"),
 // marks the play as properly ended when the save closes it, stamps the synchronised time and starts
-// the save on `owner`. False, with nothing started, without the user-data or storage service.
-bool SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay = true);
+// the save on `owner`.
+void SaveClosedPlay(engine::Component& owner, std::function<void(int state)> onSaved, bool closesPlay = true);
 
 // Raised by a panel whose save failed, so that the player is told (a toast in the game-play scene).
 constexpr int CodeSaveFailed = 9011;

@@ -13,10 +13,8 @@ constexpr const char* const Icons[5] = {"Img_RubyItem1", "Img_RubyItem2", "Img_R
 
 // The ruby products of the market and language: 200001 for market "1", else won prices for Korean.
 int RubyProductItem() {
-    UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return 0;
     if (std::string_view(Constant::CURRENT_MARKET) == "1") return 200001;
-    return userData->LanguageCode == "Ko" ? 100002 : 100001;
+    return Managers::UserData()->LanguageCode == "Ko" ? 100002 : 100001;
 }
 
 }  // namespace

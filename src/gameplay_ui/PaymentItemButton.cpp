@@ -25,7 +25,6 @@ std::string ShortestPrice(float price) {
 
 void PaymentItemButton::ShowProduct(int item, const char* const iconNames[5], const char* lightName) {
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (balance == nullptr) return;
     const int index = PaymentItemIndexNumber;
     const GameBalanceDataManager::GameItemPurchaseBalance row = balance->GetGameItemPurchaseBalance(item, index);
     if (row.BonusCount <= 0) {

@@ -58,7 +58,6 @@ void PaymentUIPanel::AppearPaymentUIPanel(engine::Object* callObject, int paymen
 
 void PaymentUIPanel::SetGameMoneyNCoinDisplayInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     PanelSupport::SetText(_gameMoneyDisplayInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(1)));
     PanelSupport::SetText(_gameCoinDisplayInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(2)));
 }
@@ -152,8 +151,7 @@ void PaymentUIPanel::PaymentGameCoinContainerPaymentGameCoinItemButtonEvent(Paym
                                                                             int state) {
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     UserDataManager* userData = Managers::UserData();
-    if (state != PaymentItemButton::CodePressed || balance == nullptr || userData == nullptr || button == nullptr)
-        return;
+    if (state != PaymentItemButton::CodePressed || button == nullptr) return;
     if (_isSaving) return;
     const GameBalanceDataManager::GameItemPurchaseBalance row =
         balance->GetGameItemPurchaseBalance(button->ItemIndexNumber, button->PaymentItemIndexNumber);
@@ -178,7 +176,8 @@ void PaymentUIPanel::PaymentGameCoinContainerPaymentGameCoinItemButtonEvent(Paym
     userData->SetUseGameItem(currency, price);
     userData->SetPurchaseGameItem(row.ItemType, row.ItemCount);
     if (IndicatorIconContainer* icon = _indicatorIconContainer.Get()) icon->AppearIndicatorIconContainer();
-    _isSaving = PanelSupport::SaveClosedPlay(
+    _isSaving = true;
+    PanelSupport::SaveClosedPlay(
         *this,
         [this](int saved) {
             _isSaving = false;

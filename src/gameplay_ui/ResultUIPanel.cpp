@@ -89,7 +89,8 @@ void ResultUIPanel::SetButtonsEnabled(const engine::Handle<engine::UiButton>& fi
 }
 
 void ResultUIPanel::SaveThenReport(bool closesPlay, std::function<void()> onSaved) {
-    _isSaving = PanelSupport::SaveClosedPlay(
+    _isSaving = true;
+    PanelSupport::SaveClosedPlay(
         *this,
         [this, onSaved = std::move(onSaved)](int state) {
             _isSaving = false;

@@ -84,12 +84,10 @@ void SelectItemInfoPopUpContainer::FillTextsAndOptions() {
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     const int item = ItemIndexNumber;
-    if (userData != nullptr && balance != nullptr) {
-        PanelSupport::SetText(_selectItemInfoPopUpTitleLabel,
-                              balance->GetGameItemName(item, userData->LanguageCode).value_or(""));
-        PanelSupport::SetText(_selectItemExplanationTextLabel,
-                              balance->GetGameItemMessage(item, userData->LanguageCode).value_or(""));
-    }
+    PanelSupport::SetText(_selectItemInfoPopUpTitleLabel,
+                          balance->GetGameItemName(item, userData->LanguageCode).value_or(""));
+    PanelSupport::SetText(_selectItemExplanationTextLabel,
+                          balance->GetGameItemMessage(item, userData->LanguageCode).value_or(""));
     for (const engine::Handle<ItemPurchaseButton>* link :
          {&_itemPurchaseButton1, &_itemPurchaseButton2, &_itemPurchaseButton3}) {
         if (ItemPurchaseButton* option = link->Get()) option->SetItemPurchaseButton(item);
@@ -99,7 +97,6 @@ void SelectItemInfoPopUpContainer::FillTextsAndOptions() {
 
 void SelectItemInfoPopUpContainer::SetGameMoneyNCoinDisplayInfo() {
     UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return;
     PanelSupport::SetText(_gameMoneyInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(1)));
     PanelSupport::SetText(_gameCoinInfoLabel, PanelSupport::CountText(userData->GetGameItemCount(2)));
 }

@@ -19,7 +19,6 @@ void SelectItemInfoBallonContainer::SetSelectItemInfoBallonContainer(ShopItemBut
     ItemIndexNumber = selectShopItemButton != nullptr ? static_cast<int>(selectShopItemButton->ItemIndexNumber) : 0;
     UserDataManager* userData = Managers::UserData();
     GameBalanceDataManager* balance = Managers::GameBalanceData();
-    if (userData == nullptr || balance == nullptr) return;
     const std::string language = userData->LanguageCode;
     PanelSupport::SetText(_selectItemNameTextLabel, balance->GetGameItemName(ItemIndexNumber, language).value_or(""));
     PanelSupport::SetText(_selectItemExplanationTextLabel,

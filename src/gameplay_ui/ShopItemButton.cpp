@@ -55,12 +55,8 @@ void ShopItemButton::InitShopItemButton() {
             IsSelectable = false;
             break;
         case T::WeaponRecharge: {
-            int item = 0;
-            if (UserDataManager* userData = Managers::UserData()) {
-                const int weapon = userData->GetCurrentBulletWeapon().IndexNumber;
-                if (weapon >= 4001 && weapon <= 4999) item = weapon + 1000;
-            }
-            ItemIndexNumber = item;
+            const int weapon = Managers::UserData()->GetCurrentBulletWeapon().IndexNumber;
+            ItemIndexNumber = weapon >= 4001 && weapon <= 4999 ? weapon + 1000 : 0;
             IsSelectable = false;
             break;
         }
@@ -103,10 +99,8 @@ void ShopItemButton::SetShopItemButton() {
 }
 
 int ShopItemButton::ItemCount() const {
-    UserDataManager* userData = Managers::UserData();
-    if (userData == nullptr) return -1;
-    return userData->GetGameItemCount(_itemType == ItemType::Heal ? RechargingPotion
-                                                                  : static_cast<int>(ItemIndexNumber));
+    return Managers::UserData()->GetGameItemCount(_itemType == ItemType::Heal ? RechargingPotion
+                                                                              : static_cast<int>(ItemIndexNumber));
 }
 
 void ShopItemButton::SetItemCountBadge() {

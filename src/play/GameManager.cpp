@@ -135,7 +135,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (AudioManager* audio = Managers::Audio()) audio->StopBGMSound();
+    Managers::Audio()->StopBGMSound();
     UserDataManager* userData = Managers::UserData();
     userData->ReadyGamePlayData();
     _gameState = GameState::GameInitialize;
@@ -249,10 +249,10 @@ void GameManager::GameStageManagerFirstLastPatternObjectSetEvent(GameStageSet* g
     }
     AudioManager* audio = Managers::Audio();
     if (_currentGameStageSetMode == Mode::MAIN) {
-        if (_selectBGMIndex == 1 && audio != nullptr) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Stage1, true);
+        if (_selectBGMIndex == 1) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Stage1, true);
         _gameStartCoordinateCorrectionX = _baseOffsetTransform.x + firstPatternObjectSet->GetTransform().Position().x;
     } else {
-        if (audio != nullptr) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Cave1, true);
+        audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Cave1, true);
         _gameStartCoordinateCorrectionX = 0.0f;
     }
     const float right = RightEdge(*lastPatternObjectSet);

@@ -171,7 +171,7 @@ void GameManager::UIManagerChangeMapPanelEvent(ChangeMapPanel* /*changeMapPanel*
     switch (state) {
         case StartCurtainOpens:
             _selectBGMIndex = 1;
-            if (AudioManager* audio = Managers::Audio()) audio->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Stage1, true);
+            Managers::Audio()->PlayBGMSound(AudioManager::BGM_SOUND::BGM_Stage1, true);
             break;
         case ReviveCurtainOpens:
             _gameState = GameState::GamePlayMode;
@@ -217,8 +217,8 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
         ui->GameResultFailureUIPanelDisappearAction();
         engine::Time::SetTimeScale(1.0f);
         ui->ChangeMapPanelReviveEntreeAction();
-        if (UserDataManager* userData = Managers::UserData())
-            userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
+        UserDataManager* userData = Managers::UserData();
+        userData->GamePlayReviveCount = userData->GamePlayReviveCount + 1;
         return;
     }
     if (state == Failure::CodeBusyOn)
@@ -227,8 +227,8 @@ void GameManager::UIManagerGameResultFailureUIPanelEvent(GameResultFailureUIPane
         ui->IndicatorIconUIPanelDisappearAction();
     else if (state == PanelSupport::CodeSaveFailed)
         ShowToast(SaveFailedToast(), SaveFailedToastSeconds, 0);
-    else if (UserDataManager* userData = Managers::UserData())
-        ShowToast(FailurePanelToast(state, userData->LanguageCode), 1.0f, 0);
+    else
+        ShowToast(FailurePanelToast(state, Managers::UserData()->LanguageCode), 1.0f, 0);
 }
 
 void GameManager::UIManagerGameResultSuccessUIPanelEvent(GameResultSuccessUIPanel* /*panel*/, int state) {

@@ -131,7 +131,7 @@ double GameManager::AchievementRate() const {
 }
 
 void GameManager::PlayFX(int fxSound) const {
-    if (AudioManager* audio = Managers::Audio()) audio->PlayFXSound(static_cast<FX>(fxSound), false);
+    Managers::Audio()->PlayFXSound(static_cast<FX>(fxSound), false);
 }
 
 void GameManager::ShowToast(const std::string& message, float displayTime, int displayPositionType) {
@@ -289,14 +289,12 @@ void GameManager::TakeGift(const ShamanContactTargets::PickUp::Gift& gift, engin
             break;
         case Codes::Collections:
             PlayFX(static_cast<int>(FX::FX_GainCollection1));
-            if (userData != nullptr) {
-                userData->SetGamePlayCollections(gift.indexNumber);
-                if (ui != nullptr) ui->DisplayStageCollectionsInfo(gift.indexNumber, ScreenPositionOf(worldPosition));
-            }
+            userData->SetGamePlayCollections(gift.indexNumber);
+            if (ui != nullptr) ui->DisplayStageCollectionsInfo(gift.indexNumber, ScreenPositionOf(worldPosition));
             break;
         case Codes::SpecialCollections:
             PlayFX(static_cast<int>(FX::FX_GainCollection1));
-            if (userData != nullptr && !gift.alreadyCollected) {
+            if (!gift.alreadyCollected) {
                 userData->SetGamePlaySpecialCollections(gift.indexNumber);
                 if (ui != nullptr)
                     ui->DisplayStageSpecialCollectionsInfo(gift.indexNumber, ScreenPositionOf(worldPosition));

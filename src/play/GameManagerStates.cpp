@@ -150,9 +150,7 @@ void GameManager::EnterGameReady() {
     }
     GamePlaySceneUIManager* ui = _gameUIManager.Get();
     if (ui != nullptr) {
-        if (UserDataManager* userData = Managers::UserData()) {
-            ui->DisplayCharacterHealthGaugeBarInfo(userData->GamePlayCharacterHealthGauge);
-        }
+        ui->DisplayCharacterHealthGaugeBarInfo(Managers::UserData()->GamePlayCharacterHealthGauge);
         ui->ChangeMapPanelStartGameExitAction();
     }
 }
@@ -177,10 +175,8 @@ void GameManager::EnterGamePlayerDead() {
 void GameManager::EnterGameOver() {
     _reviveUnderway = false;
     if (ShamanCommonCharacter* character = _currentCharacter.Get()) character->SetCharacterStateGameOver();
-    if (UserDataManager* userData = Managers::UserData()) {
-        userData->GameOverSaveData();
-        SaveStaminaHealth();
-    }
+    Managers::UserData()->GameOverSaveData();
+    SaveStaminaHealth();
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->GameResultFailureUIPanelAppearAction();
     engine::Time::SetTimeScale(0.1f);
 }
@@ -230,22 +226,20 @@ engine::Routine GameManager::HealthGaugeConsumptionModule(float healthGaugeConsu
     bool starved = false;
     while (true) {
         if (!starved) {
-            if (UserDataManager* userData = Managers::UserData()) {
-                float health = userData->GamePlayCharacterHealthGauge - healthGaugeConsumptionPerSecond;
-                if (health <= 0.0f) {
-                    health = 0.0f;
-                    starved = true;
-                }
-                userData->GamePlayCharacterHealthGauge = health;
-                if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(health);
-                userData->GamePlayClearTime = userData->GamePlayClearTime + 1.0f;
+            UserDataManager* userData = Managers::UserData();
+            float health = userData->GamePlayCharacterHealthGauge - healthGaugeConsumptionPerSecond;
+            if (health <= 0.0f) {
+                health = 0.0f;
+                starved = true;
             }
+            userData->GamePlayCharacterHealthGauge = health;
+            if (GamePlaySceneUIManager* ui = _gameUIManager.Get()) ui->DisplayCharacterHealthGaugeBarInfo(health);
+            userData->GamePlayClearTime = userData->GamePlayClearTime + 1.0f;
             co_await engine::WaitSeconds(1.0f);
             continue;
         }
-        UserDataManager* userData = Managers::UserData();
         ShamanCommonCharacter* character = _currentCharacter.Get();
-        if (userData != nullptr && userData->GamePlayCharacterHealthGauge > 0.0f) {
+        if (Managers::UserData()->GamePlayCharacterHealthGauge > 0.0f) {
             starved = false;
             continue;
         }

@@ -100,9 +100,10 @@ protected:
         CameraObject->AddComponent<engine::Camera>()->orthographicSize = orthographicSize;
     }
 
-    // Services, camera, the character at `position`, subscribed and initialised, limits far apart.
-    void MakeCharacter(engine::Vector3 position, bool withServices = true) {
-        if (withServices) MakeServices();
+    // Services (unless made already), camera, the character at `position`, subscribed and
+    // initialised, limits far apart.
+    void MakeCharacter(engine::Vector3 position) {
+        if (UserData == nullptr) MakeServices();
         if (CameraObject == nullptr) MakeCamera();
         engine::Template found = ShamanCommonCharacter::FindCharacterTemplate(1001);
         ASSERT_TRUE(found);

@@ -16,7 +16,7 @@ TEST_F(ShamanCoreTest, InitializeTakesTheStatsOfTheSelectedCharacterAndWeaponsWi
     UserData->IsGamePlayStaminaUP = true;
     UserData->IsGamePlayPowerUP = true;
     UserData->IsGamePlayDefenseUP = true;
-    MakeCharacter({0.0f, 0.0f, 0.0f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(static_cast<int>(Character->CharacterIndexNumber), 1001);
     EXPECT_FLOAT_EQ(Character->JumpSpeed, 3.25f);
     EXPECT_FLOAT_EQ(Character->HighJumpSpeed, 4.25f);
@@ -34,14 +34,6 @@ TEST_F(ShamanCoreTest, InitializeTakesTheStatsOfTheSelectedCharacterAndWeaponsWi
     EXPECT_FLOAT_EQ(Character->FireBulletDelayTime, bullet.AttackDelay);
     EXPECT_TRUE(Character->IsDefenseUP);
     EXPECT_FLOAT_EQ(Character->DefenseUPValue, Balance->BuffItemDefenseUPValue);
-    EXPECT_EQ(Character->Gravity(), 9.0f);
-    EXPECT_EQ(CharacterState(), State::Idle);
-}
-
-TEST_F(ShamanCoreTest, WithoutTheServicesTheStatsReadZeroButThePhysicsDefaultsAreSet) {
-    MakeCharacter({0.0f, 0.0f, 0.0f}, false);
-    EXPECT_EQ(Character->JumpSpeed, 0.0f);
-    EXPECT_EQ(static_cast<float>(Character->HealthGaugeMaxAmount), 0.0f);
     EXPECT_EQ(Character->Gravity(), 9.0f);
     EXPECT_EQ(CharacterState(), State::Idle);
     EXPECT_GT(HalfWidth(), 0.0f) << "measured from the sprite at creation";
@@ -82,7 +74,7 @@ TEST_F(ShamanCoreTest, BothTemplatesBuildTheCharacterWithTaggedColliderAndHidden
 }
 
 TEST_F(ShamanCoreTest, TheFrameUpdateMovesByTheSpeedAndStopsAtTheLimits) {
-    MakeCharacter({0.0f, 0.0f, 0.0f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0f});
     Character->CharacterMoveLimitedPositionX(2.0f, -2.0f);
     Character->SetCharacterStateRun();
     Character->SetCharacterMoveSpeed(1.0f);
@@ -104,7 +96,7 @@ TEST_F(ShamanCoreTest, TheFrameUpdateMovesByTheSpeedAndStopsAtTheLimits) {
 
 TEST_F(ShamanCoreTest, DirectionInputFollowsTheStateTable) {
     MakeServices();
-    MakeCharacter({0.0f, 0.0f, 0.0f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0f});
     const float max = Character->MaxCharacterMoveSpeed();
     const float dt = 0.1f;
     struct Case {
@@ -166,7 +158,7 @@ TEST_F(ShamanCoreTest, DirectionInputFollowsTheStateTable) {
 
 TEST_F(ShamanCoreTest, NoDirectionDecaysTheRunToAStopAndHalvesTheBubbleDrift) {
     MakeServices();
-    MakeCharacter({0.0f, 0.0f, 0.0f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0f});
     Character->SetCharacterStateRun();
     Character->SetCharacterMoveSpeed(1.0f);
     Character->NoMoveAction(0.1f);
@@ -183,7 +175,7 @@ TEST_F(ShamanCoreTest, NoDirectionDecaysTheRunToAStopAndHalvesTheBubbleDrift) {
 }
 
 TEST_F(ShamanCoreTest, TheStageStartPlacesTheCharacterByItsEntryMotion) {
-    MakeCharacter({5.0f, 5.0f, 0.0015f}, false);
+    MakeCharacter({5.0f, 5.0f, 0.0015f});
     Character->SetCharacterStateReady(2, 1, {1.0f, 2.0f, 9.0f});
     EXPECT_EQ(Position(), engine::Vector3(5.0f, 5.0f, 0.0015f)) << "entry 2 leaves the character where it is";
     EXPECT_EQ(Character->CharacterSavePosition(), engine::Vector3(1.0f, 2.0f, 0.0015f));
@@ -202,7 +194,7 @@ TEST_F(ShamanCoreTest, TheStageStartPlacesTheCharacterByItsEntryMotion) {
 }
 
 TEST_F(ShamanCoreTest, ASectionChangeChoosesTheAppearStateByMotionAndMap) {
-    MakeCharacter({0.0f, 0.0f, 0.0015f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0015f});
     struct Case {
         bool isMain;
         int motion;
@@ -223,7 +215,7 @@ TEST_F(ShamanCoreTest, ASectionChangeChoosesTheAppearStateByMotionAndMap) {
 }
 
 TEST_F(ShamanCoreTest, EntranceCodesSetTheirStatesOnlyWhileAContactHandlerListens) {
-    MakeCharacter({0.0f, 0.0f, 0.0015f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0015f});
     auto* sign = engine::GameObject::Create("Sign")->AddComponent<TouchedObject>();
     struct Case {
         int code;
@@ -252,7 +244,7 @@ TEST_F(ShamanCoreTest, EntranceCodesSetTheirStatesOnlyWhileAContactHandlerListen
 }
 
 TEST_F(ShamanCoreTest, StateActionsOnlyActInTheirStates) {
-    MakeCharacter({0.0f, 0.0f, 0.0015f}, false);
+    MakeCharacter({0.0f, 0.0f, 0.0015f});
     Character->SetCharacterStateRevive();
     Character->JumpAction();
     Character->HighJumpAction();

@@ -22,7 +22,7 @@ namespace map_test {
 // holds an empty "MainGameScene", so that a stage start loads something small.
 class MapSelectTest : public panel_test::PanelTest {
 protected:
-    explicit MapSelectTest(bool withRenderer = false) : PanelTest(true, withRenderer) {
+    explicit MapSelectTest(bool withRenderer = false) : PanelTest(withRenderer) {
         MapSelectComponents::Register(host.Registry());
         ExchangeComponents::Register(host.Registry());
         std::filesystem::create_directories(overlay.Path() / "scenes");

@@ -119,15 +119,5 @@ TEST_F(ChangeMapPanelTest, ANewSlideReplacesARunningOneWhoseEndIsNeverReported) 
     EXPECT_EQ(codes, (std::vector<int>{31, 41, 42}));
 }
 
-class CurtainWithoutServices : public PanelTest {
-protected:
-    CurtainWithoutServices() : PanelTest(false) {}
-};
-
-TEST_F(CurtainWithoutServices, KeepsTheStageNumberItHad) {
-    ChangeMapPanel* curtain = Make<ChangeMapPanel>("ChangeMapPanel");
-    curtain->ChangeMapPanelStartGameEntree();
-    EXPECT_EQ(Find(curtain->GetGameObject(), "StageNumber")->GetComponent<engine::UiLabel>()->Text(), "1");
-}
 
 }  // namespace

@@ -20,7 +20,7 @@ using panel_test::PanelTest;
 
 class GamePlayUIScreenshotTest : public PanelTest {
 protected:
-    GamePlayUIScreenshotTest() : PanelTest(true, true) {
+    GamePlayUIScreenshotTest() : PanelTest(true) {
         engine::GameObject* cameraObject = engine::GameObject::Create("UICamera");
         cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         camera = cameraObject->AddComponent<engine::Camera>();

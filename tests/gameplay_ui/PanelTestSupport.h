@@ -38,7 +38,7 @@ namespace panel_test {
 class PanelTest : public ::testing::Test {
 protected:
     // With a renderer, headless at 1280 x 720 unless told, labels measure their text in the game's font.
-    explicit PanelTest(bool withServices = true, bool withRenderer = false, int width = 1280, int height = 720) {
+    explicit PanelTest(bool withRenderer = false, int width = 1280, int height = 720) {
         support::UseShippedAssets(host);
         engine::RenderComponents::Register(host.Registry());
         engine::UiComponents::Register(host.Registry());
@@ -52,7 +52,7 @@ protected:
             EXPECT_NE(renderer, nullptr) << error;
         }
         router = &engine::UiComponents::Install(host);
-        if (withServices) MakeServices();
+        MakeServices();
         uiRoot = engine::GameObject::Create("UIRoot");
         uiRoot->AddComponent<engine::UiRoot>();
     }

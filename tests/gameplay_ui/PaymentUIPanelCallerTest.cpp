@@ -59,7 +59,7 @@ namespace {
 // in both languages (kept in TV_GAMEPLAY_UI_SHOTS when set).
 class PaymentUIPanelShotTest : public panel_test::PanelTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    PaymentUIPanelShotTest() : PanelTest(true, true) {
+    PaymentUIPanelShotTest() : PanelTest(true) {
         engine::GameObject* cameraObject = engine::GameObject::Create("UICamera");
         cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -82,7 +82,7 @@ constexpr engine::Color Sky{0.55f, 0.78f, 0.92f, 1.0f};
 
 class ScreenAuditTest : public PanelTest, public ::testing::WithParamInterface<int> {
 protected:
-    ScreenAuditTest() : PanelTest(true, true, Shapes[GetParam()].width, Shapes[GetParam()].height) {
+    ScreenAuditTest() : PanelTest(true, Shapes[GetParam()].width, Shapes[GetParam()].height) {
         engine::GameObject* cameraObject = engine::GameObject::Create("UICamera");
         cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
         camera = cameraObject->AddComponent<engine::Camera>();

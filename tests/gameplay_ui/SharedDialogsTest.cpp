@@ -203,19 +203,5 @@ TEST_F(SharedDialogsTest, TheBusyIndicatorDoesNotCountAndTheFrameBackgroundGetsI
     EXPECT_FALSE(frame->GetGameObject().ActiveSelf());
 }
 
-class DialogsWithoutServices : public PanelTest {
-protected:
-    DialogsWithoutServices() : PanelTest(false) {}
-};
-
-TEST_F(DialogsWithoutServices, ShowWithTheirSceneTextsAndStaySilent) {
-    AlertUIPanel* alert = Make<AlertUIPanel>("AlertUIPanel");
-    alert->InitAlertUIPanel();
-    alert->AppearAlertUIPanel(static_cast<int>(AlertUIPanel::AlertType::Data_Error));
-    EXPECT_TRUE(alert->GetGameObject().ActiveSelf());
-    EXPECT_EQ(LabelText(Find(alert->GetGameObject(), "OkLabel")), "OK");
-    EXPECT_TRUE(Find(alert->GetGameObject(), "Cancel")->ActiveSelf()) << "nothing is set up without the user data";
-    EXPECT_TRUE(log.Errors().empty());
-}
 
 }  // namespace
