@@ -23,6 +23,7 @@
 #include <limits>
 #include <sstream>
 
+#include "PatternSetJumpArc.h"
 #include "PatternSetValidator.h"
 #include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataStruct.h"
@@ -36,14 +37,12 @@ using Piece = PatternSetValidator::Piece;
 using Reach = PatternSetValidator::Reach;
 using Summary = PatternSetValidator::Summary;
 using engine::Vector2;
+using jump_arc::Arc;
+using jump_arc::PathOf;
 
 constexpr float Tolerance = 1e-3f;
-// The game's frame-rate target: the jump's path is followed frame by frame.
-constexpr float FrameTime = 1.0f / 60.0f;
 // Kept clear of every top and edge a path is to reach.
 constexpr float SafetyMargin = 0.05f;
-// How far below its take-off a path is followed.
-constexpr float LowestFall = 50.0f;
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr int FirstSignToReach = 2;  // ComeOutEntrance_Swipe
 constexpr int DropSign = 12;         // Entrance_Drop
@@ -86,61 +85,6 @@ std::string Number(float value) {
     text << (std::fabs(value) < 0.005f ? 0.0f : value);
     return text.str();
 }
-
-// The feet's path of a jump at `runSpeed`, rising at `launchSpeed` under `gravity`, as the
-// character's rising and falling steps move it: each frame the run's step, then the climb; the
-// fall starts, from rest, the frame after the climb ends.
-std::vector<Vector2> PathOf(float launchSpeed, float runSpeed, float gravity) {
-    std::vector<Vector2> path;
-    float x = 0, y = 0, vy = launchSpeed;
-    do {
-        x += runSpeed * FrameTime;
-        vy -= gravity * FrameTime;
-        y += vy * FrameTime;
-        path.push_back({x, y});
-    } while (vy > 0);
-    x += runSpeed * FrameTime;
-    path.push_back({x, y});
-    vy = 0;
-    while (y > -LowestFall && gravity > 0) {
-        x += runSpeed * FrameTime;
-        vy -= gravity * FrameTime;
-        y += vy * FrameTime;
-        path.push_back({x, y});
-    }
-    return path;
-}
-
-// A path with its highest point found.
-struct Arc {
-    const std::vector<Vector2>* path = nullptr;
-    std::size_t top = 0;
-    float apex = 0;
-
-    explicit Arc(const std::vector<Vector2>& p) : path(&p) {
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (p[i].y > p[top].y) top = i;
-        }
-        apex = p.empty() ? 0.0f : std::max(0.0f, p[top].y);
-    }
-
-    // How far the run has carried the feet when they first reach `height` on the way up.
-    std::optional<float> Ascent(float height) const {
-        if (height <= 0) return 0.0f;
-        for (std::size_t i = 0; i <= top && i < path->size(); ++i) {
-            if ((*path)[i].y >= height) return (*path)[i].x;
-        }
-        return std::nullopt;
-    }
-
-    // How far the run has carried the feet when they come down to `height`.
-    float Descent(float height) const {
-        for (std::size_t i = top; i < path->size(); ++i) {
-            if ((*path)[i].y <= height) return (*path)[i].x;
-        }
-        return path->empty() ? 0.0f : path->back().x;
-    }
-};
 
 // A place the character stands on, or a small spring it lands on.
 struct Node {
