@@ -1,5 +1,7 @@
 #include "ToastContainer.h"
 
+#include <algorithm>
+
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/TweenAlpha.h"
@@ -18,7 +20,9 @@ void ToastContainer::AppearToastContainer(std::string toastMessage, float displa
     if (label != nullptr) label->SetText(std::move(toastMessage));
     if (engine::UiSprite* background = _toastBgSprite.Get(); background != nullptr && label != nullptr) {
         const float height = label->PrintedSize().y;
-        background->SetSize(500.0f, static_cast<float>(static_cast<int>(1.5f * height) + 10));
+        // A line longer than the card widens it, so the text stays on the card.
+        const float width = std::max(500.0f, label->PrintedSize().x + 40.0f);
+        background->SetSize(width, static_cast<float>(static_cast<int>(1.5f * height) + 10));
     }
     engine::TweenAlpha* tween = _toastContainerTweenAlpah.Get();
     if (tween == nullptr) return;

@@ -81,7 +81,6 @@ struct KnownException {
     const char* why;
 };
 const KnownException KnownExceptions[] = {
-    {"ToastUIPanel", "ToastMessage", "off card", "the toast's card does not grow for the exchange's two-line toasts"},
     {"SelectItemInfoPopUpPanel purchase", "SelectItemInfoPopUpContainer/Explanation", "off card",
      "the purchase pop-up does not wrap a long explanation"},
     {"SelectItemInfoPopUpPanel purchase", "SelectItemInfoPopUpContainer/Explanation", "off screen",
