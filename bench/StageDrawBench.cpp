@@ -9,12 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -25,39 +24,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
-
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process passes here; only those made while a frame is drawn count.
-// (GCC takes the malloc under a replaced operator new for a mismatch once both are inlined.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size > 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -183,14 +150,13 @@ public:
                 const Phase& phase = _phases[p];
                 if (frame < phase.from || frame >= phase.from + phase.count) continue;
                 renderer->SetDrawing(true);
-                gAllocations = 0;
-                gCounting = true;
+                const std::uint64_t allocatedBefore = bench::AllocationCount();
                 const double start = bench::ThreadSeconds();
                 renderer->RenderFrame();
                 const double spent = (bench::ThreadSeconds() - start) * 1000.0;
-                gCounting = false;
+                const std::uint64_t allocated = bench::AllocationCount() - allocatedBefore;
                 _figures[p].engineMs.push_back(spent);
-                _figures[p].allocations.push_back(gAllocations.load());
+                _figures[p].allocations.push_back(static_cast<long>(allocated));
                 quads.clear();
                 renderer->ReportDrawing(&quads);
                 renderer->RenderFrame();
