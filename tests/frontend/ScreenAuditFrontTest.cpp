@@ -210,12 +210,6 @@ void ScreenAuditFrontTest::AuditMapAndShop() {
             if (button->ItemIndexNumber == item) return button;
         return nullptr;
     };
-    ShopItemButton* powerUp = slot(8101);
-    ASSERT_NE(powerUp, nullptr);
-    powerUp->OnClickShopItemButton();
-    Audit(purchase, "SelectItemInfoPopUpPanel buff balloon");
-    powerUp->OnClickShopItemButton();
-    run->RunFrames(5);
     for (int item : {8001, 5001, 8103}) {
         ShopItemButton* button = slot(item);
         ASSERT_NE(button, nullptr) << item;
@@ -226,6 +220,17 @@ void ScreenAuditFrontTest::AuditMapAndShop() {
         ASSERT_TRUE(run->Tap(*close));
         run->RunFrames(30);
     }
+    // A buff held is selected and explained in the balloon; Stamina Up has the longest explanation.
+    run->userData->SetGameItem(8103, 1);
+    for (int item : {8101, 8103}) {
+        ShopItemButton* buff = slot(item);
+        ASSERT_NE(buff, nullptr) << item;
+        buff->OnClickShopItemButton();
+        Audit(purchase, "SelectItemInfoPopUpPanel buff balloon " + std::to_string(item));
+        buff->OnClickShopItemButton();
+        run->RunFrames(5);
+    }
+    run->userData->SetGameItem(8103, 0);  // the next language's pass buys it again
 }
 
 void ScreenAuditFrontTest::AuditMapPanels() {
