@@ -1,6 +1,5 @@
 #include "ExchangeInfoContainer.h"
 
-#include "ExchangeText.h"
 #include "core/Constant.h"
 #include "core/Managers.h"
 #include "engine/kernel/ComponentRegistry.h"
@@ -16,7 +15,7 @@ void ExchangeInfoContainer::SetExchangeInfoContainer() {
     _motion.SetPopUpState(0);
     const std::string language = PanelSupport::Language();
     PanelSupport::SetText(_exchangeInfoContainerTitleLabel, Constant::ExchangeInfoContainerTitleString(language));
-    ExchangeText::SetWrapped(_exchangeInfoContainerExchangeInfoLabel,
+    PanelSupport::SetWrapped(_exchangeInfoContainerExchangeInfoLabel,
                              Constant::ExchangeInfoContainerExchangeInfoString(language), InfoLineWidth);
     PanelSupport::SetText(_exchangeInfoContainerNextButtonLabel,
                           Constant::ExchangeInfoContainerNextButtonString(language));

@@ -1,23 +1,11 @@
 #pragma once
 
-// Texts of the coin exchange: labels that need more than a plain set, and what the inputs hold.
+// What the coin exchange's inputs hold.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "engine/kernel/Handle.h"
-
-namespace engine {
-class UiLabel;
-}
-
 namespace ExchangeText {
-
-// Sets the text with line breaks added between words, so that no line prints wider than
-// `maxWidth` interface pixels (a single word wider than that keeps its own line). The text's own
-// line breaks stay. Without a text measure the text is set as it is.
-void SetWrapped(const engine::Handle<engine::UiLabel>& label, const std::string& text, float maxWidth);
 
 // Nothing but white space (or nothing at all).
 bool IsBlank(std::string_view text);

@@ -1,5 +1,8 @@
 #include "PanelSupport.h"
 
+#include <string_view>
+#include <vector>
+
 #include "balance/GameBalanceDataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/Managers.h"
@@ -38,6 +41,17 @@ void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabl
 }
 
 namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
 
 template <typename Tween, typename Value>
 Tween* PlayTween(engine::GameObject& object, Value from, Value to, float duration, bool realTime, const void* owner,
@@ -133,6 +147,37 @@ std::string MissionMarkup(std::string text, std::string_view colourTag) {
 
 std::string CountText(long long value) {
     return engine::NumberText::Count(value);
+}
+
+void SetWrapped(const engine::Handle<engine::UiLabel>& label, const std::string& text, float maxWidth) {
+    engine::UiLabel* target = label.Get();
+    if (target == nullptr) return;
+    auto width = [target](const std::string& line) {
+        target->SetText(line);
+        return target->PrintedSize().x;
+    };
+    std::string wrapped;
+    bool firstParagraph = true;
+    for (std::string_view paragraph : Split(text, '\n')) {
+        if (!firstParagraph) wrapped += '\n';
+        firstParagraph = false;
+        std::string line;
+        for (std::string_view word : Split(paragraph, ' ')) {
+            if (line.empty()) {
+                line = word;
+                continue;
+            }
+            std::string longer = line + " " + std::string(word);
+            if (width(longer) > maxWidth) {
+                wrapped += line + "\n";
+                line = word;
+            } else {
+                line = std::move(longer);
+            }
+        }
+        wrapped += line;
+    }
+    target->SetText(wrapped);
 }
 
 }  // namespace PanelSupport

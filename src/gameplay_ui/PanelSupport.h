@@ -40,6 +40,10 @@ bool IsShown(const engine::Handle<T>& link) {
 }
 
 void SetText(const engine::Handle<engine::UiLabel>& label, std::string text);
+// Sets the text with line breaks added between words, so that no line prints wider than
+// `maxWidth` interface pixels (a single word wider than that keeps its own line). The text's own
+// line breaks stay. Without a text measure the text is set as it is.
+void SetWrapped(const engine::Handle<engine::UiLabel>& label, const std::string& text, float maxWidth);
 // Sets the picture and sizes the sprite to it.
 void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName);
 void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabled);

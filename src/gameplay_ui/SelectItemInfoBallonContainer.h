@@ -21,6 +21,8 @@ class SelectItemInfoBallonContainer : public engine::Component {
 public:
     static constexpr int CodeDetail = 1001;
     static constexpr int CodeClose = 301;
+    // The explanation is wrapped to the balloon's width less this much on either side.
+    static constexpr float ExplanationMargin = 30.0f;
 
     using SelectItemInfoBallonContainerDelegate = std::function<void(SelectItemInfoBallonContainer*, int)>;
     engine::Event<SelectItemInfoBallonContainer*, int> SelectItemInfoBallonContainerEvent;

@@ -1,5 +1,6 @@
 #include "SelectItemInfoPopUpContainer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ItemPurchaseButton.h"
@@ -86,13 +87,47 @@ void SelectItemInfoPopUpContainer::FillTextsAndOptions() {
     const int item = ItemIndexNumber;
     PanelSupport::SetText(_selectItemInfoPopUpTitleLabel,
                           balance->GetGameItemName(item, userData->LanguageCode).value_or(""));
-    PanelSupport::SetText(_selectItemExplanationTextLabel,
-                          balance->GetGameItemMessage(item, userData->LanguageCode).value_or(""));
+    SetExplanation(balance->GetGameItemMessage(item, userData->LanguageCode).value_or(""));
     for (const engine::Handle<ItemPurchaseButton>* link :
          {&_itemPurchaseButton1, &_itemPurchaseButton2, &_itemPurchaseButton3}) {
         if (ItemPurchaseButton* option = link->Get()) option->SetItemPurchaseButton(item);
     }
     SetGameMoneyNCoinDisplayInfo();
+}
+
+// The explanation is wrapped to the card's width. When its lines need more than their room, the
+// card grows by the difference: what lies below the room moves down by half of it and the rest up
+// by half, so the pop-up stays centred.
+void SelectItemInfoPopUpContainer::SetExplanation(const std::string& text) {
+    engine::UiLabel* label = _selectItemExplanationTextLabel.Get();
+    engine::UiSprite* card = _cardSprite.Get();
+    if (label == nullptr || card == nullptr) {
+        PanelSupport::SetText(_selectItemExplanationTextLabel, text);
+        return;
+    }
+    if (_laidOut.empty()) {
+        _cardHeight = card->height;
+        engine::GameObject& self = GetGameObject();
+        for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+            engine::GameObject* child = self.Child(i);
+            _laidOut.push_back({child, child->GetTransform().LocalPosition()});
+        }
+    }
+    float top = label->GetTransform().LocalPosition().y;
+    for (const Placed& placed : _laidOut) {
+        if (placed.object == &label->GetGameObject()) top = placed.at.y;
+    }
+    const float left = label->GetTransform().LocalPosition().x;
+    PanelSupport::SetWrapped(_selectItemExplanationTextLabel, text, card->width / 2.0f - ExplanationMargin - left);
+    const float growth = std::max(0.0f, label->PrintedSize().y - ExplanationRoom);
+    card->SetSize(card->width, _cardHeight + growth);
+    for (const Placed& placed : _laidOut) {
+        engine::GameObject* object = placed.object.Get();
+        if (object == nullptr || object == &card->GetGameObject()) continue;
+        engine::Vector3 at = placed.at;
+        at.y += placed.at.y < top - ExplanationRoom ? -growth / 2.0f : growth / 2.0f;
+        object->GetTransform().SetLocalPosition(at);
+    }
 }
 
 void SelectItemInfoPopUpContainer::SetGameMoneyNCoinDisplayInfo() {
@@ -165,6 +200,7 @@ void SelectItemInfoPopUpContainer::Register(engine::ComponentRegistry& registry)
         .Field("_itemPurchaseButton1", &SelectItemInfoPopUpContainer::_itemPurchaseButton1)
         .Field("_itemPurchaseButton2", &SelectItemInfoPopUpContainer::_itemPurchaseButton2)
         .Field("_itemPurchaseButton3", &SelectItemInfoPopUpContainer::_itemPurchaseButton3)
+        .Field("_cardSprite", &SelectItemInfoPopUpContainer::_cardSprite)
         .Method("SelectItemInfoPopUpContainerTweenScaleDone",
                 &SelectItemInfoPopUpContainer::SelectItemInfoPopUpContainerTweenScaleDone)
         .Method("OnClickSelectItemInfoPopUpCloseButton",

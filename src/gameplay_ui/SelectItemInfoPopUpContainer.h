@@ -5,14 +5,18 @@
 // 201, 202 or 203 by the pop-down type the owner chose (1, 2, 3).
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/Held.h"
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
 #include "engine/kernel/Handle.h"
+#include "engine/kernel/Vector3.h"
 
 namespace engine {
 class ComponentRegistry;
+class GameObject;
 class TweenScale;
 class UiLabel;
 class UiSprite;
@@ -24,6 +28,11 @@ class ShopItemButton;
 class SelectItemInfoPopUpContainer : public engine::Component {
 public:
     static constexpr float PopSeconds = 0.2f;
+    // The explanation hangs from its place under the title; this much of it (three lines) fits
+    // above the purchase options before the card has to grow.
+    static constexpr float ExplanationRoom = 90.0f;
+    // What the explanation keeps clear of the card's right edge.
+    static constexpr float ExplanationMargin = 30.0f;
 
     using SelectItemInfoPopUpContainerDelegate = std::function<void(SelectItemInfoPopUpContainer*, int)>;
     using SelectItemInfoPopUpContainerItemPurchaseButtonDelegate =
@@ -54,6 +63,7 @@ public:
 private:
     void ItemPurchaseButtonEvent(ItemPurchaseButton* option, int state);
     void FillTextsAndOptions();
+    void SetExplanation(const std::string& text);
     void PlayPop(bool forward, float duration);
 
     engine::Handle<engine::TweenScale> _selectItemInfoPopUpContainerTweenScale;
@@ -68,4 +78,14 @@ private:
     engine::Handle<ItemPurchaseButton> _itemPurchaseButton2;
     engine::Handle<ItemPurchaseButton> _itemPurchaseButton3;
     engine::Handle<ShopItemButton> _selectShopItemButton;
+
+    // The card behind everything, and where each piece of the pop-up sits on the card as drawn in
+    // its template, taken at the first filling, before any explanation has made the card grow.
+    engine::Handle<engine::UiSprite> _cardSprite;
+    struct Placed {
+        engine::Handle<engine::GameObject> object;
+        engine::Vector3 at;
+    };
+    std::vector<Placed> _laidOut;
+    float _cardHeight = 0.0f;
 };

@@ -11,6 +11,7 @@
 #include "engine/kernel/ComponentRegistry.h"
 #include "engine/kernel/GameObject.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiWidget.h"
 
 using FX = AudioManager::FX_SOUND;
 
@@ -21,8 +22,10 @@ void SelectItemInfoBallonContainer::SetSelectItemInfoBallonContainer(ShopItemBut
     GameBalanceDataManager* balance = Managers::GameBalanceData();
     const std::string language = userData->LanguageCode;
     PanelSupport::SetText(_selectItemNameTextLabel, balance->GetGameItemName(ItemIndexNumber, language).value_or(""));
-    PanelSupport::SetText(_selectItemExplanationTextLabel,
-                          balance->GetGameItemMessage(ItemIndexNumber, language).value_or(""));
+    const engine::UiWidget* frame = GetGameObject().GetComponent<engine::UiWidget>();
+    PanelSupport::SetWrapped(_selectItemExplanationTextLabel,
+                             balance->GetGameItemMessage(ItemIndexNumber, language).value_or(""),
+                             (frame != nullptr ? frame->width : 0.0f) - 2.0f * ExplanationMargin);
     PanelSupport::SetText(_selectItemInfoDetailButtonLabel, Constant::ButtonTitleMorePurchaseString(language));
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/StageInfoUIPanel.h"
 #include "gameplay_ui/ItemInfoPopUpContainer.h"
 #include "gameplay_ui/ItemPurchaseButton.h"
+#include "gameplay_ui/SelectItemInfoBallonContainer.h"
 #include "gameplay_ui/SelectItemInfoPopUpContainer.h"
 #include "gameplay_ui/ShopItemButton.h"
 #include "gameplay_ui/ToastContainer.h"
@@ -32,6 +33,7 @@ constexpr int Potion = 8801;
 
 class MapSelectShopTest : public MapSelectTest {
 protected:
+    explicit MapSelectShopTest(bool withRenderer = false) : MapSelectTest(withRenderer) {}
     // The map with the item pop-up of stage 1 open.
     void Load() {
         if (trace == nullptr) KeepTrace();
@@ -176,6 +178,42 @@ TEST_F(MapSelectShopTest, APurchaseWhoseSaveFailsSaysSoAndIsStoredByTheNextSave)
     LoadSave();
     EXPECT_EQ(userData->GetGameItemCount(currency), 5);
     EXPECT_EQ(userData->GetGameItemCount(Revive), row.ItemCount);
+}
+
+// Drawn with the game's font, so that labels measure what they print.
+class MapSelectShopLayoutTest : public MapSelectShopTest {
+protected:
+    MapSelectShopLayoutTest() : MapSelectShopTest(true) {}
+};
+
+// The balloon of a held buff wraps the longest explanation between its sides, under the item's
+// name and clear of the "More" button, in both languages.
+TEST_F(MapSelectShopLayoutTest, TheBuffBalloonWrapsItsExplanationUnderTheName) {
+    constexpr int StaminaUp = 8103;
+    userData->SetGameItem(StaminaUp, 1);
+    for (const char* language : {"En", "Ko"}) {
+        SCOPED_TRACE(language);
+        userData->LanguageCode = language;
+        Load();
+        if (HasFatalFailure()) return;
+        Slot(StaminaUp)->OnClickShopItemButton();
+        RunFrames(5);
+        auto* balloon = engine::SceneManager::FindObjectOfType<SelectItemInfoBallonContainer>();
+        ASSERT_NE(balloon, nullptr);
+        engine::GameObject& root = balloon->GetGameObject();
+        auto rect = [&](const char* path) { return Find(root, path)->GetComponent<engine::UiWidget>()->WorldRect(); };
+        const engine::UiRect frame = rect("Bg");
+        const engine::UiRect text = rect("Text");
+        const float margin = SelectItemInfoBallonContainer::ExplanationMargin * frame.Width() /
+                             root.GetComponent<engine::UiWidget>()->width;
+        EXPECT_GE(text.min.x, frame.min.x + margin - 0.001f);
+        EXPECT_LE(text.max.x, frame.max.x - margin + 0.001f);
+        EXPECT_LE(text.max.y, rect("Name").min.y);
+        const engine::UiRect more = rect("More");
+        EXPECT_TRUE(text.min.y > more.max.y || text.max.x < more.min.x) << "the explanation runs into More";
+        EXPECT_NE(Find(root, "Text")->GetComponent<engine::UiLabel>()->Text().find('\n'), std::string::npos);
+        Slot(StaminaUp)->OnClickShopItemButton();
+    }
 }
 
 }  // namespace

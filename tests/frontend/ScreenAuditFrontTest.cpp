@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,33 +69,6 @@ const char* GroupName(Group group) {
             return "panels";
     }
     return "";
-}
-
-// Faults the audit still finds in templates of the game-play interface that the front end reuses;
-// a finding matches when the screen starts with `screen` and the item path ends with `item`.
-struct KnownException {
-    const char* screen;
-    const char* item;
-    const char* rule;
-    const char* why;
-};
-const KnownException KnownExceptions[] = {
-    {"SelectItemInfoPopUpPanel purchase", "SelectItemInfoPopUpContainer/Explanation", "off card",
-     "the purchase pop-up does not wrap a long explanation"},
-    {"SelectItemInfoPopUpPanel purchase", "SelectItemInfoPopUpContainer/Explanation", "off screen",
-     "the purchase pop-up does not wrap a long explanation"},
-};
-
-bool Known(const Finding& finding) {
-    for (const KnownException& known : KnownExceptions) {
-        const std::string item = known.item;
-        if (finding.rule == known.rule && finding.screen.rfind(known.screen, 0) == 0 &&
-            finding.item.size() >= item.size() &&
-            finding.item.compare(finding.item.size() - item.size(), item.size(), item) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 class ScreenAuditFrontTest : public ::testing::TestWithParam<std::tuple<int, Group>> {
@@ -238,12 +210,6 @@ void ScreenAuditFrontTest::AuditMapAndShop() {
             if (button->ItemIndexNumber == item) return button;
         return nullptr;
     };
-    ShopItemButton* powerUp = slot(8101);
-    ASSERT_NE(powerUp, nullptr);
-    powerUp->OnClickShopItemButton();
-    Audit(purchase, "SelectItemInfoPopUpPanel buff balloon");
-    powerUp->OnClickShopItemButton();
-    run->RunFrames(5);
     for (int item : {8001, 5001, 8103}) {
         ShopItemButton* button = slot(item);
         ASSERT_NE(button, nullptr) << item;
@@ -254,6 +220,17 @@ void ScreenAuditFrontTest::AuditMapAndShop() {
         ASSERT_TRUE(run->Tap(*close));
         run->RunFrames(30);
     }
+    // A buff held is selected and explained in the balloon; Stamina Up has the longest explanation.
+    run->userData->SetGameItem(8103, 1);
+    for (int item : {8101, 8103}) {
+        ShopItemButton* buff = slot(item);
+        ASSERT_NE(buff, nullptr) << item;
+        buff->OnClickShopItemButton();
+        Audit(purchase, "SelectItemInfoPopUpPanel buff balloon " + std::to_string(item));
+        buff->OnClickShopItemButton();
+        run->RunFrames(5);
+    }
+    run->userData->SetGameItem(8103, 0);  // the next language's pass buys it again
 }
 
 void ScreenAuditFrontTest::AuditMapPanels() {
@@ -345,20 +322,16 @@ TEST_P(ScreenAuditFrontTest, EverySceneAndPanelFitsAndReads) {
         if (HasFatalFailure()) return;
     }
     std::ostringstream report;
-    int faults = 0;
     for (const Finding& finding : findings) {
-        const bool known = Known(finding);
-        if (!known) ++faults;
-        report << (known ? "  known: " : "  FAULT: ") << finding.screen << ": " << finding.item << ": " << finding.rule
-               << " " << finding.detail << "\n";
+        report << "  " << finding.screen << ": " << finding.item << ": " << finding.rule << " " << finding.detail
+               << "\n";
     }
     ASSERT_NE(audit, nullptr);
     const std::filesystem::path sheet = std::filesystem::current_path() / "build" / "screen-audit" /
                                         (std::string("frontend-") + GroupName(group) + "-" + TheShape().name + ".png");
     std::string error;
     EXPECT_TRUE(audit->WriteContactSheet(sheet, error)) << error;
-    EXPECT_EQ(faults, 0) << report.str();
-    if (faults == 0 && !findings.empty()) std::cout << "known exceptions still found:\n" << report.str();
+    EXPECT_TRUE(findings.empty()) << report.str();
 }
 
 // The audit's rules for screens that share the interface: a card of another panel drawn over this

@@ -4,6 +4,7 @@
 
 #include "PanelTestSupport.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSprite.h"
 #include "gameplay_ui/ItemInfoPopUpContainer.h"
 #include "gameplay_ui/ItemPurchaseButton.h"
@@ -171,6 +172,72 @@ TEST_F(PurchasePopUpTest, EachPopDownTypeReportsItsOwnCodeAndTypeFourNone) {
     popUp->PopDownAnimation(4);
     RunFrames(15);
     EXPECT_TRUE(codes.empty());
+}
+
+// The pop-up drawn with the game's font, so that its labels measure what they print.
+class PurchasePopUpLayoutTest : public PanelTest {
+protected:
+    PurchasePopUpLayoutTest() : PanelTest(true) {
+        popUp = Make<SelectItemInfoPopUpContainer>("SelectItemInfoPopUpContainer");
+        root = &popUp->GetGameObject();
+        popUp->InitSelectItemInfoPopUpContainer();
+        popUp->PopUpNoAnimation();
+    }
+    engine::UiRect Rect(const std::string& path) {
+        return Find(*root, path)->GetComponent<engine::UiWidget>()->WorldRect();
+    }
+    SelectItemInfoPopUpContainer* popUp = nullptr;
+    engine::GameObject* root = nullptr;
+};
+
+// Each explanation is wrapped to the card; one too tall for its room under the title makes the card
+// taller, with the options and balances moved down so that nothing overlaps, and a short one after
+// it brings the card back.
+TEST_F(PurchasePopUpLayoutTest, TheExplanationIsWrappedOnTheCardAndTheCardGrowsToHoldIt) {
+    const std::string longEn =
+        "[Buff]Character will start the game with more health stamina, and keep it through every cave "
+        "and over every pit of the stage until its very last flag.";
+    const std::string longKo =
+        "더 많은 체력으로 게임을 시작하고 스테이지의 모든 동굴과 함정과 문을 지나 마지막 깃발에 "
+        "닿을 때까지 그 체력을 끝까지 지킵니다. 모든 적을 물리치고 끝까지 힘내세요!";
+    GameBalanceDataManager::GameItemMessageData row;
+    row.ItemType = 90001;
+    row.GameItemNameEn = "Long";
+    row.GameItemMessageEn = longEn;
+    row.GameItemNameKo = "긴";
+    row.GameItemMessageKo = longKo;
+    balance->SetGameItemMessageData(row);
+    const engine::UiRect card = Rect("Card");
+    const engine::Vector3 option = Find(*root, "Option1")->GetTransform().LocalPosition();
+
+    for (const auto& [language, item, grows] : {std::tuple{"En", 8103, false}, std::tuple{"Ko", 8103, false},
+                                                std::tuple{"En", 90001, true}, std::tuple{"Ko", 90001, true}}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(item));
+        userData->LanguageCode = language;
+        popUp->SetReviveItemInfoPopUpContainer(item);
+        const engine::UiRect shown = Rect("Card");
+        EXPECT_EQ(shown.Height() > card.Height() * 1.01f, grows);
+        EXPECT_FLOAT_EQ(shown.Width(), card.Width());
+        const engine::UiRect explanation = Rect("Explanation");
+        EXPECT_GT(explanation.Height(), 0.0f);
+        EXPECT_LE(explanation.max.y, Rect("Title").min.y);
+        // Everything but the close button, which sits on the card's corner, lies on the card; the
+        // options and their bonus balloons lie under the explanation.
+        root->VisitTree([&](engine::GameObject& object) {
+            auto* widget = object.GetComponent<engine::UiWidget>();
+            if (widget == nullptr || &object == root || !object.ActiveInHierarchy() || object.Name() == "Close") return;
+            const engine::UiRect at = widget->WorldRect();
+            EXPECT_TRUE(shown.Contains(at.min) && shown.Contains(at.max)) << object.Name();
+            const std::string& name = object.Name();
+            if (name.rfind("Option", 0) == 0 || name == "BonusBg") {
+                EXPECT_LT(at.max.y, explanation.min.y) << name << " under the explanation";
+            }
+        });
+    }
+    userData->LanguageCode = "En";
+    popUp->SetReviveItemInfoPopUpContainer(8001);
+    EXPECT_FLOAT_EQ(Rect("Card").Height(), card.Height());
+    EXPECT_EQ(Find(*root, "Option1")->GetTransform().LocalPosition(), option);
 }
 
 }  // namespace

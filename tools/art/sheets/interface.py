@@ -294,8 +294,8 @@ def buttons(atlas):
         "Btn_Close": ("#e8453a", lambda s, c, z: [s.line([(c - 12, c - 12), (c + 12, c + 12)], colour="#ffffff", width=7),
                                                   s.line([(c + 12, c - 12), (c - 12, c + 12)], colour="#ffffff", width=7)]),
         "Btn_Back": ("#3f7fd0", lambda s, c, z: arrow(s, c, z, "left")),
-        "Btn_Next": ("#4cb04a", lambda s, c, z: arrow(s, c, z, "right")),
-        # Deep, so that its white arrow reads at 4.5:1.
+        # Deep greens, so that their white marks read at 4.5:1.
+        "Btn_Next": (BUTTONS["Green"], lambda s, c, z: arrow(s, c, z, "right")),
         "Btn_Play": (BUTTONS["Green"], lambda s, c, z: s.shaded(poly([(c - 10, c - 16), (c + 16, c), (c - 10, c + 16)]),
                                                          "#ffffff", "#d8dce8", width=3)),
         "Btn_Restart": ("#f29a2e", lambda s, c, z: [
@@ -313,8 +313,8 @@ def buttons(atlas):
         "Btn_Shop": ("#f29a2e", lambda s, c, z: [
             s.shaded(rect(c - 16, c - 8, 32, 24, 5), "#b07a45", width=2.5),
             s.add(f'<path d="M{c-8},{c-8} Q{c},{c-24} {c+8},{c-8}" fill="none" stroke="{OUTLINE}" stroke-width="3"/>')]),
-        "Btn_Plus": ("#4cb04a", lambda s, c, z: [s.line([(c - 12, c), (c + 12, c)], colour="#ffffff", width=7),
-                                                 s.line([(c, c - 12), (c, c + 12)], colour="#ffffff", width=7)]),
+        "Btn_Plus": (BUTTONS["Green"], lambda s, c, z: [s.line([(c - 12, c), (c + 12, c)], colour="#ffffff", width=7),
+                                                        s.line([(c, c - 12), (c, c + 12)], colour="#ffffff", width=7)]),
         "Btn_Link": ("#3f7fd0", lambda s, c, z: s.text(c, c + 8, "?", 26, "#ffffff", width=0)),
     }
     for name, (colour, draw) in icons.items():
