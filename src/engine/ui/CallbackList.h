@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,9 @@ public:
     using Call = std::function<void()>;
 
     // A one-shot callback is taken off the list once it has run.
-    void Add(const void* owner, std::string name, Call call, bool oneShot = false);
+    void Add(const void* owner, std::string_view name, Call call, bool oneShot = false);
     // Clears the list, then adds.
-    void Set(const void* owner, std::string name, Call call, bool oneShot = false);
+    void Set(const void* owner, std::string_view name, Call call, bool oneShot = false);
     void Remove(const void* owner, std::string_view name);
     void Clear() { _entries.clear(); }
     bool Contains(const void* owner, std::string_view name) const;
@@ -32,13 +33,17 @@ public:
     void Run();
 
 private:
+    // Calls are shared with a run in progress, so that the run can hold what it started with
+    // without copying, and a callback set again on every appearance reuses its entry.
     struct Entry {
         const void* owner;
         std::string name;
-        Call call;
+        std::shared_ptr<Call> call;
         bool oneShot;
     };
     std::vector<Entry> _entries;
+    std::vector<std::shared_ptr<Call>> _running;  // kept between runs for its capacity
+    bool _inRun = false;
 };
 
 }  // namespace engine
