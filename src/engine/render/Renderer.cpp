@@ -18,6 +18,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystems.h"
+#include "engine/render/SpriteClip.h"
 #include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureCopies.h"
 
@@ -243,6 +244,7 @@ void Renderer::RenderFrame() {
     // What the data read since the last frame names is read now, all together, before drawing.
     if (_atlases == nullptr) _atlases = _engine.Systems().Find<AtlasCache>();
     if (_atlases != nullptr) _atlases->LoadWanted();
+    if (auto* clips = _engine.Systems().Find<SpriteClipCache>()) clips->LoadWanted();
     _resized = UpdateScreenSize() || _resized;
     if (!_drawing) return;
     _quadsDrawn = 0;

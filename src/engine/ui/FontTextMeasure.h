@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/kernel/SystemSet.h"
 #include "engine/ui/TextMarkup.h"
 
@@ -17,6 +19,7 @@ public:
 
 private:
     FontCache* _fonts;
+    std::string _line;  // kept for its room: measuring in play allocates nothing
 };
 
 // The measure kept among the engine's systems, so that it lives as long as the font.

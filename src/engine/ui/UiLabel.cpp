@@ -40,7 +40,7 @@ Vector2 UiLabel::PrintedSize() const {
 Vector2 UiLabel::PrintedSize(TextMeasure& measure) const {
     Vector2 size = TextMarkup::Measure(text, measure, fontSize);
     std::size_t breaks = 0;
-    for (char c : TextMarkup::StripTags(text)) breaks += c == '\n' ? 1 : 0;
+    for (char c : text) breaks += c == '\n' ? 1 : 0;  // no tag holds a line break
     size.y += lineSpacing * static_cast<float>(breaks);
     return size;
 }
