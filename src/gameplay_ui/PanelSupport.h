@@ -41,7 +41,7 @@ bool IsShown(const engine::Handle<T>& link) {
 
 void SetText(const engine::Handle<engine::UiLabel>& label, std::string text);
 // Sets the picture and sizes the sprite to it.
-void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName);
+void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string_view spriteName);
 void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabled);
 
 // Restarts the scale (alpha) tween on the object, if it has one, once from `from` to `to`, with

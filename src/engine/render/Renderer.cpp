@@ -114,6 +114,7 @@ Renderer::Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, S
                    bool vsync)
     : _engine(engine), _sdl(renderer), _window(window), _surface(surface), _software(software), _vsync(vsync) {
     _white = MakeWhite(_sdl);
+    _drawables.reserve(4096);  // a busy stage's, so that objects shown in play allocate nothing
     if (_software) _copies = std::make_unique<TextureCopies>(_sdl);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
     UpdateScreenSize();

@@ -12,7 +12,7 @@ class FontCache;
 // Measures labels with the game's font: a font size in interface pixels is that many font pixels.
 class FontTextMeasure : public TextMeasure {
 public:
-    explicit FontTextMeasure(FontCache& fonts) : _fonts(&fonts) {}
+    explicit FontTextMeasure(FontCache& fonts) : _fonts(&fonts) { _line.reserve(256); }
 
     float LineWidth(std::string_view plainLine, int fontSize) override;
     float LineHeight(int fontSize) override;

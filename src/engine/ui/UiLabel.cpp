@@ -20,8 +20,8 @@ void UiLabel::Awake() {
     if (FindMeasure(*this) != nullptr) SetText(text);
 }
 
-void UiLabel::SetText(std::string value) {
-    text = std::move(value);
+void UiLabel::SetText(std::string_view value) {
+    if (value.data() != text.data() || value.size() != text.size()) text.assign(value);
     if (TextMeasure* measure = FindMeasure(*this)) {
         Vector2 printed = PrintedSize(*measure);
         SetSize(printed.x, printed.y);
