@@ -16,15 +16,19 @@ Language LanguageOf(std::string_view code) {
     return Language::Other;
 }
 
-std::string TwoLanguage(std::string_view code, std::string_view en, std::string_view ko) {
+std::string_view TwoLanguageView(std::string_view code, std::string_view en, std::string_view ko) {
     switch (LanguageOf(code)) {
         case Language::Other:
-            return std::string();
+            return {};
         case Language::Ko:
-            return std::string(ko);
+            return ko;
         default:
-            return std::string(en);
+            return en;
     }
+}
+
+std::string TwoLanguage(std::string_view code, std::string_view en, std::string_view ko) {
+    return std::string(TwoLanguageView(code, en, ko));
 }
 
 // Every "{0}" becomes the count in plain digits, without grouping.
@@ -124,4 +128,11 @@ std::string Constant::RegisterURLString(std::string_view languageCode) {
 
 std::span<const Constant::TextEntry> Constant::TwoLanguageTexts() {
     return kTexts;
+}
+
+std::string_view Constant::TwoLanguageText(std::string_view name, std::string_view languageCode) {
+    for (const TextEntry& entry : kTexts) {
+        if (entry.Name == name) return TwoLanguageView(languageCode, entry.En, entry.Ko);
+    }
+    return {};
 }

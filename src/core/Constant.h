@@ -172,4 +172,6 @@ public:
         std::string_view Ko;
     };
     static std::span<const TextEntry> TwoLanguageTexts();
+    // The text of that name in the table, in place; empty for an unknown name or language.
+    static std::string_view TwoLanguageText(std::string_view name, std::string_view languageCode);
 };

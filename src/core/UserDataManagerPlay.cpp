@@ -15,6 +15,8 @@ using UserDataLists::Contains;
 
 namespace {
 
+constexpr std::size_t RoomForPlayLists = 16;
+
 constexpr int CoinItem = 2;
 constexpr int BulletItemOffset = 1000;
 
@@ -44,6 +46,7 @@ void UserDataManager::ReadyGamePlayData() {
 
 void UserDataManager::InitGamePlayCollections(int stageLevel) {
     _gamePlayCollectionsInfoList.clear();
+    _gamePlayCollectionsInfoList.reserve(RoomForPlayLists);  // nor a collection
     _acquiredCollectionsInfoList.clear();
     StagePlayInfo stage = GetStagePlayInfo(stageLevel);
     if (!stage.StageCollectionsInfoList) return;
@@ -57,6 +60,7 @@ void UserDataManager::InitGamePlaySpecialCollections() {
 
 void UserDataManager::InitGamePlayKeyCollections() {
     _gamePlayKeyCollectionsInfoList.clear();
+    _gamePlayKeyCollectionsInfoList.reserve(RoomForPlayLists);  // a key picked up in play allocates nothing
 }
 
 void UserDataManager::GameOverSaveData() {

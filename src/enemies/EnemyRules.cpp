@@ -99,9 +99,13 @@ void EnemyRules::RaiseDeath(PatternObject& enemy, int deathCode, int score,
 }
 
 bool EnemyRules::PlayClip(engine::SpriteAnimator* animator, std::string_view prefix, std::string_view suffix) {
-    std::string clip(prefix);
-    clip += suffix;
-    return PlayClip(animator, clip);
+    // Put together on the stack: enemies change clips in play.
+    char joined[128];
+    if (prefix.size() + suffix.size() > sizeof(joined))
+        return PlayClip(animator, std::string(prefix) + std::string(suffix));
+    prefix.copy(joined, prefix.size());
+    suffix.copy(joined + prefix.size(), suffix.size());
+    return PlayClip(animator, std::string_view(joined, prefix.size() + suffix.size()));
 }
 
 void EnemyRules::SetColliderOn(PatternObject& enemy, bool on) {

@@ -318,14 +318,14 @@ void GamePlaySceneUIManager::IndicatorIconUIPanelDisappearAction() {
     if (IndicatorIconUIPanel* indicator = _indicatorIconUIPanel.Get()) indicator->DisappearIndicatorIconUIPanel();
 }
 
-void GamePlaySceneUIManager::ToastUIPanelAppearAction(std::string toastMessage, float displayTime,
+void GamePlaySceneUIManager::ToastUIPanelAppearAction(std::string_view toastMessage, float displayTime,
                                                       int displayPositionType) {
     if (ToastUIPanel* toast = _toastUIPanel.Get())
-        toast->AppearToastUIPanel(std::move(toastMessage), displayTime, displayPositionType);
+        toast->AppearToastUIPanel(toastMessage, displayTime, displayPositionType);
 }
 
-void GamePlaySceneUIManager::ToastUIPanelAppearAction(std::string toastMessage, float displayTime) {
-    if (ToastUIPanel* toast = _toastUIPanel.Get()) toast->AppearToastUIPanel(std::move(toastMessage), displayTime);
+void GamePlaySceneUIManager::ToastUIPanelAppearAction(std::string_view toastMessage, float displayTime) {
+    if (ToastUIPanel* toast = _toastUIPanel.Get()) toast->AppearToastUIPanel(toastMessage, displayTime);
 }
 
 void GamePlaySceneUIManager::ToastUIPanelDisappearAction() {

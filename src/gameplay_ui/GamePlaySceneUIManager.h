@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
@@ -104,8 +105,8 @@ public:
     void SetPauseGameResultFailureUIReviveWidget();
     void IndicatorIconUIPanelAppearAction();
     void IndicatorIconUIPanelDisappearAction();
-    void ToastUIPanelAppearAction(std::string toastMessage, float displayTime, int displayPositionType);
-    void ToastUIPanelAppearAction(std::string toastMessage, float displayTime);
+    void ToastUIPanelAppearAction(std::string_view toastMessage, float displayTime, int displayPositionType);
+    void ToastUIPanelAppearAction(std::string_view toastMessage, float displayTime);
     void ToastUIPanelDisappearAction();
 
     engine::Vector2 ScreenSize() const { return _screenSize; }

@@ -29,10 +29,10 @@ void SetText(const engine::Handle<engine::UiLabel>& label, std::string text) {
     if (engine::UiLabel* target = label.Get()) target->SetText(std::move(text));
 }
 
-void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName) {
+void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string_view spriteName) {
     engine::UiSprite* target = sprite.Get();
     if (target == nullptr) return;
-    target->SetSpriteName(std::move(spriteName));
+    target->SetSpriteName(spriteName);
     target->MakePixelPerfect();
 }
 

@@ -45,7 +45,7 @@ void SetText(const engine::Handle<engine::UiLabel>& label, std::string text);
 // line breaks stay. Without a text measure the text is set as it is.
 void SetWrapped(const engine::Handle<engine::UiLabel>& label, const std::string& text, float maxWidth);
 // Sets the picture and sizes the sprite to it.
-void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string spriteName);
+void SetSprite(const engine::Handle<engine::UiSprite>& sprite, std::string_view spriteName);
 void SetButtonEnabled(const engine::Handle<engine::UiButton>& button, bool enabled);
 
 // Restarts the scale (alpha) tween on the object, if it has one, once from `from` to `to`, with

@@ -11,13 +11,15 @@
 void ToastContainer::InitToastContainer() {
     _toastContainerTweenAlpah = GetGameObject().GetComponent<engine::TweenAlpha>();
     if (engine::TweenAlpha* tween = _toastContainerTweenAlpah.Get()) tween->SetEnabled(false);
+    // Room for the longest toast, so that a toast in play allocates nothing.
+    if (engine::UiLabel* label = _toastMessageLabel.Get()) label->text.reserve(ToastTextRoom);
     GetGameObject().SetActive(false);
 }
 
-void ToastContainer::AppearToastContainer(std::string toastMessage, float displayTime) {
+void ToastContainer::AppearToastContainer(std::string_view toastMessage, float displayTime) {
     GetGameObject().SetActive(true);
     engine::UiLabel* label = _toastMessageLabel.Get();
-    if (label != nullptr) label->SetText(std::move(toastMessage));
+    if (label != nullptr) label->SetText(toastMessage);
     if (engine::UiSprite* background = _toastBgSprite.Get(); background != nullptr && label != nullptr) {
         const float height = label->PrintedSize().y;
         // A line longer than the card widens it, so the text stays on the card.
@@ -40,6 +42,8 @@ void ToastContainer::AppearToastContainer(std::string toastMessage, float displa
 
 void ToastContainer::DisappearToastContainer() {
     if (engine::TweenAlpha* tween = _toastContainerTweenAlpah.Get()) tween->SetEnabled(false);
+    // Room for the longest toast, so that a toast in play allocates nothing.
+    if (engine::UiLabel* label = _toastMessageLabel.Get()) label->text.reserve(ToastTextRoom);
     GetGameObject().SetActive(false);
 }
 

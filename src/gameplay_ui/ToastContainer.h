@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
@@ -21,12 +22,13 @@ class ToastContainer : public engine::Component {
 public:
     static constexpr int FadeDone = 1001;
     static constexpr float FadeSeconds = 0.5f;
+    static constexpr std::size_t ToastTextRoom = 256;
 
     using ToastContainerDelegate = std::function<void(ToastContainer*, int)>;
     engine::Event<ToastContainer*, int> ToastContainerEvent;
 
     void InitToastContainer();
-    void AppearToastContainer(std::string toastMessage, float displayTime);
+    void AppearToastContainer(std::string_view toastMessage, float displayTime);
     void DisappearToastContainer();
     void ToastContainerTweenAlphaDone();
 

@@ -12,14 +12,14 @@ void ToastUIPanel::InitToastUIPanel() {
     GetGameObject().SetActive(false);
 }
 
-void ToastUIPanel::AppearToastUIPanel(std::string toastMessage, float displayTime) {
+void ToastUIPanel::AppearToastUIPanel(std::string_view toastMessage, float displayTime) {
     GetGameObject().SetActive(true);
     if (ToastContainer* container = _toastContainer.Get()) {
-        container->AppearToastContainer(std::move(toastMessage), displayTime);
+        container->AppearToastContainer(toastMessage, displayTime);
     }
 }
 
-void ToastUIPanel::AppearToastUIPanel(std::string toastMessage, float displayTime, int displayPositionType) {
+void ToastUIPanel::AppearToastUIPanel(std::string_view toastMessage, float displayTime, int displayPositionType) {
     if (ToastContainer* container = _toastContainer.Get()) {
         if (displayPositionType == 0) {
             container->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -27,7 +27,7 @@ void ToastUIPanel::AppearToastUIPanel(std::string toastMessage, float displayTim
             container->GetTransform().SetLocalPosition({0.0f, 140.0f, 0.0f});
         }
     }
-    AppearToastUIPanel(std::move(toastMessage), displayTime);
+    AppearToastUIPanel(toastMessage, displayTime);
 }
 
 void ToastUIPanel::DisappearToastUIPanel() {

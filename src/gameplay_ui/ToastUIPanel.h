@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/kernel/Component.h"
 #include "engine/kernel/Event.h"
@@ -25,9 +26,9 @@ public:
     engine::Event<ToastUIPanel*, int> ToastUIPanelEvent;
 
     void InitToastUIPanel();
-    void AppearToastUIPanel(std::string toastMessage, float displayTime);
+    void AppearToastUIPanel(std::string_view toastMessage, float displayTime);
     // Placement 0 is the centre, 1 and 2 higher up (y 140); any other keeps the last place.
-    void AppearToastUIPanel(std::string toastMessage, float displayTime, int displayPositionType);
+    void AppearToastUIPanel(std::string_view toastMessage, float displayTime, int displayPositionType);
     void DisappearToastUIPanel();
     void ToastContainerEvent(ToastContainer* container, int state);
 

@@ -64,5 +64,5 @@ protected:
     engine::Handle<engine::SpriteAnimator> _thisSpriteAnimator;
 
 private:
-    std::string _clipName;  // ClipPrefix + _animationName
+    std::string _clipName = std::string(64, '\0');  // ClipPrefix + _animationName, with room to spare
 };

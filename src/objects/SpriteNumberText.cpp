@@ -6,6 +6,10 @@
 #include "engine/render/Sprite.h"
 
 void SpriteNumberText::Awake() {
+    // Room for the longest number it shows, so that showing one in play allocates nothing.
+    _text.reserve(static_cast<std::size_t>(capacity));
+    _frames.resize(static_cast<std::size_t>(capacity));
+    for (std::string& frame : _frames) frame.reserve(glyphPrefix.size() + sizeof("Minus"));
     for (int i = 0; i < capacity; ++i) GlyphAt(static_cast<std::size_t>(i))->GetGameObject().SetActive(false);
 }
 

@@ -221,7 +221,7 @@ private:
     // An entrance not taken: the character stands again; a dead end is logged once per entrance.
     void AnswerEntrance(const PatternObject& po, EntranceAnswer answer);
     void StartMainToUnderground(const StageEntrance& entrance, engine::Vector3 position, float speed);
-    void ShowToast(const std::string& message, float displayTime, int displayPositionType);
+    void ShowToast(std::string_view message, float displayTime, int displayPositionType);
     engine::Vector3 ScreenPositionOf(engine::Vector3 worldPosition) const;
     void PlayFX(int fxSound) const;
     void EnemyKilled(PatternObject* po, int code);

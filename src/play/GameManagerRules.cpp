@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "character/ShamanCharacterCodes.h"
@@ -33,41 +34,11 @@ using FX = AudioManager::FX_SOUND;
 constexpr int MissionCoin = 201;
 constexpr int MissionFood = 301;
 
-// Hint texts by the sign's number; an empty text for a number without one.
-std::string InformationText(int number, std::string_view language) {
-    using Text = std::string (*)(std::string_view);
-    struct Entry {
-        int number;
-        Text text;
-    };
-    static const Entry entries[] = {
-        {1, &Constant::Information1String},     {2, &Constant::Information2String},
-        {3, &Constant::Information3String},     {4, &Constant::Information4String},
-        {5, &Constant::Information5String},     {6, &Constant::Information6String},
-        {7, &Constant::Information7String},     {8, &Constant::Information8String},
-        {9, &Constant::Information9String},     {10, &Constant::Information10String},
-        {11, &Constant::Information11String},   {12, &Constant::Information12String},
-        {13, &Constant::Information13String},   {14, &Constant::Information14String},
-        {15, &Constant::Information15String},   {16, &Constant::Information16String},
-        {21, &Constant::Information21String},   {22, &Constant::Information22String},
-        {23, &Constant::Information23String},   {24, &Constant::Information24String},
-        {25, &Constant::Information25String},   {26, &Constant::Information26String},
-        {27, &Constant::Information27String},   {28, &Constant::Information28String},
-        {31, &Constant::Information31String},   {32, &Constant::Information32String},
-        {33, &Constant::Information33String},   {34, &Constant::Information34String},
-        {41, &Constant::Information41String},   {51, &Constant::Information51String},
-        {52, &Constant::Information52String},   {53, &Constant::Information53String},
-        {54, &Constant::Information54String},   {55, &Constant::Information55String},
-        {56, &Constant::Information56String},   {61, &Constant::Information61String},
-        {62, &Constant::Information62String},   {63, &Constant::Information63String},
-        {101, &Constant::Information101String}, {102, &Constant::Information102String},
-        {103, &Constant::Information103String}, {104, &Constant::Information104String},
-        {111, &Constant::Information111String},
-    };
-    for (const Entry& entry : entries) {
-        if (entry.number == number) return entry.text(language);
-    }
-    return {};
+// Hint texts by the sign's number, read in place; an empty text for a number without one.
+std::string_view InformationText(int number, std::string_view language) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Information%dString", number);
+    return Constant::TwoLanguageText(name, language);
 }
 
 std::string KeyMissingText(int keyIndexNumber, std::string_view language) {
@@ -134,7 +105,7 @@ void GameManager::PlayFX(int fxSound) const {
     Managers::Audio()->PlayFXSound(static_cast<FX>(fxSound), false);
 }
 
-void GameManager::ShowToast(const std::string& message, float displayTime, int displayPositionType) {
+void GameManager::ShowToast(std::string_view message, float displayTime, int displayPositionType) {
     if (message.empty()) return;
     if (GamePlaySceneUIManager* ui = _gameUIManager.Get())
         ui->ToastUIPanelAppearAction(message, displayTime, displayPositionType);

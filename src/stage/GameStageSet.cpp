@@ -130,11 +130,16 @@ StartingInfoObject* GameStageSet::FindMarker(int startOrEnd) {
     for (auto& handle : _patternObjectSetList) {
         if (!handle) continue;
         engine::GameObject& root = handle->GetGameObject();
-        for (StartingInfoObject* marker : root.GetComponentsInChildren<StartingInfoObject>(true)) {
-            if (!ActiveWithin(marker->GetGameObject(), root) || marker->StartOrEnd() != startOrEnd) continue;
-            result = marker;
-            break;
-        }
+        // The first in the set's tree order; walked in place, as this runs in play.
+        StartingInfoObject* first = nullptr;
+        root.VisitTree([&](engine::GameObject& object) {
+            for (std::size_t i = 0; i < object.ComponentCount() && first == nullptr; ++i) {
+                auto* marker = dynamic_cast<StartingInfoObject*>(object.ComponentAt(i));
+                if (marker == nullptr || !ActiveWithin(object, root) || marker->StartOrEnd() != startOrEnd) continue;
+                first = marker;
+            }
+        });
+        if (first != nullptr) result = first;
     }
     return result;
 }
@@ -145,8 +150,8 @@ StartingInfoObject* GameStageSet::StandInMarker(int startOrEnd) {
     if (!standIn) {
         engine::Log::Error("GameStageSet \"" + GetGameObject().Name() + "\": no " + (start ? "start" : "end") +
                            " marker in its pattern sets; the character is placed at the set's origin");
-        engine::GameObject* object = engine::GameObject::Create(start ? "StandInStartMarker" : "StandInEndMarker",
-                                                                &GetGameObject());
+        engine::GameObject* object =
+            engine::GameObject::Create(start ? "StandInStartMarker" : "StandInEndMarker", &GetGameObject());
         StartingInfoObject* marker = object->AddComponent<StartingInfoObject>();
         marker->_startOrEnd = startOrEnd;
         marker->_stageMapEntryMotionType = 0;

@@ -87,6 +87,17 @@ TEST_F(ConstantTest, TableHoldsEachKeyOnceAndOnlyTheListedHints) {
     EXPECT_EQ(hints, listed);
 }
 
+// The hint toasts read their texts in place from the table, by name.
+TEST_F(ConstantTest, ATextReadInPlaceIsTheTextOfItsAccessor) {
+    for (const char* code : {"En", "Ko", "Ja", "fr"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(Constant::TwoLanguageText("Information111String", code), Constant::Information111String(code));
+        EXPECT_EQ(Constant::TwoLanguageText("Information3String", code), Constant::Information3String(code));
+        EXPECT_EQ(Constant::TwoLanguageText("ButtonTitleOkString", code), Constant::ButtonTitleOkString(code));
+        EXPECT_EQ(Constant::TwoLanguageText("Information17String", code), "") << "no hint of that number";
+    }
+}
+
 TEST_F(ConstantTest, CountFillsEveryPlaceholderWithPlainDigits) {
     const std::string revive = Constant::GameResultFailureUIPanelReviveContainerReviveExplanationLabelString("En", 2);
     EXPECT_EQ(revive, "[14416e]Do you want to\nrevive the character\nusing the [ff7d3c][revival Item] 2[-]?[-]");

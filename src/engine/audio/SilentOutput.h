@@ -12,6 +12,9 @@ namespace engine {
 // ends; a looping voice wraps around. Used headless and in tests.
 class SilentOutput final : public SoundOutput {
 public:
+    // Room for a busy stage's sounds at once, so that starting one in play allocates nothing.
+    SilentOutput() { _voices.reserve(64); }
+
     Voice Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
     void Pause(Voice voice) override;

@@ -9,6 +9,12 @@ namespace engine {
 
 Input::Input(Engine& engine) : _engine(&engine), _frame(engine.FrameCount()) {
     engine.SetSeam(FrameSeam::Input, [this] { Step(); });
+    // Room for a busy frame's touches and events, so that a frame allocates nothing.
+    constexpr std::size_t ReservedEvents = 32;
+    _touches.reserve(ReservedEvents);
+    _queue.reserve(ReservedEvents);
+    _stepQueue.reserve(ReservedEvents);
+    _waitingFingers.reserve(ReservedEvents);
 }
 
 Input& Input::Of(Engine& engine) {

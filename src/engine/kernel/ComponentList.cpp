@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t ReservedItems = 256;
+
+}  // namespace
+
+ComponentList::ComponentList() {
+    _items.reserve(ReservedItems);
+}
 
 std::size_t ComponentList::Find(std::uint64_t order) const {
     auto at = std::lower_bound(_items.begin(), _items.end(), order,

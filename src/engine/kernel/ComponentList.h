@@ -15,6 +15,9 @@ class Component;
 // members cost, whatever joins and leaves.
 class ComponentList {
 public:
+    // Starts with room for a busy stage's members, so that joining in play allocates nothing.
+    ComponentList();
+
     // Adds the component under `order` (unique per component); no-op when already in.
     void Insert(std::uint64_t order, Component* component);
     // Takes out the component under `order`; no-op when it is not in.

@@ -52,29 +52,30 @@ public:
             Clear();
             return Subscription();
         }
+        Clear();
         _handler = std::make_shared<Handler>(std::move(handler));
-        _method = MethodKey();
-        _subscriber.reset();
         _serial = ++_lastSerial;
         return Subscription(_serial);
     }
 
     // Subscribes a method of `target` (or of one of its bases). A target that is no scene object or
-    // component must outlive the subscription.
+    // component must outlive the subscription. Kept as the object and method themselves, so that
+    // subscribing in play allocates nothing.
     template <typename T, typename Owner>
     requires std::is_base_of_v<Owner, T> Subscription Subscribe(T* target, void (Owner::*method)(Args...)) {
         Owner* owner = target;
         if (owner == nullptr || method == nullptr) return Subscribe(Handler());
-        Subscription subscription =
-            Subscribe([owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
+        Clear();
         _method = MethodKey(owner, method);
+        _callMethod = &CallMethod<Owner>;
         if constexpr (std::is_base_of_v<Object, T>) _subscriber = static_cast<const Object*>(target)->Token();
-        return subscription;
+        _serial = ++_lastSerial;
+        return Subscription(_serial);
     }
 
     // Removes the handler if it is still the one that subscription made; true when it was.
     bool Unsubscribe(const Subscription& subscription) {
-        if (!_handler || subscription._serial != _serial) return false;
+        if (!Subscribed() || subscription._serial != _serial) return false;
         Clear();
         return true;
     }
@@ -82,7 +83,7 @@ public:
     template <typename T, typename Owner>
     requires std::is_base_of_v<Owner, T> bool Unsubscribe(T* target, void (Owner::*method)(Args...)) {
         Owner* owner = target;
-        if (!_handler || owner == nullptr || !(_method == MethodKey(owner, method))) return false;
+        if (_callMethod == nullptr || owner == nullptr || !(_method == MethodKey(owner, method))) return false;
         Clear();
         return true;
     }
@@ -90,13 +91,19 @@ public:
     void Clear() {
         _handler.reset();
         _method = MethodKey();
+        _callMethod = nullptr;
         _subscriber.reset();
         _serial = 0;
     }
-    bool HasHandler() const { return _handler != nullptr && SubscriberHere(); }
+    bool HasHandler() const { return Subscribed() && SubscriberHere(); }
 
     void Raise(Args... args) const {
         if (!HasHandler()) return;
+        if (_callMethod != nullptr) {
+            const MethodKey running = _method;  // survives a Subscribe or Clear from inside
+            _callMethod(running, std::forward<Args>(args)...);
+            return;
+        }
         std::shared_ptr<Handler> running = _handler;  // survives a Subscribe or Clear from inside
         (*running)(std::forward<Args>(args)...);
     }
@@ -119,12 +126,21 @@ private:
         unsigned char bytes[2 * sizeof(void*)] = {};
     };
 
+    template <typename Owner>
+    static void CallMethod(const MethodKey& key, Args... args) {
+        void (Owner::*method)(Args...) = nullptr;
+        std::memcpy(&method, key.bytes, sizeof(method));
+        (static_cast<Owner*>(const_cast<void*>(key.target))->*method)(std::forward<Args>(args)...);
+    }
+
+    bool Subscribed() const { return _handler != nullptr || _callMethod != nullptr; }
     bool SubscriberHere() const { return _subscriber == nullptr || (_subscriber->alive && !_subscriber->tornDown); }
 
     static inline std::uint64_t _lastSerial = 0;
 
-    std::shared_ptr<Handler> _handler;
-    MethodKey _method;
+    std::shared_ptr<Handler> _handler;  // of a subscribed callable
+    MethodKey _method;                  // of a subscribed method, called through _callMethod
+    void (*_callMethod)(const MethodKey&, Args...) = nullptr;
     std::shared_ptr<const LifeToken> _subscriber;  // of a subscribed scene object's method
     std::uint64_t _serial = 0;
 };

@@ -67,7 +67,10 @@ void RoutineFramePool::Free(void* frame) noexcept {
 }
 
 RoutineFramePool* RoutineFramePool::Open() {
-    return new RoutineFramePool();
+    auto* pool = new RoutineFramePool();
+    pool->_region = static_cast<char*>(::operator new(RegionBytes));
+    Poison(pool->_region, RegionBytes);
+    return pool;
 }
 
 void RoutineFramePool::Close() noexcept {
@@ -80,9 +83,19 @@ RoutineFramePool::~RoutineFramePool() {
         while (Spare* spare = _spare[sizeClass]) {
             Unpoison(spare, (sizeClass + 1) * Granule);
             _spare[sizeClass] = spare->next;
-            ::operator delete(spare);
+            if (!InRegion(spare)) ::operator delete(spare);
         }
     }
+    if (_region != nullptr) {
+        Unpoison(_region, RegionBytes);
+        ::operator delete(_region);
+    }
+}
+
+bool RoutineFramePool::InRegion(const void* block) const noexcept {
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const auto start = reinterpret_cast<std::uintptr_t>(_region);
+    return _region != nullptr && at >= start && at < start + RegionBytes;
 }
 
 void* RoutineFramePool::Take(std::size_t sizeClass) {
@@ -92,6 +105,12 @@ void* RoutineFramePool::Take(std::size_t sizeClass) {
         _spare[sizeClass] = spare->next;
         Unpoison(spare, bytes);
         return spare;
+    }
+    if (_region != nullptr && RegionBytes - _regionUsed >= bytes) {
+        void* block = _region + _regionUsed;
+        _regionUsed += bytes;
+        Unpoison(block, bytes);
+        return block;
     }
     try {
         return ::operator new(bytes);
@@ -104,7 +123,7 @@ void* RoutineFramePool::Take(std::size_t sizeClass) {
 void RoutineFramePool::Give(void* block, std::size_t sizeClass) noexcept {
     --_lent;
     if (_closed) {
-        ::operator delete(block);
+        if (!InRegion(block)) ::operator delete(block);
         if (_lent == 0) delete this;
         return;
     }

@@ -9,7 +9,8 @@ namespace engine {
 // costs no heap allocation once each frame size has been seen. A coroutine's frame is allocated
 // before it knows its owner, so the frame comes from the running engine's pool
 // (Engine::Instance()), or from the heap when no engine is alive. Each block remembers its pool;
-// a pool whose engine has gone lives on until its last block comes back.
+// a pool whose engine has gone lives on until its last block comes back. A pool carves its first
+// blocks from one region taken when it opens, so a fresh engine's first routines allocate nothing.
 class RoutineFramePool {
 public:
     static void* Allocate(std::size_t size);
@@ -34,8 +35,13 @@ private:
     ~RoutineFramePool();
     void* Take(std::size_t sizeClass);
     void Give(void* block, std::size_t sizeClass) noexcept;
+    bool InRegion(const void* block) const noexcept;
+
+    static constexpr std::size_t RegionBytes = 256 * 1024;
 
     std::array<Spare*, Classes> _spare{};
+    char* _region = nullptr;
+    std::size_t _regionUsed = 0;
     std::size_t _lent = 0;
     bool _closed = false;
 };

@@ -7,6 +7,22 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t ReservedEntries = 64;
+constexpr std::size_t ReservedNameLength = 64;
+
+}  // namespace
+
+RoutineRunner::RoutineRunner(const TimeState& clock) : _clock(&clock) {
+    _entries.reserve(ReservedEntries);
+    _spare.reserve(ReservedEntries);
+    for (std::size_t i = 0; i < ReservedEntries; ++i) {
+        _spare.push_back(std::make_unique<Entry>());
+        _spare.back()->name.reserve(ReservedNameLength);
+    }
+}
+
 RoutineRunner::~RoutineRunner() {
     StopEverything();
 }
@@ -15,8 +31,6 @@ bool RoutineRunner::Start(Component& owner, std::string_view name, Routine routi
     Routine::Handle handle = routine.Release();
     if (!handle) return false;
     handle.promise().clock = _clock;
-    auto known = _names.find(name);
-    if (known == _names.end()) known = _names.emplace(name).first;
     std::unique_ptr<Entry> made;
     if (_spare.empty()) {
         made = std::make_unique<Entry>();
@@ -24,7 +38,11 @@ bool RoutineRunner::Start(Component& owner, std::string_view name, Routine routi
         made = std::move(_spare.back());
         _spare.pop_back();
     }
-    *made = Entry{&owner, &*known, handle, false, false};
+    made->owner = &owner;
+    made->name.assign(name);
+    made->handle = handle;
+    made->running = false;
+    made->stopped = false;
     _entries.push_back(std::move(made));
     Entry* entry = _entries.back().get();
     ++owner._routineCount;
@@ -59,7 +77,7 @@ void RoutineRunner::Stop(const Component& owner, std::string_view name) {
     ++_passDepth;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = *_entries[i];
-        if (entry.owner == &owner && *entry.name == name && !entry.stopped) StopEntry(entry);
+        if (entry.owner == &owner && entry.name == name && !entry.stopped) StopEntry(entry);
     }
     --_passDepth;
     Compact();
@@ -87,7 +105,7 @@ void RoutineRunner::StopEverything() {
 
 bool RoutineRunner::IsRunning(const Component& owner, std::string_view name) const {
     return std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
-        return entry->owner == &owner && *entry->name == name && entry->handle && !entry->stopped;
+        return entry->owner == &owner && entry->name == name && entry->handle && !entry->stopped;
     });
 }
 

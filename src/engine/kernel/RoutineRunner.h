@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +20,7 @@ struct TimeState;
 class RoutineRunner {
 public:
     // Waits are measured on `clock`, the engine's, which outlives the runner.
-    explicit RoutineRunner(const TimeState& clock) : _clock(&clock) {}
+    explicit RoutineRunner(const TimeState& clock);
     ~RoutineRunner();
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -41,7 +40,7 @@ public:
 private:
     struct Entry {
         Component* owner = nullptr;
-        const std::string* name = nullptr;  // one of _names
+        std::string name;
         Routine::Handle handle;
         bool running = false;
         bool stopped = false;
@@ -53,9 +52,9 @@ private:
 
     const TimeState* _clock;
     std::vector<std::unique_ptr<Entry>> _entries;
-    // Ended entries and every name seen, kept so that starting a routine in play allocates nothing.
+    // Ended entries, with room for their names, kept so that starting a routine in play allocates
+    // nothing; a fresh runner starts with enough of them for a busy stage.
     std::vector<std::unique_ptr<Entry>> _spare;
-    std::set<std::string, std::less<>> _names;
     int _passDepth = 0;
 };
 

@@ -35,6 +35,15 @@ std::int64_t BroadPhase::CellOf(float coordinate) const {
     return static_cast<std::int64_t>(std::clamp(cell, -limit, limit));
 }
 
+BroadPhase::BroadPhase() {
+    constexpr std::size_t ReservedEntries = 1024;
+    _entries.reserve(ReservedEntries);
+    _moved.reserve(ReservedEntries);
+    _stamps.reserve(ReservedEntries);
+    _large.reserve(ReservedEntries / 8);
+    _cells.reserve(4 * ReservedEntries);
+}
+
 void BroadPhase::Measure(Entry& entry) {
     Bounds b = entry.collider->WorldBounds();
     Vector3 lo = b.Min();

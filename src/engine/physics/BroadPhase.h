@@ -19,6 +19,9 @@ class BoxCollider;
 // a collider's slot is its place here.
 class BroadPhase {
 public:
+    // Starts with room for a busy stage, so that colliders joining and moving in play allocate nothing.
+    BroadPhase();
+
     struct Entry {
         BoxCollider* collider;  // null: gone, until the grid is laid out again
         float minX, minY, maxX, maxY;

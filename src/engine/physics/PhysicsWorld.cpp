@@ -45,6 +45,21 @@ bool Wanted(const BoxCollider& collider, std::uint32_t layerMask) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) {
+    // Room for a busy stage's contacts and casts, so that neither allocates in play.
+    constexpr std::size_t ReservedContacts = 256;
+    constexpr std::size_t ReservedCandidates = 1024;
+    constexpr std::size_t ReservedHitBuffers = 4;
+    constexpr std::size_t ReservedHits = 64;
+    _candidates.reserve(ReservedCandidates);
+    _holding.reserve(ReservedContacts);
+    for (auto* contacts : {&_touching, &_now, &_exits}) contacts->reserve(ReservedContacts);
+    _pairs.reserve(ReservedContacts);
+    _reports.reserve(ReservedContacts);
+    _hitBuffers.reserve(2 * ReservedHitBuffers);
+    for (std::size_t i = 0; i < ReservedHitBuffers; ++i) {
+        _hitBuffers.push_back(std::make_unique<HitBuffer>());
+        _hitBuffers.back()->hits.reserve(ReservedHits);
+    }
     engine.SetSeam(FrameSeam::Contacts, [this] { RunContactPass(); });
 }
 

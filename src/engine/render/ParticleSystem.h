@@ -27,11 +27,14 @@ public:
     // The most particles data may ask for, in a burst or alive at once.
     static constexpr int MostParticles = 10000;
 
+    // Room for a burst, so that the first in play allocates nothing.
+    ParticleSystem() { _particles.reserve(64); }
+
     int burstCount = 10;
     float emissionRate = 0.0f;  // particles per second while emitting, besides the burst
     float duration = 0.1f;
     float lifetime = 0.5f;
-    Vector2 speed = {1.0f, 2.0f};   // world units per second, lowest and highest
+    Vector2 speed = {1.0f, 2.0f};    // world units per second, lowest and highest
     Vector2 angle = {0.0f, 360.0f};  // degrees from +x, counter-clockwise
     float gravity = 0.0f;            // world units per second squared, downwards
     float startSize = 0.1f;

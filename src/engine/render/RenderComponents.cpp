@@ -52,13 +52,15 @@ bool ReadPositive(const Json& value, float& out, FieldContext& context) {
 
 template <class T>
 void SpriteFields(ComponentFields<T> fields) {
-    fields.Field("atlas", [](T& sprite, const Json& value, FieldContext& context) {
-              std::string name;
-              if (!FieldValue<std::string>::Read(value, name, context)) return false;
-              AtlasCache::WantInRunningEngine(name);
-              sprite.SetAtlas(name);
-              return true;
-          })
+    fields
+        .Field("atlas",
+               [](T& sprite, const Json& value, FieldContext& context) {
+                   std::string name;
+                   if (!FieldValue<std::string>::Read(value, name, context)) return false;
+                   AtlasCache::WantInRunningEngine(name);
+                   sprite.SetAtlas(name);
+                   return true;
+               })
         .Field("frame",
                [](T& sprite, const Json& value, FieldContext& context) {
                    std::string name;
@@ -133,7 +135,12 @@ void RenderComponents::Register(ComponentRegistry& registry) {
     clipped.Field("clipBottomLeft", &ClippedSprite::clipBottomLeft).Field("clipTopRight", &ClippedSprite::clipTopRight);
 
     registry.Register<SpriteAnimator>("SpriteAnimator")
-        .Field("libraries", &SpriteAnimator::libraries)
+        .Field("libraries",
+               [](SpriteAnimator& animator, const Json& value, FieldContext& context) {
+                   if (!FieldValue<std::vector<std::string>>::Read(value, animator.libraries, context)) return false;
+                   for (const std::string& name : animator.libraries) SpriteClipCache::WantInRunningEngine(name);
+                   return true;
+               })
         .Field("defaultClip", &SpriteAnimator::defaultClip)
         .Field("playAutomatically", &SpriteAnimator::playAutomatically);
 
@@ -147,14 +154,10 @@ void RenderComponents::Register(ComponentRegistry& registry) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("startSize", &ParticleSystem::startSize, 0.0f, 1000.0f)
         .Field("endSize", &ParticleSystem::endSize, 0.0f, 1000.0f)
-        .Field("startColor",
-               [](ParticleSystem& particles, const Json& value, FieldContext& context) {
-                   return ReadColor(value, particles.startColor, context);
-               })
-        .Field("endColor",
-               [](ParticleSystem& particles, const Json& value, FieldContext& context) {
-                   return ReadColor(value, particles.endColor, context);
-               })
+        .Field("startColor", [](ParticleSystem& particles, const Json& value,
+                                FieldContext& context) { return ReadColor(value, particles.startColor, context); })
+        .Field("endColor", [](ParticleSystem& particles, const Json& value,
+                              FieldContext& context) { return ReadColor(value, particles.endColor, context); })
         .Field("atlas",
                [](ParticleSystem& particles, const Json& value, FieldContext& context) {
                    if (!FieldValue<std::string>::Read(value, particles.atlas, context)) return false;
@@ -175,18 +178,12 @@ void RenderComponents::Register(ComponentRegistry& registry) {
                    label.fontSize = value.get<int>();
                    return true;
                })
-        .Field("pixelsPerUnit",
-               [](TextMesh& label, const Json& value, FieldContext& context) {
-                   return ReadPositive(value, label.pixelsPerUnit, context);
-               })
-        .Field("color",
-               [](TextMesh& label, const Json& value, FieldContext& context) {
-                   return ReadColor(value, label.color, context);
-               })
-        .Field("outlineColor",
-               [](TextMesh& label, const Json& value, FieldContext& context) {
-                   return ReadColor(value, label.outlineColor, context);
-               })
+        .Field("pixelsPerUnit", [](TextMesh& label, const Json& value,
+                                   FieldContext& context) { return ReadPositive(value, label.pixelsPerUnit, context); })
+        .Field("color", [](TextMesh& label, const Json& value,
+                           FieldContext& context) { return ReadColor(value, label.color, context); })
+        .Field("outlineColor", [](TextMesh& label, const Json& value,
+                                  FieldContext& context) { return ReadColor(value, label.outlineColor, context); })
         .Field("outlineWidth", &TextMesh::outlineWidth, 0, 64)
         .Field("lineSpacing", &TextMesh::lineSpacing)
         .Field("anchor", [](TextMesh& label, const Json& value, FieldContext& context) {

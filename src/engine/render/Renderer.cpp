@@ -18,6 +18,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderSystems.h"
+#include "engine/render/SpriteClip.h"
 #include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureCopies.h"
 
@@ -113,6 +114,7 @@ Renderer::Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, S
                    bool vsync)
     : _engine(engine), _sdl(renderer), _window(window), _surface(surface), _software(software), _vsync(vsync) {
     _white = MakeWhite(_sdl);
+    _drawables.reserve(4096);  // a busy stage's, so that objects shown in play allocate nothing
     if (_software) _copies = std::make_unique<TextureCopies>(_sdl);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
     UpdateScreenSize();
@@ -243,6 +245,7 @@ void Renderer::RenderFrame() {
     // What the data read since the last frame names is read now, all together, before drawing.
     if (_atlases == nullptr) _atlases = _engine.Systems().Find<AtlasCache>();
     if (_atlases != nullptr) _atlases->LoadWanted();
+    if (auto* clips = _engine.Systems().Find<SpriteClipCache>()) clips->LoadWanted();
     _resized = UpdateScreenSize() || _resized;
     if (!_drawing) return;
     _quadsDrawn = 0;

@@ -37,8 +37,9 @@ void Sprite::Resolve() const {
     }
     if (_atlas == nullptr || _frameName.empty()) return;
     _frame = _atlas->FindFrame(_frameName);
+    if (_frame != nullptr) return;
     std::string key = _atlasName + "/" + _frameName;
-    if (_frame == nullptr && _reported != key) {
+    if (_reported != key) {
         _reported = key;
         Log::Error("atlas \"" + _atlasName + "\" has no frame \"" + _frameName + "\" (sprite on \"" +
                    GetGameObject().Name() + "\")");

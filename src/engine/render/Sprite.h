@@ -18,6 +18,9 @@ namespace engine {
 // A missing atlas or frame logs one error (naming it) and the sprite draws nothing.
 class Sprite : public Drawable {
 public:
+    // With room for any frame name, so that clips changing frames in play allocate nothing.
+    Sprite() { _frameName.reserve(48); }
+
     const std::string& AtlasName() const { return _atlasName; }
     const std::string& FrameName() const { return _frameName; }
     void SetAtlas(std::string_view atlas);

@@ -26,10 +26,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/kernel/Component.h"
@@ -44,6 +44,9 @@ class SpriteAnimator : public Component {
 public:
     using CompletedHandler = std::function<void(SpriteAnimator&, const SpriteClip&)>;
     using EventHandler = std::function<void(SpriteAnimator&, const SpriteClip&, int frame)>;
+
+    // With room for the libraries an animator usually has, so that its first clip in play allocates nothing.
+    SpriteAnimator() { _loaded.reserve(2); }
 
     // Clip library names, searched in order.
     std::vector<std::string> libraries;

@@ -128,4 +128,16 @@ SpriteClipCache* SpriteClipCache::Of(const Component& component) {
     return FindSystem<SpriteClipCache>(component);
 }
 
+void SpriteClipCache::WantInRunningEngine(std::string_view name) {
+    if (Engine* engine = Engine::Instance()) {
+        SpriteClipCache* cache = engine->Systems().Find<SpriteClipCache>();
+        if (cache != nullptr && !name.empty() && !cache->_libraries.Contains(name)) cache->_wanted.emplace_back(name);
+    }
+}
+
+void SpriteClipCache::LoadWanted() {
+    for (const std::string& name : _wanted) _libraries.Find(name);
+    _wanted.clear();
+}
+
 }  // namespace engine

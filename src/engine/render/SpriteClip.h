@@ -84,9 +84,14 @@ public:
     void Put(std::shared_ptr<const SpriteClipLibrary> library) { _libraries.Put(library->Name(), library); }
 
     static SpriteClipCache* Of(const Component& component);
+    // Libraries named by data being read are read before the next frame is drawn, after the
+    // atlases, so that no clip library is read in play.
+    static void WantInRunningEngine(std::string_view name);
+    void LoadWanted();
 
 private:
     NamedCache<SpriteClipLibrary> _libraries;
+    std::vector<std::string> _wanted;
 };
 
 }  // namespace engine

@@ -4,25 +4,82 @@
 #include <utility>
 
 namespace engine {
+namespace {
 
-void CallbackList::Add(const void* owner, std::string name, Call call, bool oneShot) {
+constexpr std::size_t ReservedEntries = 2;
+constexpr std::size_t ReservedNameLength = 48;
+
+}  // namespace
+
+CallbackList::CallbackList() {
+    _entries.reserve(ReservedEntries);
+    _running.reserve(ReservedEntries);
+    _spare.reserve(ReservedEntries);
+    Entry& spare = _spare.emplace_back();
+    spare.name.reserve(ReservedNameLength);
+    spare.call = std::make_shared<Call>();
+}
+
+// Moves the entries that leave to the spares, keeping the order of the rest.
+template <typename Leaves>
+void CallbackList::TakeOff(Leaves&& leaves) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (leaves(_entries[i])) {
+            Entry& gone = _spare.emplace_back(std::move(_entries[i]));
+            if (gone.call.use_count() == 1) {
+                *gone.call = nullptr;  // lets go of what the callback holds
+            } else {
+                gone.call.reset();  // a run still holds it
+            }
+        } else {
+            if (kept != i) _entries[kept] = std::move(_entries[i]);
+            ++kept;
+        }
+    }
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(kept), _entries.end());
+}
+
+void CallbackList::Clear() {
+    TakeOff([](const Entry&) { return true; });
+}
+
+void CallbackList::Add(const void* owner, std::string_view name, Call call, bool oneShot) {
     for (Entry& entry : _entries) {
         if (entry.owner == owner && entry.name == name) {
-            entry.call = std::move(call);
+            if (entry.call.use_count() == 1) {
+                *entry.call = std::move(call);
+            } else {
+                entry.call = std::make_shared<Call>(std::move(call));  // a run still holds the old one
+            }
             entry.oneShot = oneShot;
             return;
         }
     }
-    _entries.push_back({owner, std::move(name), std::move(call), oneShot});
+    Entry made;
+    if (!_spare.empty()) {
+        made = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    made.owner = owner;
+    made.name.assign(name);
+    if (made.call != nullptr && made.call.use_count() == 1) {
+        *made.call = std::move(call);
+    } else {
+        made.call = std::make_shared<Call>(std::move(call));
+    }
+    made.oneShot = oneShot;
+    _entries.push_back(std::move(made));
 }
 
-void CallbackList::Set(const void* owner, std::string name, Call call, bool oneShot) {
-    _entries.clear();
-    Add(owner, std::move(name), std::move(call), oneShot);
+void CallbackList::Set(const void* owner, std::string_view name, Call call, bool oneShot) {
+    // Keeps an entry of the same owner and name, so that setting it again reuses it.
+    TakeOff([&](const Entry& entry) { return entry.owner != owner || entry.name != name; });
+    Add(owner, name, std::move(call), oneShot);
 }
 
 void CallbackList::Remove(const void* owner, std::string_view name) {
-    std::erase_if(_entries, [&](const Entry& entry) { return entry.owner == owner && entry.name == name; });
+    TakeOff([&](const Entry& entry) { return entry.owner == owner && entry.name == name; });
 }
 
 bool CallbackList::Contains(const void* owner, std::string_view name) const {
@@ -31,12 +88,20 @@ bool CallbackList::Contains(const void* owner, std::string_view name) const {
 }
 
 void CallbackList::Run() {
-    std::vector<Entry> running = _entries;  // a callback may add, remove or clear
-    for (const Entry& entry : running) {
-        if (entry.oneShot) Remove(entry.owner, entry.name);
+    // A callback may add, remove or clear, or run this list again; the outer run keeps its own.
+    std::vector<std::shared_ptr<Call>> nested;
+    std::vector<std::shared_ptr<Call>>& running = _inRun ? nested : _running;
+    const bool outer = !_inRun;
+    running.clear();
+    for (const Entry& entry : _entries) running.push_back(entry.call);
+    TakeOff([](const Entry& entry) { return entry.oneShot; });
+    _inRun = true;
+    for (const auto& call : running) {
+        if (*call) (*call)();
     }
-    for (const Entry& entry : running) {
-        if (entry.call) entry.call();
+    if (outer) {
+        _inRun = false;
+        running.clear();
     }
 }
 

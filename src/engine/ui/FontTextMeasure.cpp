@@ -10,7 +10,8 @@ float FontTextMeasure::LineWidth(std::string_view plainLine, int fontSize) {
     if (plainLine.empty() || fontSize <= 0) return 0.0f;
     int width = 0;
     int height = 0;
-    if (!_fonts->Measure(std::string(plainLine), fontSize, width, height)) return 0.0f;
+    _line.assign(plainLine);
+    if (!_fonts->Measure(_line, fontSize, width, height)) return 0.0f;
     return static_cast<float>(width);
 }
 

@@ -26,10 +26,9 @@ Tag ReadTag(std::string_view text, std::size_t at) {
 }
 
 // Walks the text, calling plain(piece) for tag-free pieces (which may hold line breaks) and
-// colour(now) whenever the colour changes.
-template <typename Plain, typename Colour>
-void Walk(std::string_view text, UiColor baseColor, Plain&& plain, Colour&& colour) {
-    std::vector<UiColor> stack{baseColor};
+// tag(tag) for each tag between them.
+template <typename Plain, typename OnTag>
+void Scan(std::string_view text, Plain&& plain, OnTag&& onTag) {
     std::size_t from = 0;
     std::size_t at = text.find('[');
     while (at != std::string_view::npos) {
@@ -39,16 +38,66 @@ void Walk(std::string_view text, UiColor baseColor, Plain&& plain, Colour&& colo
             continue;
         }
         plain(text.substr(from, at - from));
+        onTag(tag);
+        from = at + tag.length;
+        at = text.find('[', from);
+    }
+    plain(text.substr(from));
+}
+
+// As Scan, calling colour(now) whenever the colour changes.
+template <typename Plain, typename Colour>
+void Walk(std::string_view text, UiColor baseColor, Plain&& plain, Colour&& colour) {
+    std::vector<UiColor> stack{baseColor};
+    Scan(text, plain, [&](const Tag& tag) {
         if (tag.kind == TagKind::Push) {
             stack.push_back(tag.color.WithAlpha(baseColor.a));
         } else if (stack.size() > 1) {
             stack.pop_back();  // a "[-]" with nothing open is dropped
         }
         colour(stack.back());
-        from = at + tag.length;
-        at = text.find('[', from);
-    }
-    plain(text.substr(from));
+    });
+}
+
+// Calls line(plain) for each line of the text without its tags; a line cut by tags is put
+// together in `scratch`, so that measuring a label in play allocates nothing for short lines.
+template <typename Line>
+void ForEachPlainLine(std::string_view text, Line&& line) {
+    char inlineScratch[256];
+    std::string longScratch;
+    std::size_t used = 0;
+    bool spilled = false;
+    auto append = [&](std::string_view piece) {
+        if (!spilled && used + piece.size() <= sizeof(inlineScratch)) {
+            piece.copy(inlineScratch + used, piece.size());
+            used += piece.size();
+            return;
+        }
+        if (!spilled) {
+            longScratch.assign(inlineScratch, used);
+            spilled = true;
+        }
+        longScratch += piece;
+    };
+    auto flush = [&]() {
+        line(spilled ? std::string_view(longScratch) : std::string_view(inlineScratch, used));
+        used = 0;
+        spilled = false;
+        longScratch.clear();
+    };
+    Scan(
+        text,
+        [&](std::string_view piece) {
+            std::size_t start = 0;
+            for (std::size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n', start)) {
+                append(piece.substr(start, end - start));
+                flush();
+                start = end + 1;
+            }
+            append(piece.substr(start));
+        },
+        [](const Tag&) {});
+    flush();
 }
 
 }  // namespace
@@ -80,29 +129,28 @@ std::vector<TextRun> Parse(std::string_view text, UiColor baseColor) {
 
 std::string StripTags(std::string_view text) {
     std::string plain;
-    Walk(
-        text, UiColor::White(), [&](std::string_view piece) { plain += piece; }, [](UiColor) {});
+    Scan(
+        text, [&](std::string_view piece) { plain += piece; }, [](const Tag&) {});
     return plain;
 }
 
 std::vector<std::string> PlainLines(std::string_view text) {
-    std::string plain = StripTags(text);
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end = plain.find('\n'); end != std::string::npos; end = plain.find('\n', start)) {
-        lines.push_back(plain.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(plain.substr(start));
+    ForEachPlainLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 Vector2 Measure(std::string_view text, TextMeasure& measure, int fontSize) {
-    std::vector<std::string> lines = PlainLines(text);
-    if (lines.size() == 1 && lines[0].empty()) return {0.0f, 0.0f};  // nothing printed takes no room
     float width = 0.0f;
-    for (const std::string& line : lines) width = std::max(width, measure.LineWidth(line, fontSize));
-    return {width, measure.LineHeight(fontSize) * static_cast<float>(lines.size())};
+    std::size_t lines = 0;
+    bool printed = false;
+    ForEachPlainLine(text, [&](std::string_view line) {
+        ++lines;
+        printed = printed || !line.empty();
+        width = std::max(width, measure.LineWidth(line, fontSize));
+    });
+    if (lines == 1 && !printed) return {0.0f, 0.0f};  // nothing printed takes no room
+    return {width, measure.LineHeight(fontSize) * static_cast<float>(lines)};
 }
 
 }  // namespace engine::TextMarkup

@@ -20,8 +20,8 @@ void UiLabel::Awake() {
     if (FindMeasure(*this) != nullptr) SetText(text);
 }
 
-void UiLabel::SetText(std::string value) {
-    text = std::move(value);
+void UiLabel::SetText(std::string_view value) {
+    if (value.data() != text.data() || value.size() != text.size()) text.assign(value);
     if (TextMeasure* measure = FindMeasure(*this)) {
         Vector2 printed = PrintedSize(*measure);
         SetSize(printed.x, printed.y);
@@ -40,7 +40,7 @@ Vector2 UiLabel::PrintedSize() const {
 Vector2 UiLabel::PrintedSize(TextMeasure& measure) const {
     Vector2 size = TextMarkup::Measure(text, measure, fontSize);
     std::size_t breaks = 0;
-    for (char c : TextMarkup::StripTags(text)) breaks += c == '\n' ? 1 : 0;
+    for (char c : text) breaks += c == '\n' ? 1 : 0;  // no tag holds a line break
     size.y += lineSpacing * static_cast<float>(breaks);
     return size;
 }

@@ -29,7 +29,8 @@ public:
 
     const std::string& Text() const { return text; }
     // Sets the text and takes the printed size as the widget's size.
-    void SetText(std::string value);
+    // Copied into the label's own text, whose room is kept.
+    void SetText(std::string_view value);
     // The size the text takes, tags left out and every line counted, in interface pixels; measured
     // through the interface's text measure (nothing without one).
     Vector2 PrintedSize() const;

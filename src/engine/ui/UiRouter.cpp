@@ -17,11 +17,16 @@ namespace {
 
 UiTouchPhase PhaseOf(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return UiTouchPhase::Began;
-        case TouchPhase::Moved: return UiTouchPhase::Moved;
-        case TouchPhase::Stationary: return UiTouchPhase::Stationary;
-        case TouchPhase::Ended: return UiTouchPhase::Ended;
-        case TouchPhase::Canceled: return UiTouchPhase::Canceled;
+        case TouchPhase::Began:
+            return UiTouchPhase::Began;
+        case TouchPhase::Moved:
+            return UiTouchPhase::Moved;
+        case TouchPhase::Stationary:
+            return UiTouchPhase::Stationary;
+        case TouchPhase::Ended:
+            return UiTouchPhase::Ended;
+        case TouchPhase::Canceled:
+            return UiTouchPhase::Canceled;
     }
     return UiTouchPhase::Canceled;
 }
@@ -39,7 +44,32 @@ bool Counts(const Component& component) {
     return component.IsActiveAndEnabled() && !component.IsDestroyPending();
 }
 
+// Calls visit(component) for each component of the object that is a T, without collecting them.
+template <typename T, typename Visit>
+void ForEachOf(const GameObject& object, Visit&& visit) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (auto* match = dynamic_cast<T*>(object.ComponentAt(i))) visit(*match);
+    }
+}
+
+constexpr std::size_t ReservedFingers = 10;
+
 }  // namespace
+
+UiRouter::UiRouter(Engine& engine) : _engine(&engine) {
+    _fingers.reserve(ReservedFingers);
+}
+
+UiRouter::Finger* UiRouter::FindFinger(int fingerId) {
+    for (auto& [id, finger] : _fingers) {
+        if (id == fingerId) return &finger;
+    }
+    return nullptr;
+}
+
+const UiRouter::Finger* UiRouter::FindFinger(int fingerId) const {
+    return const_cast<UiRouter*>(this)->FindFinger(fingerId);
+}
 
 UiRouter* UiRouter::Of(const Component& component) {
     Engine* engine = component.GetEngine();
@@ -69,25 +99,25 @@ UiRouter::Hit UiRouter::HitTest(Vector2 worldPoint) const {
     VisitLoadedObjects(
         *_engine,
         [&](GameObject& object) {
-            for (UiPanel* panel : object.GetComponents<UiPanel>()) {
-                if (!panel->blocksTouches || !Counts(*panel)) continue;
-                if (!anyBlocker || panel->Depth() > blockerDepth) blockerDepth = panel->Depth();
+            ForEachOf<UiPanel>(object, [&](UiPanel& panel) {
+                if (!panel.blocksTouches || !Counts(panel)) return;
+                if (!anyBlocker || panel.Depth() > blockerDepth) blockerDepth = panel.Depth();
                 anyBlocker = true;
-            }
-            for (UiTouchable* touchable : object.GetComponents<UiTouchable>()) {
+            });
+            ForEachOf<UiTouchable>(object, [&](UiTouchable& touchable) {
                 ++order;
-                if (!Counts(*touchable) || !touchable->IsTouchable()) continue;
+                if (!Counts(touchable) || !touchable.IsTouchable()) return;
                 UiRect area;
-                if (!touchable->WorldArea(area) || !area.Contains(worldPoint)) continue;
+                if (!touchable.WorldArea(area) || !area.Contains(worldPoint)) return;
                 UiPanel* panel = UiPanel::Of(object);
-                UiWidget* widget = touchable->Widget();
+                UiWidget* widget = touchable.Widget();
                 std::tuple<int, int, int> key{panel != nullptr ? panel->Depth() : 0,
                                               widget != nullptr ? widget->Depth() : 0, order};
                 if (hit.target == nullptr || key > best) {
                     best = key;
-                    hit.target = touchable;
+                    hit.target = &touchable;
                 }
-            }
+            });
         },
         false);
     if (anyBlocker && (hit.target == nullptr || std::get<0>(best) < blockerDepth)) {
@@ -117,8 +147,12 @@ void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {
     switch (phase) {
         case UiTouchPhase::Began: {
             Hit hit = HitTest(world);
-            Finger& finger = _fingers[fingerId];
-            if (UiTouchable* held = finger.pressed.Get()) held->OnPress(false);
+            if (Finger* known = FindFinger(fingerId)) {
+                if (UiTouchable* held = known->pressed.Get()) held->OnPress(false);
+            }
+            Finger* known = FindFinger(fingerId);
+            if (known == nullptr) known = &_fingers.emplace_back(fingerId, Finger()).second;
+            Finger& finger = *known;
             finger.pressed = hit.target;
             finger.onInterface = hit.Taken();
             finger.ended = false;
@@ -127,14 +161,15 @@ void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {
             break;
         }
         case UiTouchPhase::Moved:
-        case UiTouchPhase::Stationary: break;
+        case UiTouchPhase::Stationary:
+            break;
         case UiTouchPhase::Ended:
         case UiTouchPhase::Canceled: {
-            auto found = _fingers.find(fingerId);
-            if (found == _fingers.end()) break;
-            UiTouchable* pressed = found->second.pressed.Get();
-            found->second.pressed = nullptr;
-            found->second.ended = true;
+            Finger* found = FindFinger(fingerId);
+            if (found == nullptr) break;
+            UiTouchable* pressed = found->pressed.Get();
+            found->pressed = nullptr;
+            found->ended = true;
             if (pressed == nullptr) break;
             pressed->OnPress(false);
             // Only a finger lifted over what it pressed clicks it, and only if it still takes touches.
@@ -145,13 +180,13 @@ void UiRouter::Touch(int fingerId, UiTouchPhase phase, Vector2 screenPixels) {
 }
 
 bool UiRouter::IsTouchOnInterface(int fingerId) const {
-    auto found = _fingers.find(fingerId);
-    return found != _fingers.end() && found->second.onInterface;
+    const Finger* found = FindFinger(fingerId);
+    return found != nullptr && found->onInterface;
 }
 
 UiTouchable* UiRouter::Pressed(int fingerId) const {
-    auto found = _fingers.find(fingerId);
-    return found != _fingers.end() ? found->second.pressed.Get() : nullptr;
+    const Finger* found = FindFinger(fingerId);
+    return found != nullptr ? found->pressed.Get() : nullptr;
 }
 
 void UiRouter::SetFocus(UiTouchable* touchable) {

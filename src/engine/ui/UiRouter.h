@@ -15,10 +15,11 @@
 // to it once. Text typed while a text input has the focus goes to it.
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/kernel/Handle.h"
 #include "engine/kernel/SystemSet.h"
@@ -36,7 +37,7 @@ enum class UiTouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cance
 
 class UiRouter : public EngineSystem {
 public:
-    explicit UiRouter(Engine& engine) : _engine(&engine) {}
+    explicit UiRouter(Engine& engine);
 
     // The router of the component's engine, or null when none was installed.
     static UiRouter* Of(const Component& component);
@@ -93,10 +94,13 @@ private:
         bool ended = false;  // forgotten at the next input step
     };
 
+    Finger* FindFinger(int fingerId);
+    const Finger* FindFinger(int fingerId) const;
+
     Engine* _engine;
     std::function<Vector2(Vector2)> _screenToWorld;
     std::function<void(bool)> _textEntry;
-    std::map<int, Finger> _fingers;
+    std::vector<std::pair<int, Finger>> _fingers;  // a few at a time, kept for their room
     Handle<UiTouchable> _focused;
     TextMeasure* _measure = nullptr;
     PictureSizes _pictureSizes;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/kernel/Vector2.h"
 #include "engine/ui/UiWidget.h"
@@ -27,7 +28,7 @@ public:
     bool flipY = false;
 
     const std::string& SpriteName() const { return spriteName; }
-    void SetSpriteName(std::string name) { spriteName = std::move(name); }
+    void SetSpriteName(std::string_view name) { spriteName.assign(name); }  // keeps its room
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
     // Sizes the widget to its picture's untrimmed pixel size (through the interface router's

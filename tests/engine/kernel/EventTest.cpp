@@ -109,4 +109,34 @@ TEST(EventTest, AHandlerMayRemoveItselfWhileRunning) {
     EXPECT_EQ(calls, 1);
 }
 
+// The parallax layers hand their events on from inside a handler, every time a panel rolls by.
+class Relay {
+public:
+    explicit Relay(engine::Event<int>& event) : _event(event) {}
+    void First(int code) {
+        _event.Subscribe(this, &Relay::Second);
+        calls.push_back(code);
+    }
+    void Second(int code) {
+        _event.Subscribe(this, &Relay::First);
+        calls.push_back(-code);
+    }
+    std::vector<int> calls;
+
+private:
+    engine::Event<int>& _event;
+};
+
+TEST(EventTest, AMethodMayHandItsEventToAnotherWhileRunning) {
+    engine::Event<int> event;
+    Relay relay(event);
+    auto first = event.Subscribe(&relay, &Relay::First);
+    for (int code = 1; code <= 4; ++code) event.Raise(code);
+    EXPECT_EQ(relay.calls, (std::vector<int>{1, -2, 3, -4}));
+    EXPECT_FALSE(event.Unsubscribe(first)) << "the first subscription was replaced long ago";
+    EXPECT_TRUE(event.Unsubscribe(&relay, &Relay::First));
+    event.Raise(5);
+    EXPECT_EQ(relay.calls.size(), 4u);
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTestSupport.h"
 #include "engine/kernel/Engine.h"
@@ -69,6 +71,28 @@ TEST(RoutineFramePoolTest, ANameIsKeptByTheEngineNotBorrowedFromTheCaller) {
     EXPECT_TRUE(worker->IsRoutineRunning("ALongRoutineNameOfManyLetters"));
     worker->StopRoutine("ALongRoutineNameOfManyLetters");
     EXPECT_FALSE(worker->IsRoutineRunning("ALongRoutineNameOfManyLetters"));
+    EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
+// More routines at once than a fresh engine keeps room for, with names longer than it keeps room
+// for, and more frames than its first region holds: all run, and stop by name, as any others.
+TEST(RoutineFramePoolTest, RoutinesBeyondTheRoomKeptRunAndStopAsAnyOthers) {
+    engine::Engine host;
+    auto* worker = GameObject::Create("Worker")->AddComponent<Worker>();
+    constexpr int Count = 3000;
+    auto nameOf = [](int i) {
+        return "ARoutineWithANameLongerThanTheRoomAnEntryKeepsForItsName_" + std::to_string(i % 2);
+    };
+    std::vector<const void*> frames(Count);
+    for (int i = 0; i < Count; ++i)
+        worker->StartRoutine(nameOf(i), worker->Work(&frames[static_cast<std::size_t>(i)], 2));
+    EXPECT_EQ(host.RunningRoutineCount(), static_cast<std::size_t>(Count));
+    EXPECT_EQ(std::set<const void*>(frames.begin(), frames.end()).size(), frames.size()) << "no two share a frame";
+    worker->StopRoutine(nameOf(1));
+    EXPECT_EQ(host.RunningRoutineCount(), static_cast<std::size_t>(Count / 2));
+    EXPECT_TRUE(worker->IsRoutineRunning(nameOf(0)));
+    host.RunFrame(FrameSeconds);
+    host.RunFrame(FrameSeconds);
     EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 
