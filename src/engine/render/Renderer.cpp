@@ -207,7 +207,7 @@ void Renderer::RenderFrame() {
     if (_resized && _replay != nullptr) _replay->Forget();
     if (!_drawing) return;
     _quadsDrawn = 0;
-    if (_copies != nullptr) _copies->BeginFrame(_framesDrawn, std::exchange(_resized, false));
+    if (_copies != nullptr) _copies->BeginFrame(_engine.FrameCount(), std::exchange(_resized, false));
     _cameraOrder.assign(_cameras.begin(), _cameras.end());
     std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
@@ -268,6 +268,10 @@ void Renderer::DrawCamera(const Camera& camera) {
     }
     _owner = nullptr;
     _drawList.clear();
+}
+
+std::size_t Renderer::CopiedBytes() const {
+    return _copies != nullptr ? _copies->CopiedBytes() : 0;
 }
 
 int Renderer::MaxTextureSide() const {

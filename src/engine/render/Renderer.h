@@ -119,6 +119,8 @@ public:
     std::size_t DrawableCount() const { return _drawables.size(); }
     // Quads drawn in the last frame.
     std::size_t QuadsDrawn() const { return _quadsDrawn; }
+    // Pixels held by scaled copies of textures, in bytes (the software path).
+    std::size_t CopiedBytes() const;
 
     // For checks of what a screen shows: with a report given, every quad drawn from then on is
     // added to it with the component drawing it (the drawable, or the widget its root names) and its

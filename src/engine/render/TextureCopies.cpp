@@ -94,7 +94,8 @@ void TextureCopies::Release(const Piece& piece) {
 void TextureCopies::BeginFrame(std::int64_t frame, bool resized) {
     _frame = frame;
     // Let go of what is no longer drawn, a few times a second.
-    if (!resized && frame % 30 != 0) return;
+    if (!resized && frame - _sweptAt < 30 && frame >= _sweptAt) return;
+    _sweptAt = frame;
     for (auto& [texture, entry] : _entries) {
         std::erase_if(entry.pieces, [&](auto& item) {
             if (!resized && _frame - item.second.lastUsed <= KeepFrames) return false;
