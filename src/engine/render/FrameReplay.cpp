@@ -14,11 +14,12 @@ bool FrameReplay::Draw::operator==(const Draw& other) const {
 }
 
 void FrameReplay::BeginFrame(SDL_Surface* frame) {
-    if (frame != _frame || (frame != nullptr && SDL_MUSTLOCK(frame))) Forget();
-    _frame = frame != nullptr && !SDL_MUSTLOCK(frame) ? frame : nullptr;
+    if (frame != nullptr && SDL_MUSTLOCK(frame)) frame = nullptr;
+    if (frame != _frame) Forget();
+    _frame = frame;
     _current.clear();
     _same = _frame != nullptr && !_previous.empty();
-    _holding = _same && _keptAt > 0;
+    _holding = _same && !_kept.empty();
     _areaSince = 0.0;
     _skipped = 0;
 }
@@ -26,8 +27,6 @@ void FrameReplay::BeginFrame(SDL_Surface* frame) {
 void FrameReplay::Forget() {
     if (_holding) return;  // only between frames, or once what was held back is drawn
     _kept.clear();
-    _kept.shrink_to_fit();
-    _keptAt = 0;
     if (_current.empty()) _previous.clear();
 }
 
@@ -41,18 +40,16 @@ double FrameReplay::Area(const Draw& draw) const {
 }
 
 void FrameReplay::Keep(std::size_t at) {
+    if (!_kept.empty() && _kept.back().at >= at) return;
     if (_sdl != nullptr) SDL_RenderFlush(_sdl);
+    // The earliest point stays (the still world); a later one takes the last one's place.
+    Kept kept = _kept.size() == MostKept ? std::move(_kept.back()) : Kept{};
+    if (_kept.size() == MostKept) _kept.pop_back();
     const std::size_t bytes = static_cast<std::size_t>(_frame->pitch) * static_cast<std::size_t>(_frame->h);
-    _kept.resize(bytes);
-    std::memcpy(_kept.data(), _frame->pixels, bytes);
-    _keptAt = at;
-    _areaSince = 0.0;
-}
-
-void FrameReplay::Restore() {
-    if (_sdl != nullptr) SDL_RenderFlush(_sdl);
-    std::memcpy(_frame->pixels, _kept.data(), _kept.size());
-    _skipped = _keptAt;
+    kept.at = at;
+    kept.pixels.resize(bytes);
+    std::memcpy(kept.pixels.data(), _frame->pixels, bytes);
+    _kept.push_back(std::move(kept));
     _areaSince = 0.0;
 }
 

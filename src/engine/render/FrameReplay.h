@@ -1,17 +1,19 @@
 #pragma once
 
 // While a result panel shows, the world behind it stands still: frame after frame starts with the
-// very same draws. The headless software frame is kept once as it stands after such a run of
-// draws, and a later frame that begins with the same draws starts from that copy instead of
-// drawing them again. Draws are compared by everything that decides their pixels, so a frame
-// comes out exactly as if drawn in full; a texture let go, or a new screen size, forgets it all.
+// very same draws. The headless software frame is kept as it stands after such a run of draws (at
+// most two such points: where the still world ends, and where the still panel ends), and a later
+// frame that begins with the same draws starts from the latest copy it can use instead of drawing
+// them again. Draws are compared by everything that decides their pixels, so a frame comes out
+// exactly as if drawn in full; a texture let go, or a new screen size, forgets it all.
 //
-// The renderer hands every draw to Submit and calls EndFrame last; `draw` is called for each
+// The renderer hands every draw to Submit and calls EndFrame last; `drawer` is called for each
 // draw whose pixels must be drawn now (a draw held back is drawn later, in order, if the frame
 // turns out to differ before the kept point).
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +41,9 @@ public:
 
     // A run of draws kept must cover at least this many screens to be worth a copy of the frame.
     static constexpr double ScreensWorthKeeping = 2.0;
+    static constexpr std::size_t MostKept = 2;
 
+    // `sdl` (may be null) is flushed before the frame's pixels are read or written.
     explicit FrameReplay(SDL_Renderer* sdl) : _sdl(sdl) {}
 
     // Starts a frame drawn into `frame` (null: nothing is kept or skipped).
@@ -53,24 +57,51 @@ public:
 
     // For checks: draws that were not drawn again in the last frame.
     std::size_t Skipped() const { return _skipped; }
-    bool HoldsCopy() const { return !_kept.empty(); }
+    std::size_t CopiesHeld() const { return _kept.size(); }
 
 private:
+    // The frame's pixels after its first `at` draws.
+    struct Kept {
+        std::size_t at = 0;
+        std::vector<Uint8> pixels;
+    };
+
     double Area(const Draw& draw) const;
     void Keep(std::size_t at);
-    void Restore();
+    // Goes on from the latest copy kept at or before draw `at` (or from the frame's start),
+    // drawing what was held back after it.
+    template <class Drawer>
+    void Resume(std::size_t at, Drawer&& drawer);
+    bool Worth() const { return _frame != nullptr && _areaSince >= ScreensWorthKeeping * _frame->w * _frame->h; }
 
     SDL_Renderer* _sdl;
     SDL_Surface* _frame = nullptr;
     std::vector<Draw> _previous;
     std::vector<Draw> _current;
-    std::vector<Uint8> _kept;  // the frame's pixels after the first `_keptAt` draws
-    std::size_t _keptAt = 0;
+    std::vector<Kept> _kept;  // earliest first
     bool _same = false;       // this frame's draws so far are the last frame's
-    bool _holding = false;    // and they are held back, up to the kept point
+    bool _holding = false;    // and they are held back, up to the last kept point
     double _areaSince = 0.0;  // pixels drawn since the frame began or was restored
     std::size_t _skipped = 0;
 };
+
+template <class Drawer>
+void FrameReplay::Resume(std::size_t at, Drawer&& drawer) {
+    _holding = false;
+    while (!_kept.empty() && _kept.back().at > at) _kept.pop_back();
+    std::size_t from = 0;
+    if (!_kept.empty()) {
+        if (_sdl != nullptr) SDL_RenderFlush(_sdl);
+        std::copy(_kept.back().pixels.begin(), _kept.back().pixels.end(), static_cast<Uint8*>(_frame->pixels));
+        from = _kept.back().at;
+    }
+    _skipped = from;
+    _areaSince = 0.0;
+    for (std::size_t i = from; i < at; ++i) {
+        drawer(_current[i]);
+        _areaSince += Area(_current[i]);
+    }
+}
 
 template <class Drawer>
 void FrameReplay::Submit(const Draw& draw, Drawer&& drawer) {
@@ -78,23 +109,12 @@ void FrameReplay::Submit(const Draw& draw, Drawer&& drawer) {
     _current.push_back(draw);
     const bool same = _same && at < _previous.size() && _previous[at] == draw;
     if (_holding) {
-        if (same && at < _keptAt) return;
-        _holding = false;
-        if (at == _keptAt) {
-            Restore();
-        } else {
-            // Different before the kept point: what was held back is drawn after all.
-            for (std::size_t i = 0; i < at; ++i) {
-                drawer(_current[i]);
-                _areaSince += Area(_current[i]);
-            }
-            _skipped = 0;
-            Forget();
-        }
+        if (same && at < _kept.back().at) return;
+        Resume(at, drawer);
     }
     if (_same && !same) {
         _same = false;
-        if (_frame != nullptr && _areaSince >= ScreensWorthKeeping * _frame->w * _frame->h) Keep(at);
+        if (Worth()) Keep(at);
     }
     drawer(draw);
     _areaSince += Area(draw);
@@ -102,21 +122,9 @@ void FrameReplay::Submit(const Draw& draw, Drawer&& drawer) {
 
 template <class Drawer>
 void FrameReplay::EndFrame(Drawer&& drawer) {
-    if (_holding) {
-        _holding = false;
-        if (_current.size() == _keptAt) {
-            Restore();
-        } else {
-            for (const Draw& draw : _current) drawer(draw);
-            _skipped = 0;
-            Forget();
-        }
-    }
+    if (_holding) Resume(_current.size(), drawer);
     // The same frame as the last: the whole of it is worth keeping.
-    if (_same && _current.size() == _previous.size() && _keptAt != _current.size() && _frame != nullptr &&
-        _areaSince >= ScreensWorthKeeping * _frame->w * _frame->h) {
-        Keep(_current.size());
-    }
+    if (_same && _current.size() == _previous.size() && Worth()) Keep(_current.size());
     _previous.swap(_current);
     _current.clear();
 }

@@ -60,6 +60,7 @@ struct Case {
 
 TEST(FrameReplayTest, FramesComeOutAsIfDrawnInFull) {
     const Draw mover1 = Rect(3, 4, 10, 10, 0.7f), mover2 = Rect(4, 4, 10, 10, 0.7f), card = Rect(10, 5, 20, 20, 0.1f);
+    const Draw dim = Rect(0, 0, Width, Height, 0.0f);
     const std::vector<Case> cases = {
         {"a still frame is restored whole", {Frame({card}), Frame({card}), Frame({card}), Frame({card})}, 4},
         {"a moving sprite over a still background",
@@ -71,6 +72,12 @@ TEST(FrameReplayTest, FramesComeOutAsIfDrawnInFull) {
         {"a frame shorter than the kept point", {Frame({card}), Frame({card}), Frame({card}), Frame({})}, 0},
         {"a frame longer than the last", {Frame({card}), Frame({card}), Frame({card}), Frame({card, mover1})}, 4},
         {"too little to keep", {{ClearTo(0.2f), card}, {ClearTo(0.2f), card}, {ClearTo(0.2f), card}}, 0},
+        // A still world under a still panel, then something in the world moves: the frame goes on
+        // from the copy of the world alone.
+        {"a change under a kept panel",
+         {Frame({mover1, dim, dim, card}), Frame({mover1, dim, dim, card}), Frame({mover2, dim, dim, card}),
+          Frame({mover2, dim, dim, card}), Frame({mover1, dim, dim, card})},
+         3},
     };
     for (const Case& c : cases) {
         SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, engine::TextureCopies::Format);
@@ -105,10 +112,10 @@ TEST(FrameReplayTest, ForgettingDrawsTheNextFrameInFull) {
         for (const Draw& draw : frame) replay.Submit(draw, [&](const Draw&) { ++drawn; });
         replay.EndFrame([&](const Draw&) { ++drawn; });
         if (f == 1) {
-            EXPECT_TRUE(replay.HoldsCopy());
+            EXPECT_EQ(replay.CopiesHeld(), 1u);
         }
     }
-    EXPECT_FALSE(replay.HoldsCopy());
+    EXPECT_EQ(replay.CopiesHeld(), 0u);
     EXPECT_EQ(drawn, 3 * frame.size());  // without forgetting, the third would draw nothing
     EXPECT_EQ(replay.Skipped(), 0u);
     SDL_FreeSurface(ours);
