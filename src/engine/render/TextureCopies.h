@@ -19,6 +19,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -71,7 +72,9 @@ private:
     using Key = std::tuple<int, int, int, int, int, int, bool>;  // source x, y, w, h; size; mirrored
     struct Entry {
         std::map<Key, Piece> pieces;
-        std::map<Key, std::int64_t> candidates;  // the frame each was last asked for
+        // The frame each was last asked for: a few at a time, kept in a vector that a pop-up
+        // growing in (a new size every frame) fills without allocating.
+        std::vector<std::pair<Key, std::int64_t>> candidates;
         std::map<std::tuple<int, int, int, int>, std::optional<SDL_Color>> flat;
     };
 
