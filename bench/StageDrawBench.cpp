@@ -157,6 +157,10 @@ public:
                 const std::uint64_t allocated = bench::AllocationCount() - allocatedBefore;
                 _figures[p].engineMs.push_back(spent);
                 _figures[p].allocations.push_back(static_cast<long>(allocated));
+                if (const char* at = std::getenv("TV_DEBUG_SHOT"); at != nullptr && std::atol(at) == frame) {
+                    std::string error;
+                    renderer->SaveScreenshot(std::getenv("TV_DEBUG_SHOT_PATH"), error);
+                }
                 quads.clear();
                 renderer->ReportDrawing(&quads);
                 renderer->RenderFrame();
@@ -217,8 +221,18 @@ void BM_StageDrawing(benchmark::State& state) {
         out << "1500 touch 1 began 790 210\n1503 touch 1 ended 790 210\n";
     }
     // Stage 1's recorded play reaches its end point near frame 5096.
-    const std::vector<Phase> play = {{"in_play", 240, 360}, {"clear_panel", 5200, 400}};
-    const std::vector<Phase> fall = {{"revive_offer", 1350, 140}, {"failure_panel", 1700, 300}};
+    std::vector<Phase> play = {{"in_play", 240, 360}, {"clear_panel", 5200, 400}};
+    std::vector<Phase> fall = {{"revive_offer", 1350, 140}, {"failure_panel", 1700, 300}};
+    // TV_BENCH_DRAW_FRAMES=N draws only N frames of each phase (a run under callgrind).
+    if (const char* frames = std::getenv("TV_BENCH_DRAW_FRAMES"); frames != nullptr && std::atol(frames) > 0) {
+        for (Phase& phase : play) phase.count = std::min<std::int64_t>(phase.count, std::atol(frames));
+        for (Phase& phase : fall) phase.count = std::min<std::int64_t>(phase.count, std::atol(frames));
+    }
+    // TV_BENCH_DRAW_PHASE=name draws that phase only.
+    if (const char* only = std::getenv("TV_BENCH_DRAW_PHASE"); only != nullptr) {
+        for (Phase& phase : play) phase.count = std::string(phase.name) == only ? phase.count : 0;
+        for (Phase& phase : fall) phase.count = std::string(phase.name) == only ? phase.count : 0;
+    }
     std::vector<Figures> playFigures(play.size());
     std::vector<Figures> fallFigures(fall.size());
     double peakPlay = 0.0, peakFall = 0.0;

@@ -17,9 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FrameReplay.h"
 #include "engine/render/RenderSystems.h"
 #include "engine/render/SpriteClip.h"
-#include "engine/render/SurfaceFill.h"
 #include "engine/render/TextureCopies.h"
 
 namespace engine {
@@ -36,48 +36,6 @@ SDL_Texture* MakeWhite(SDL_Renderer* sdl) {
         SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
     }
     return white;
-}
-
-// One axis of a copy cut to the screen: at most three pieces, each on the screen, each source
-// pixel where the whole copy would have put it. SDL would otherwise scale a copy that crosses the
-// screen's edge into a temporary surface of its whole size first.
-struct Span {
-    int src = 0, srcLength = 0, dst = 0, dstLength = 0;
-};
-
-int CutAxis(int dst, int dstLength, int src, int srcLength, int screen, Span (&out)[3]) {
-    if (dstLength <= 0 || srcLength <= 0) return 0;
-    if (dst >= 0 && dst + dstLength <= screen) {
-        out[0] = {src, srcLength, dst, dstLength};
-        return 1;
-    }
-    const int seenFrom = std::max(dst, 0);
-    const int seenTo = std::min(dst + dstLength, screen);
-    if (seenFrom >= seenTo) return 0;
-    const double step = static_cast<double>(dstLength) / static_cast<double>(srcLength);
-    auto edge = [&](int pixel) { return dst + static_cast<int>(std::lround(pixel * step)); };
-    // The source pixels seen, [first, last).
-    int first = std::clamp(static_cast<int>(std::floor((seenFrom - dst) / step)), 0, srcLength - 1);
-    while (first + 1 < srcLength && edge(first + 1) <= seenFrom) ++first;
-    while (first > 0 && edge(first) > seenFrom) --first;
-    int last = std::clamp(static_cast<int>(std::ceil((seenTo - dst) / step)), first + 1, srcLength);
-    while (last - 1 > first && edge(last - 1) >= seenTo) --last;
-    while (last < srcLength && edge(last) < seenTo) ++last;
-    int count = 0;
-    if (edge(first) < seenFrom) {
-        const int end = std::min(edge(first + 1), seenTo);
-        if (end > seenFrom) out[count++] = {src + first, 1, seenFrom, end - seenFrom};
-        ++first;
-    }
-    Span tail;
-    if (first < last && edge(last) > seenTo) {
-        tail = {src + last - 1, 1, edge(last - 1), seenTo - edge(last - 1)};
-        --last;
-    }
-    if (first < last && edge(last) > edge(first))
-        out[count++] = {src + first, last - first, edge(first), edge(last) - edge(first)};
-    if (tail.dstLength > 0) out[count++] = tail;
-    return count;
 }
 
 // True when the machine's OpenGL draws on the CPU (no GPU): asked of a hidden window of its own,
@@ -116,6 +74,7 @@ Renderer::Renderer(Engine& engine, SDL_Renderer* renderer, SDL_Window* window, S
     _white = MakeWhite(_sdl);
     _drawables.reserve(4096);  // a busy stage's, so that objects shown in play allocate nothing
     if (_software) _copies = std::make_unique<TextureCopies>(_sdl);
+    if (_surface != nullptr) _replay = std::make_unique<FrameReplay>(_sdl);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
     UpdateScreenSize();
 }
@@ -191,6 +150,7 @@ SDL_Texture* Renderer::MakeTexture(SDL_Surface& pixels) {
 
 void Renderer::DestroyTexture(SDL_Texture* texture) {
     if (texture == nullptr) return;
+    if (_replay != nullptr) _replay->Forget();  // its address may name other pixels later
     if (_copies != nullptr) {
         _copies->Destroy(texture);
     } else {
@@ -247,22 +207,24 @@ void Renderer::RenderFrame() {
     if (_atlases != nullptr) _atlases->LoadWanted();
     if (auto* clips = _engine.Systems().Find<SpriteClipCache>()) clips->LoadWanted();
     _resized = UpdateScreenSize() || _resized;
+    if (_resized && _replay != nullptr) _replay->Forget();
     if (!_drawing) return;
     _quadsDrawn = 0;
-    if (_copies != nullptr) _copies->BeginFrame(_framesDrawn, std::exchange(_resized, false));
+    if (_copies != nullptr) _copies->BeginFrame(_engine.FrameCount(), std::exchange(_resized, false));
     _cameraOrder.assign(_cameras.begin(), _cameras.end());
     std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->Sequence() < b->Sequence();
     });
-    SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
-    SDL_RenderClear(_sdl);
+    if (_replay != nullptr) _replay->BeginFrame(_surface);
+    Clear(Color::Black());
     for (Camera* camera : _cameraOrder) {
         if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) continue;  // left while drawing
         if (!camera->IsActiveAndEnabled()) continue;
         DrawCamera(*camera);
     }
     _camera = nullptr;
+    if (_replay != nullptr) _replay->EndFrame([this](const FrameReplay::Draw& d) { Execute(d); });
     if (_window != nullptr) {
         if (_keepFrames) {
             if (_kept == nullptr || _kept->w != _width || _kept->h != _height) {
@@ -280,11 +242,7 @@ void Renderer::RenderFrame() {
 
 void Renderer::DrawCamera(const Camera& camera) {
     _camera = &camera;
-    if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
-        const Color& c = camera.backgroundColor;
-        SDL_SetRenderDrawColor(_sdl, Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a));
-        SDL_RenderClear(_sdl);
-    }
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor) Clear(camera.backgroundColor);
     _drawList.clear();
     for (Drawable* drawable : _drawables) {
         if (!drawable->Visible() || !drawable->IsActiveAndEnabled()) continue;
@@ -313,6 +271,10 @@ void Renderer::DrawCamera(const Camera& camera) {
     }
     _owner = nullptr;
     _drawList.clear();
+}
+
+std::size_t Renderer::CopiedBytes() const {
+    return _copies != nullptr ? _copies->CopiedBytes() : 0;
 }
 
 int Renderer::MaxTextureSide() const {
@@ -372,99 +334,64 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
         originY - reach > static_cast<float>(_height)) {
         return;
     }
-    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                 std::max(1, static_cast<int>(std::lround(source.w))),
-                 std::max(1, static_cast<int>(std::lround(source.h)))};
-    if (_copies != nullptr && angle == 0.0f && !mirrorY &&
-        CopySoftware(texture, src,
+    FrameReplay::Draw draw;
+    draw.mirrorX = mirrorX;
+    draw.mirrorY = mirrorY;
+    draw.texture = texture;
+    draw.source = {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                   std::max(1, static_cast<int>(std::lround(source.w))),
+                   std::max(1, static_cast<int>(std::lround(source.h)))};
+    draw.target = target;
+    draw.centre = {originX - target.x, originY - target.y};
+    draw.angle = angle;
+    draw.color = color;
+    Submit(draw);
+    ++_quadsDrawn;
+    if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
+}
+
+void Renderer::Submit(const FrameReplay::Draw& draw) {
+    if (_replay != nullptr) {
+        _replay->Submit(draw, [this](const FrameReplay::Draw& d) { Execute(d); });
+    } else {
+        Execute(draw);
+    }
+}
+
+void Renderer::Execute(const FrameReplay::Draw& draw) {
+    const Color& color = draw.color;
+    if (draw.kind == FrameReplay::Draw::Kind::Clear) {
+        SDL_SetRenderDrawColor(_sdl, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b),
+                               Color::Byte(color.a));
+        SDL_RenderClear(_sdl);
+        return;
+    }
+    SDL_Texture* texture = draw.texture;
+    const SDL_FRect& target = draw.target;
+    if (_copies != nullptr && draw.angle == 0.0f && !draw.mirrorY &&
+        CopySoftware(texture, draw.source,
                      {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                       static_cast<int>(target.h)},
-                     mirrorX, color)) {
-        ++_quadsDrawn;
-        if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
+                     draw.mirrorX, color)) {
         return;
     }
     if (_copies != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // rows may have been copied plain
     SDL_SetTextureColorMod(texture, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Color::Byte(color.a));
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (angle == 0.0f && flip == 0) {
-        SDL_RenderCopyF(_sdl, texture, &src, &target);
+    int flip = (draw.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (draw.mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (draw.angle == 0.0f && flip == 0) {
+        SDL_RenderCopyF(_sdl, texture, &draw.source, &target);
     } else {
-        SDL_FPoint center{originX - target.x, originY - target.y};
-        SDL_RenderCopyExF(_sdl, texture, &src, &target, angle, &center, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_sdl, texture, &draw.source, &target, draw.angle, &draw.centre,
+                          static_cast<SDL_RendererFlip>(flip));
     }
-    ++_quadsDrawn;
-    if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
 }
 
-bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX,
-                            Color color) {
-    Span columns[3], rows[3];
-    // A flat rectangle (a plain fill, the middle of a nine-slice) is a fill of its colour.
-    std::optional<SDL_Color> flat =
-        texture == _white ? SDL_Color{255, 255, 255, 255} : _copies->FlatColor(texture, source);
-    if (flat) {
-        const Uint8 alpha = Color::Byte(color.a * static_cast<float>(flat->a) / 255.0f);
-        if (alpha == 0) return true;
-        SDL_SetRenderDrawColor(_sdl, Color::Byte(color.r * static_cast<float>(flat->r) / 255.0f),
-                               Color::Byte(color.g * static_cast<float>(flat->g) / 255.0f),
-                               Color::Byte(color.b * static_cast<float>(flat->b) / 255.0f), alpha);
-        const int nx = CutAxis(target.x, target.w, 0, target.w, _width, columns);
-        const int ny = CutAxis(target.y, target.h, 0, target.h, _height, rows);
-        if (nx > 0 && ny > 0) {
-            SDL_Rect seen{columns[0].dst, rows[0].dst, columns[nx - 1].dst + columns[nx - 1].dstLength - columns[0].dst,
-                          rows[ny - 1].dst + rows[ny - 1].dstLength - rows[0].dst};
-            FillSoftware(seen, alpha);
-        }
-        return true;
-    }
-    const TextureCopies::Piece* piece = _copies->OneToOne(texture, source, target.w, target.h, mirrorX);
-    if (piece == nullptr && mirrorX) return false;  // mirrored at a passing size: SDL's own path
-    SDL_Texture* from = piece != nullptr ? piece->texture : texture;
-    SDL_SetTextureColorMod(from, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
-    SDL_SetTextureAlphaMod(from, Color::Byte(color.a));
-    if (piece == nullptr) {
-        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-        CopyCut(from, source, target);
-        return true;
-    }
-    // Opaque rows of an opaque tint need no blending: a plain copy of each row.
-    const bool solid = Color::Byte(color.a) == 255;
-    for (const TextureCopies::Band& band : piece->bands) {
-        SDL_SetTextureBlendMode(from, solid && band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        CopyCut(from, {piece->source.x, piece->source.y + band.y, piece->source.w, band.height},
-                {target.x, target.y + band.y, target.w, band.height});
-    }
-    return true;
-}
-
-void Renderer::FillSoftware(const SDL_Rect& rect, Uint8 alpha) {
-    if (alpha == 255) {
-        // Opaque: a plain fill, which SDL does a row at a time rather than blending each pixel.
-        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(_sdl, &rect);
-        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(_sdl, &r, &g, &b, &a);
-    // The headless frame is ours to write: what is queued is drawn first, then the blend.
-    if (_surface != nullptr && SDL_RenderFlush(_sdl) == 0 && SurfaceFill::Blend(*_surface, rect, {r, g, b, a})) return;
-    SDL_RenderFillRect(_sdl, &rect);
-}
-
-void Renderer::CopyCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target) {
-    Span columns[3], rows[3];
-    const int nx = CutAxis(target.x, target.w, source.x, source.w, _width, columns);
-    const int ny = CutAxis(target.y, target.h, source.y, source.h, _height, rows);
-    for (int y = 0; y < ny; ++y) {
-        for (int x = 0; x < nx; ++x) {
-            SDL_Rect from{columns[x].src, rows[y].src, columns[x].srcLength, rows[y].srcLength};
-            SDL_Rect to{columns[x].dst, rows[y].dst, columns[x].dstLength, rows[y].dstLength};
-            SDL_RenderCopy(_sdl, texture, &from, &to);
-        }
-    }
+void Renderer::Clear(Color color) {
+    FrameReplay::Draw draw;
+    draw.kind = FrameReplay::Draw::Kind::Clear;
+    draw.color = color;
+    Submit(draw);
 }
 
 SDL_Texture* Renderer::TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height) {

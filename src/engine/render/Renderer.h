@@ -26,6 +26,7 @@
 #include "engine/kernel/Vector3.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Color.h"
+#include "engine/render/FrameReplay.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -118,6 +119,8 @@ public:
     std::size_t DrawableCount() const { return _drawables.size(); }
     // Quads drawn in the last frame.
     std::size_t QuadsDrawn() const { return _quadsDrawn; }
+    // Pixels held by scaled copies of textures, in bytes (the software path).
+    std::size_t CopiedBytes() const;
 
     // For checks of what a screen shows: with a report given, every quad drawn from then on is
     // added to it with the component drawing it (the drawable, or the widget its root names) and its
@@ -138,8 +141,15 @@ private:
     void ForgetUnusedText();
     SDL_Texture* MakeTexture(SDL_Surface& pixels);
     void DestroyTexture(SDL_Texture* texture);
+    // Every draw goes through the replay of unchanged frames, where there is one.
+    void Submit(const FrameReplay::Draw& draw);
+    void Execute(const FrameReplay::Draw& draw);
+    void Clear(Color color);
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
     bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
+    // Blends `source` of a texture made here 1:1 straight into the headless frame at the target's
+    // top left; false leaves it to SDL.
+    bool BlendDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, Color color);
     // Fills a rectangle on the screen in the draw colour, whose alpha is `alpha`.
     void FillSoftware(const SDL_Rect& rect, std::uint8_t alpha);
     // Copies a rectangle cut to the screen (SDL would scale a copy that crosses the edge into a
@@ -202,6 +212,7 @@ private:
     std::vector<Camera*> _cameraOrder;
     std::vector<std::pair<float, Drawable*>> _order;
     std::unique_ptr<TextureCopies> _copies;  // the software path only
+    std::unique_ptr<FrameReplay> _replay;    // headless only
     std::map<std::uint64_t, SDL_Texture*> _atlasTextures;
     std::map<TextKey, TextEntry, TextKeyLess> _text;
 };

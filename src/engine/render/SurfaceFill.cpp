@@ -2,12 +2,29 @@
 
 #include <cstdint>
 
+#include "engine/render/PixelArithmetic.h"
+
 namespace engine {
 namespace {
 
-// t / 255 for t up to 255 * 255, without a division.
-inline unsigned DivideBy255(unsigned t) {
-    return (t + 1 + (t >> 8)) >> 8;
+using pixels::DivideBy255;
+
+// Four pixels at a time: what is kept of each channel, then the colour added as one word.
+// Returns how many pixels were done.
+int BlendRow(Uint32* row, int width, unsigned keep, Uint32 add) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_set1_epi32(static_cast<int>(add));
+    const auto scale = [&](__m128i d16) { return DivideBy255(_mm_mullo_epi16(d16, keeps)); };
+    for (; x + 4 <= width; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i kept = _mm_packus_epi16(scale(_mm_unpacklo_epi8(d, zero)), scale(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(kept, adds));
+    }
+#endif
+    return x;
 }
 
 }  // namespace
@@ -31,9 +48,10 @@ bool SurfaceFill::Blend(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color co
     auto* pixels = static_cast<Uint8*>(surface.pixels);
     for (int y = top; y < top + height; ++y) {
         Uint8* bytes = pixels + static_cast<std::ptrdiff_t>(y) * pitch + static_cast<std::ptrdiff_t>(left) * 4;
-        for (int i = 0; i < width * 4; ++i) bytes[i] = static_cast<Uint8>(DivideBy255(bytes[i] * keep));
         auto* row = reinterpret_cast<Uint32*>(bytes);
-        for (int x = 0; x < width; ++x) row[x] += add;
+        const int done = BlendRow(row, width, keep, add);
+        for (int i = done * 4; i < width * 4; ++i) bytes[i] = static_cast<Uint8>(DivideBy255(bytes[i] * keep));
+        for (int x = done; x < width; ++x) row[x] += add;
     }
     if (mustLock) SDL_UnlockSurface(&surface);
     return true;

@@ -94,7 +94,8 @@ void TextureCopies::Release(const Piece& piece) {
 void TextureCopies::BeginFrame(std::int64_t frame, bool resized) {
     _frame = frame;
     // Let go of what is no longer drawn, a few times a second.
-    if (!resized && frame % 30 != 0) return;
+    if (!resized && frame - _sweptAt < 30 && frame >= _sweptAt) return;
+    _sweptAt = frame;
     for (auto& [texture, entry] : _entries) {
         std::erase_if(entry.pieces, [&](auto& item) {
             if (!resized && _frame - item.second.lastUsed <= KeepFrames) return false;
@@ -138,12 +139,18 @@ const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const 
     if (!same) {
         if (width > LargestCopySide || height > LargestCopySide) return nullptr;
         // Asked for again in the next drawn frame: the size is kept for a while, so it gets a copy.
-        auto candidate = entry.candidates.find(key);
-        if (candidate == entry.candidates.end() || candidate->second == _frame || _frame - candidate->second > 2) {
-            entry.candidates[key] = _frame;
+        auto candidate = std::find_if(entry.candidates.begin(), entry.candidates.end(),
+                                      [&](const auto& item) { return item.first == key; });
+        if (candidate == entry.candidates.end()) {
+            entry.candidates.emplace_back(key, _frame);
             return nullptr;
         }
-        entry.candidates.erase(candidate);
+        if (candidate->second == _frame || _frame - candidate->second > 2) {
+            candidate->second = _frame;
+            return nullptr;
+        }
+        *candidate = entry.candidates.back();
+        entry.candidates.pop_back();
     }
     Piece piece = MakePiece(texture, source, width, height, mirrorX);
     if (piece.texture == nullptr) return nullptr;

@@ -7,9 +7,10 @@
 // (copied without blending); and which rectangles are one flat colour (the middle of a nine-slice),
 // drawn as fills.
 //
-// A scaled copy is made once the same rectangle has been asked for at the same size in two drawn
-// frames running, so that a pop-up growing in (a new size every frame) makes none; copies unused
-// for a while are let go, and a change of screen size drops them all.
+// A scaled copy is made once the same rectangle has been asked for at the same size in two game
+// frames running (a frame drawn twice counts once), so that a pop-up growing in (a new size every
+// frame) makes none; copies unused for a while are let go, and a change of screen size drops them
+// all.
 
 #include <SDL.h>
 
@@ -18,13 +19,14 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class TextureCopies {
 public:
-    // Copies unused this many drawn frames are let go.
+    // Copies unused this many game frames are let go.
     static constexpr std::int64_t KeepFrames = 300;
     // The pixel format every texture made here has.
     static constexpr Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
@@ -61,7 +63,7 @@ public:
     // The colour of every pixel of the rectangle, when they are all one.
     std::optional<SDL_Color> FlatColor(SDL_Texture* texture, const SDL_Rect& source);
 
-    // The frame the draws from now on belong to; the screen changed size when `resized`.
+    // The game frame the draws from now on belong to; the screen changed size when `resized`.
     void BeginFrame(std::int64_t frame, bool resized);
     // Pixels held by the copies, in bytes.
     std::size_t CopiedBytes() const;
@@ -70,7 +72,9 @@ private:
     using Key = std::tuple<int, int, int, int, int, int, bool>;  // source x, y, w, h; size; mirrored
     struct Entry {
         std::map<Key, Piece> pieces;
-        std::map<Key, std::int64_t> candidates;  // the frame each was last asked for
+        // The frame each was last asked for: a few at a time, kept in a vector that a pop-up
+        // growing in (a new size every frame) fills without allocating.
+        std::vector<std::pair<Key, std::int64_t>> candidates;
         std::map<std::tuple<int, int, int, int>, std::optional<SDL_Color>> flat;
     };
 
@@ -79,6 +83,7 @@ private:
 
     SDL_Renderer* _sdl;
     std::int64_t _frame = 0;
+    std::int64_t _sweptAt = 0;
     std::unordered_map<SDL_Texture*, Entry> _entries;
 };
 

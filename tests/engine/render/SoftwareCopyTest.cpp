@@ -84,4 +84,16 @@ TEST_F(SoftwareCopyTest, ACopyCrossingTheScreensEdgeShowsThePixelsItWouldOnTheSc
     }
 }
 
+// A game frame drawn twice (a check that looks at the screen again) is no sign that the size
+// holds: only the next game frame makes the copy.
+TEST_F(SoftwareCopyTest, AFrameDrawnAgainMakesNoScaledCopy) {
+    Place(-5.95f);
+    Draw();
+    for (int again = 0; again < 3; ++again) renderer_->RenderFrame();
+    EXPECT_EQ(renderer_->CopiedBytes(), 0u);
+    Place(-4.95f);  // the same size elsewhere, so that the frame is drawn anew
+    Draw();
+    EXPECT_GT(renderer_->CopiedBytes(), 0u);
+}
+
 }  // namespace

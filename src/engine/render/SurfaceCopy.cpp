@@ -1,0 +1,157 @@
+#include "engine/render/SurfaceCopy.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/render/PixelArithmetic.h"
+
+namespace engine {
+namespace {
+
+using pixels::DivideBy255;
+
+// Without modulation SDL blends with shifts: each channel is s * a / 256 + d * (255 - a) / 256,
+// the alpha channel's own source term being a * 255 / 256; alpha 0 keeps the pixel under it and
+// alpha 255 replaces it.
+inline Uint32 BlendPlain(Uint32 s, Uint32 d) {
+    const unsigned a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const unsigned keep = 255u - a;
+    Uint32 out = (((a * 255u) >> 8) + (((d >> 24) * keep) >> 8)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned sc = (s >> shift) & 0xffu, dc = (d >> shift) & 0xffu;
+        out |= (((sc * a) >> 8) + ((dc * keep) >> 8)) << shift;
+    }
+    return out;
+}
+
+// With modulation SDL tints the source, premultiplies it by its alpha and adds what is kept of
+// the pixel under it, dividing by 255 each time.
+inline Uint32 BlendTinted(Uint32 s, Uint32 d, const unsigned (&mod)[4]) {
+    const unsigned a = DivideBy255((s >> 24) * mod[3]);
+    const unsigned keep = 255u - a;
+    Uint32 out = (a + DivideBy255((d >> 24) * keep)) << 24;
+    for (int c = 0; c < 3; ++c) {  // red, green, blue: the higher bytes first
+        const int shift = 16 - c * 8;
+        const unsigned sc = DivideBy255(DivideBy255(((s >> shift) & 0xffu) * mod[c]) * a);
+        out |= (sc + DivideBy255(((d >> shift) & 0xffu) * keep)) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i pixels16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, 0xff), 0xff);
+}
+
+// Four pixels at a time; returns how many were done.
+int BlendPlainRow(const Uint32* src, Uint32* dst, int width) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i all255 = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(a, zero);
+        if (_mm_movemask_epi8(clear) == 0xffff) continue;
+        const __m128i opaque = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(opaque) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i s16 = h == 0 ? _mm_unpacklo_epi8(s, zero) : _mm_unpackhi_epi8(s, zero);
+            const __m128i d16 = h == 0 ? _mm_unpacklo_epi8(d, zero) : _mm_unpackhi_epi8(d, zero);
+            const __m128i a16 = SpreadAlpha(s16);
+            const __m128i put = _mm_srli_epi16(_mm_mullo_epi16(s16, _mm_or_si128(a16, alphaLanes)), 8);
+            const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_xor_si128(a16, all255)), 8);
+            halves[h] = _mm_add_epi16(put, kept);
+        }
+        __m128i out = _mm_packus_epi16(halves[0], halves[1]);
+        out = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, out));
+        out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+    return x;
+}
+
+int BlendTintedRow(const Uint32* src, Uint32* dst, int width, const unsigned (&mod)[4]) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i all255 = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto m = [&](int c) { return static_cast<short>(mod[c]); };
+    const __m128i tint = _mm_set_epi16(m(3), m(0), m(1), m(2), m(3), m(0), m(1), m(2));
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i s16 = h == 0 ? _mm_unpacklo_epi8(s, zero) : _mm_unpackhi_epi8(s, zero);
+            const __m128i d16 = h == 0 ? _mm_unpacklo_epi8(d, zero) : _mm_unpackhi_epi8(d, zero);
+            const __m128i tinted = DivideBy255(_mm_mullo_epi16(s16, tint));
+            const __m128i a16 = SpreadAlpha(tinted);
+            const __m128i put = DivideBy255(_mm_mullo_epi16(tinted, _mm_or_si128(a16, alphaLanes)));
+            const __m128i kept = DivideBy255(_mm_mullo_epi16(d16, _mm_xor_si128(a16, all255)));
+            halves[h] = _mm_add_epi16(put, kept);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(halves[0], halves[1]));
+    }
+    return x;
+}
+#else
+int BlendPlainRow(const Uint32*, Uint32*, int) {
+    return 0;
+}
+int BlendTintedRow(const Uint32*, Uint32*, int, const unsigned (&)[4]) {
+    return 0;
+}
+#endif
+
+}  // namespace
+
+bool SurfaceCopy::Blend(const Source& from, const SDL_Rect& source, SDL_Surface& to, SDL_Point at,
+                        SDL_Color modulation) {
+    if (to.format == nullptr || to.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // SDL would cut such a source and stretch what is left over the target: not a 1:1 copy.
+    if (from.pixels == nullptr || source.x < 0 || source.y < 0 || source.x + source.w > from.width ||
+        source.y + source.h > from.height) {
+        return false;
+    }
+    // Cut to the target.
+    const int left = std::max(at.x, 0), top = std::max(at.y, 0);
+    const int right = std::min(at.x + source.w, to.w), bottom = std::min(at.y + source.h, to.h);
+    if (left >= right || top >= bottom || modulation.a == 0) return true;
+    const bool mustLock = SDL_MUSTLOCK(&to);
+    if (mustLock && SDL_LockSurface(&to) != 0) return false;
+    const int width = right - left;
+    const int fromX = source.x + left - at.x, fromY = source.y + top - at.y;
+    const bool tinted = modulation.r != 255 || modulation.g != 255 || modulation.b != 255 || modulation.a != 255;
+    const unsigned mod[4] = {modulation.r, modulation.g, modulation.b, modulation.a};
+    for (int y = top; y < bottom; ++y) {
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) +
+                                                          static_cast<std::ptrdiff_t>(fromY + y - top) * from.pitch) +
+                          fromX;
+        auto* dst =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch) +
+            left;
+        if (tinted) {
+            for (int x = BlendTintedRow(src, dst, width, mod); x < width; ++x)
+                dst[x] = BlendTinted(src[x], dst[x], mod);
+        } else {
+            for (int x = BlendPlainRow(src, dst, width); x < width; ++x) dst[x] = BlendPlain(src[x], dst[x]);
+        }
+    }
+    if (mustLock) SDL_UnlockSurface(&to);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+// A 1:1 copy of a rectangle of ARGB8888 pixels blended straight into a 32-bit surface in the
+// renderer's pixel format, giving the very pixels SDL's blit gives for a source surface in the
+// blend mode with the same colour and alpha modulation, four pixels at a time: runs of
+// transparent pixels are skipped and opaque ones stored as they are.
+
+#include <SDL.h>
+
+namespace engine {
+
+class SurfaceCopy {
+public:
+    // The pixels to copy: `width` x `height` from `pixels`, `pitch` bytes a row.
+    struct Source {
+        const void* pixels = nullptr;
+        int pitch = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Blends `source` (a rectangle of `from`) onto `to` with its top left at `at`, cut to `to`'s
+    // size, each pixel tinted by `modulation` (colour and alpha, 255 being none). False, drawing
+    // nothing, when `to` is not ARGB8888 or `source` does not lie inside `from`.
+    static bool Blend(const Source& from, const SDL_Rect& source, SDL_Surface& to, SDL_Point at, SDL_Color modulation);
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/render/SurfaceCopy.h"
+#include "engine/render/TextureCopies.h"
+
+// A 1:1 copy blended straight into the frame gives the very pixels SDL's blit gives, whatever the
+// source's alpha, the tint and the pixels under it, also where the copy crosses the frame's edge.
+namespace {
+
+constexpr int Width = 37;  // not a multiple of any vector width
+constexpr int Height = 11;
+
+struct Surfaces {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 23, 9, 32, engine::TextureCopies::Format);
+    SDL_Surface* sdlSide = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, engine::TextureCopies::Format);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, engine::TextureCopies::Format);
+    ~Surfaces() {
+        SDL_FreeSurface(source);
+        SDL_FreeSurface(sdlSide);
+        SDL_FreeSurface(ours);
+    }
+};
+
+// Random pixels; every fourth source pixel has an alpha of its own random, the rest are fully
+// transparent or opaque in runs, as sprites are.
+void Scatter(Surfaces& s, std::mt19937& random) {
+    auto* under = static_cast<Uint32*>(s.sdlSide->pixels);
+    for (int i = 0; i < s.sdlSide->pitch / 4 * Height; ++i) under[i] = random();
+    std::memcpy(s.ours->pixels, s.sdlSide->pixels, static_cast<std::size_t>(s.sdlSide->pitch) * Height);
+    auto* pixels = static_cast<Uint32*>(s.source->pixels);
+    for (int i = 0; i < s.source->pitch / 4 * s.source->h; ++i) {
+        const Uint32 colour = random() & 0xffffffu;
+        const unsigned kind = (static_cast<unsigned>(i) / 5 + random() % 2) % 4;
+        const Uint32 alpha = kind == 0 ? 0u : kind == 1 ? 255u : kind == 2 ? random() % 256 : (i * 7) % 256;
+        pixels[i] = (alpha << 24) | colour;
+    }
+}
+
+TEST(SurfaceCopyTest, BlendsLikeSdlsBlitForEveryTintAndPlacement) {
+    const SDL_Color tints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 128}, {200, 90, 10, 255}, {17, 250, 128, 77}, {0, 0, 0, 1},
+    };
+    // Inside, and over each edge and corner of the frame.
+    const SDL_Point places[] = {{5, 1}, {-4, 1}, {Width - 10, 1}, {5, -3}, {5, Height - 4}, {-20, -8}, {30, 8}};
+    const SDL_Rect rects[] = {{0, 0, 23, 9}, {3, 2, 13, 5}, {1, 1, 1, 1}};
+    Surfaces s;
+    ASSERT_NE(s.source, nullptr);
+    ASSERT_NE(s.sdlSide, nullptr);
+    ASSERT_NE(s.ours, nullptr);
+    SDL_SetSurfaceBlendMode(s.source, SDL_BLENDMODE_BLEND);
+    std::mt19937 random(11);
+    for (const SDL_Color& tint : tints) {
+        for (const SDL_Point& at : places) {
+            for (const SDL_Rect& rect : rects) {
+                for (int round = 0; round < 4; ++round) {
+                    Scatter(s, random);
+                    SDL_SetSurfaceColorMod(s.source, tint.r, tint.g, tint.b);
+                    SDL_SetSurfaceAlphaMod(s.source, tint.a);
+                    SDL_Rect from = rect;
+                    SDL_Rect to{at.x, at.y, rect.w, rect.h};
+                    ASSERT_EQ(SDL_BlitSurface(s.source, &from, s.sdlSide, &to), 0);
+                    const engine::SurfaceCopy::Source pixels{s.source->pixels, s.source->pitch, s.source->w,
+                                                             s.source->h};
+                    ASSERT_TRUE(engine::SurfaceCopy::Blend(pixels, rect, *s.ours, at, tint));
+                    const auto* want = static_cast<const Uint32*>(s.sdlSide->pixels);
+                    const auto* got = static_cast<const Uint32*>(s.ours->pixels);
+                    for (int i = 0; i < Width * Height; ++i) {
+                        ASSERT_EQ(got[i], want[i])
+                            << "pixel " << i % Width << "," << i / Width << " tint " << int(tint.r) << ","
+                            << int(tint.g) << "," << int(tint.b) << "," << int(tint.a) << " at " << at.x << "," << at.y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Another pixel format, or a source reaching past its pixels (which SDL would stretch), is left
+// to SDL: nothing is drawn.
+TEST(SurfaceCopyTest, RefusesWhatIsNotAOneToOneCopyAndLeavesItAlone) {
+    const Uint32 pixels[4] = {0x80ffffffu, 0xff00ff00u, 0x80ffffffu, 0xff00ff00u};
+    const engine::SurfaceCopy::Source two{pixels, 8, 2, 2};
+    const struct {
+        Uint32 format;
+        SDL_Rect source;
+    } cases[] = {
+        {SDL_PIXELFORMAT_RGBA32, {0, 0, 1, 1}},
+        {engine::TextureCopies::Format, {0, 0, 3, 2}},
+        {engine::TextureCopies::Format, {1, 1, 1, 2}},
+        {engine::TextureCopies::Format, {-1, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, c.format);
+        ASSERT_NE(surface, nullptr);
+        SDL_FillRect(surface, nullptr, 0x11223344u);
+        EXPECT_FALSE(engine::SurfaceCopy::Blend(two, c.source, *surface, {1, 1}, {255, 255, 255, 255}));
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<Uint32*>(surface->pixels)[i], 0x11223344u);
+        SDL_FreeSurface(surface);
+    }
+}
+
+}  // namespace
