@@ -1,5 +1,6 @@
 #include "engine/kernel/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,13 +59,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(turned.x, scale.x), SafeDivide(turned.y, scale.y), SafeDivide(offset.z, scale.z)};
 }
 
-bool Transform::ChangedSince(std::uint64_t revision) const {
-    for (const Transform* t = this; t != nullptr; t = t->ParentTransform()) {
-        if (t->_writtenAt > revision) return true;
-    }
-    return false;
-}
-
 // Parents first: a transform is fresh only while every one above it is.
 void Transform::Refresh() const {
     const Transform* parent = ParentTransform();
@@ -72,10 +66,12 @@ void Transform::Refresh() const {
         _worldPosition = parent->TransformPoint(_localPosition);
         _worldRotationZ = parent->RotationZ() + _localRotationZ;
         _worldScale = Vector3::Scale(parent->LossyScale(), _localScale);
+        _chainWrittenAt = std::max(parent->_chainWrittenAt, _writtenAt);
     } else {
         _worldPosition = _localPosition;
         _worldRotationZ = _localRotationZ;
         _worldScale = _localScale;
+        _chainWrittenAt = _writtenAt;
     }
     _turnStale = true;
     _worldStale = false;

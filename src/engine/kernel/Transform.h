@@ -60,7 +60,7 @@ public:
         MarkStale();
     }
     // Whether this transform or one above it was written after that revision.
-    bool ChangedSince(std::uint64_t revision) const;
+    bool ChangedSince(std::uint64_t revision) const { return Fresh()._chainWrittenAt > revision; }
 
 private:
     friend class GameObject;
@@ -89,6 +89,8 @@ private:
     mutable float _worldRotationZ = 0.0f;
     mutable double _worldCos = 1.0;
     mutable double _worldSin = 0.0;
+    // The latest write to this transform or one above it.
+    mutable std::uint64_t _chainWrittenAt = 0;
     mutable bool _worldStale = true;
     mutable bool _turnStale = true;
 };

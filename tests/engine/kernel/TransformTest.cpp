@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Family {
     GameObject* parent;
     GameObject* leaf;
     GameObject* other;
+    GameObject* still;  // never written after it is made
 };
 
 // The world placement of a fresh chain with the same local values as `object`'s, never read before.
@@ -62,7 +64,7 @@ Placement ColdWorld(const GameObject& object) {
 class TransformTest : public ::testing::Test {
 protected:
     Family MakeFamily() {
-        Family f{GameObject::Create("Grand"), nullptr, nullptr, GameObject::Create("Other")};
+        Family f{GameObject::Create("Grand"), nullptr, nullptr, GameObject::Create("Other"), nullptr};
         f.parent = GameObject::Create("Parent", f.grand);
         f.leaf = GameObject::Create("Leaf", f.parent);
         f.grand->GetTransform().SetLocalPosition({10.0f, 2.0f, 1.0f});
@@ -75,6 +77,8 @@ protected:
         f.other->GetTransform().SetLocalPosition({-4.0f, 0.0f, 0.0f});
         f.other->GetTransform().SetLocalRotationZ(-90.0f);
         f.other->GetTransform().SetLocalScale({0.5f, 1.0f, 1.0f});
+        f.still = GameObject::Create("Still");
+        (void)f.still->GetTransform().Position();
         return f;
     }
 
@@ -129,7 +133,12 @@ TEST_F(TransformTest, ReadsFollowEveryChangeAboveAfterAnEarlierRead) {
         const Placement before = WorldOf(f.leaf->GetTransform());
         (void)WorldOf(f.parent->GetTransform());
         (void)WorldOf(f.grand->GetTransform());
+        const std::uint64_t revision = Transform::Revision();
         c.change(f);
+        // Caches of world boxes ask this before looking again.
+        EXPECT_TRUE(f.leaf->GetTransform().ChangedSince(revision));
+        EXPECT_FALSE(f.leaf->GetTransform().ChangedSince(Transform::Revision()));
+        EXPECT_FALSE(f.still->GetTransform().ChangedSince(revision));
         const Placement after = WorldOf(f.leaf->GetTransform());
         EXPECT_FALSE(after.position == before.position && after.corner == before.corner) << "the case moves nothing";
         ExpectSame(after, ColdWorld(*f.leaf), "leaf");
