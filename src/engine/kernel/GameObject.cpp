@@ -203,6 +203,7 @@ bool GameObject::CanBeDestroyed() const {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->_parent = this;
+    child->_transform.MarkStale();
     child->SetSceneInTree(_scene);
     _children.push_back(std::move(child));
 }
@@ -214,6 +215,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
     std::unique_ptr<GameObject> released = std::move(*it);
     _children.erase(it);
     released->_parent = nullptr;
+    released->_transform.MarkStale();
     return released;
 }
 

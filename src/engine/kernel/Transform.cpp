@@ -1,5 +1,6 @@
 #include "engine/kernel/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,12 +9,18 @@
 namespace engine {
 namespace {
 
+double Radians(float degrees) {
+    return static_cast<double>(degrees) * std::numbers::pi / 180.0;
+}
+
+Vector2 Turn(Vector2 v, double c, double s) {
+    return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c)};
+}
+
 Vector2 Rotate(Vector2 v, float degrees) {
     if (degrees == 0.0f) return v;
-    double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
-    double c = std::cos(radians);
-    double s = std::sin(radians);
-    return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c)};
+    double radians = Radians(degrees);
+    return Turn(v, std::cos(radians), std::sin(radians));
 }
 
 float SafeDivide(float value, float by) {
@@ -27,10 +34,22 @@ const Transform* Transform::ParentTransform() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
+// Children turn their local positions with the parent's rotation on every refresh, so the cosine
+// and sine are kept beside the world values; they are the same numbers Rotate would work out.
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled = Vector3::Scale(local, LossyScale());
-    Vector2 turned = Rotate(scaled.XY(), RotationZ());
-    return Position() + Vector3(turned, scaled.z);
+    Fresh();
+    Vector3 scaled = Vector3::Scale(local, _worldScale);
+    Vector2 turned = scaled.XY();
+    if (_worldRotationZ != 0.0f) {
+        if (_turnStale) {
+            double radians = Radians(_worldRotationZ);
+            _worldCos = std::cos(radians);
+            _worldSin = std::sin(radians);
+            _turnStale = false;
+        }
+        turned = Turn(turned, _worldCos, _worldSin);
+    }
+    return _worldPosition + Vector3(turned, scaled.z);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -40,16 +59,28 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {SafeDivide(turned.x, scale.x), SafeDivide(turned.y, scale.y), SafeDivide(offset.z, scale.z)};
 }
 
-bool Transform::ChangedSince(std::uint64_t revision) const {
-    for (const Transform* t = this; t != nullptr; t = t->ParentTransform()) {
-        if (t->_writtenAt > revision) return true;
+// Parents first: a transform is fresh only while every one above it is.
+void Transform::Refresh() const {
+    const Transform* parent = ParentTransform();
+    if (parent != nullptr) {
+        _worldPosition = parent->TransformPoint(_localPosition);
+        _worldRotationZ = parent->RotationZ() + _localRotationZ;
+        _worldScale = Vector3::Scale(parent->LossyScale(), _localScale);
+        _chainWrittenAt = std::max(parent->_chainWrittenAt, _writtenAt);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotationZ = _localRotationZ;
+        _worldScale = _localScale;
+        _chainWrittenAt = _writtenAt;
     }
-    return false;
+    _turnStale = true;
+    _worldStale = false;
 }
 
-Vector3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->TransformPoint(_localPosition) : _localPosition;
+void Transform::MarkStale() {
+    if (_worldStale) return;
+    _worldStale = true;
+    for (std::size_t i = 0; i < _owner->ChildCount(); ++i) _owner->Child(i)->GetTransform().MarkStale();
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -58,20 +89,10 @@ void Transform::SetPosition(Vector3 position) {
     NoteWorldChange();
 }
 
-float Transform::RotationZ() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? parent->RotationZ() + _localRotationZ : _localRotationZ;
-}
-
 void Transform::SetRotationZ(float degrees) {
     const Transform* parent = ParentTransform();
     _localRotationZ = parent != nullptr ? degrees - parent->RotationZ() : degrees;
     NoteWorldChange();
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
 }
 
 }  // namespace engine
