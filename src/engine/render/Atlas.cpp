@@ -14,6 +14,7 @@
 
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ResourceName.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -124,43 +125,58 @@ bool ReadPngSize(const std::filesystem::path& path, std::uint32_t& width, std::u
     return true;
 }
 
+// Frees a picture whose pixels were allocated beside it (they are not zeroed first: the decoder
+// writes every byte).
+void FreePicture(SDL_Surface* surface) {
+    if (surface == nullptr) return;
+    void* pixels = surface->pixels;
+    SDL_FreeSurface(surface);
+    SDL_free(pixels);
+}
+
 // The picture as RGBA, decoded by libspng (several times faster than the general loader); null
-// with the reason in `error`.
-SDL_Surface* DecodePng(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
-                       std::string& error) {
+// with the reason in `error`. Each chunk's CRC is checked, which already catches damaged data, so
+// the deflate stream's own checksum over the decoded bytes is skipped.
+Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int height, std::string& error) {
+    Atlas::SurfacePtr none(nullptr, FreePicture);
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size <= 0 || !in.seekg(0)) {
         error = "cannot read " + path.string();
-        return nullptr;
+        return none;
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
+    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
+    if (!in.read(bytes.get(), size)) {
         error = "cannot read " + path.string();
-        return nullptr;
+        return none;
     }
-    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(0), spng_ctx_free);
-    SDL_Surface* surface = nullptr;
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     std::size_t length = 0;
-    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), width, height);
-    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
+    const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
+    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), w, h);
+    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.get(), static_cast<std::size_t>(size));
     if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
-    if (failed == 0) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
-        if (surface == nullptr || static_cast<std::size_t>(surface->pitch) * height != length) {
-            if (surface != nullptr) SDL_FreeSurface(surface);
-            error = std::string("cannot make the picture: ") + SDL_GetError();
-            return nullptr;
-        }
-        failed = spng_decode_image(png.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    }
+    if (failed == 0 && length != static_cast<std::size_t>(w) * h * 4) failed = SPNG_EWIDTH;  // not the header's
     if (failed != 0) {
-        if (surface != nullptr) SDL_FreeSurface(surface);
         error = path.string() + ": " + spng_strerror(failed);
-        return nullptr;
+        return none;
     }
-    return surface;
+    void* pixels = SDL_malloc(length);
+    SDL_Surface* surface = pixels == nullptr ? nullptr
+                                             : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                                                  SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        SDL_free(pixels);
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return none;
+    }
+    Atlas::SurfacePtr picture(surface, FreePicture);
+    failed = spng_decode_image(png.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (failed != 0) {
+        error = path.string() + ": " + spng_strerror(failed);
+        return none;
+    }
+    return picture;
 }
 
 }  // namespace
@@ -183,9 +199,35 @@ Bounds BoundsOf(const UnitRect& rect) {
             {rect.Width() * 0.5f, rect.Height() * 0.5f, 0.0f}};
 }
 
-Atlas::Atlas(SurfacePtr picture) : _picture(std::move(picture)) {
+Atlas::Atlas() : _picture(nullptr, SDL_FreeSurface) {
     static std::atomic<std::uint64_t> next{1};
     _id = next++;
+}
+
+SDL_Surface* Atlas::Picture() const {
+    DecodePicture();
+    return _picture.get();
+}
+
+bool Atlas::DecodePicture(std::string* failure) const {
+    if (_state != PictureState::Waiting) return _state != PictureState::Failed;
+    std::string error;
+    _picture = DecodePng(_picturePath, _width, _height, error);
+    _state = _picture != nullptr ? PictureState::Held : PictureState::Failed;
+    if (_picture != nullptr) return true;
+    const std::string text = DataError{_file, "image", "cannot read the picture: " + error}.Text();
+    if (failure != nullptr) {
+        *failure = text;
+    } else {
+        Log::Error(text);
+    }
+    return false;
+}
+
+void Atlas::DropPictureOnceCopied() const {
+    if (!_readFromFiles || _state != PictureState::Held) return;
+    _picture.reset();
+    _state = PictureState::Dropped;
 }
 
 const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
@@ -194,7 +236,7 @@ const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
 }
 
 std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error,
-                                         int maxPictureSide) {
+                                         int maxPictureSide, Pixels pixels) {
     std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".json");
     if (!path) {
         error = {std::string(name), "", "not a valid atlas name"};
@@ -238,14 +280,22 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
                      std::to_string(side) + " a side is read"};
         return nullptr;
     }
-    std::string decodeError;
-    SDL_Surface* rgba = DecodePng(*picturePath, width, height, decodeError);
-    if (rgba == nullptr) {
-        error = {file, "image", "cannot read the picture: " + decodeError};
-        return nullptr;
+    std::shared_ptr<Atlas> atlas =
+        FromDocument(std::string(name), file, *json, static_cast<int>(width), static_cast<int>(height), error);
+    if (atlas == nullptr) return nullptr;
+    atlas->_readFromFiles = true;
+    atlas->_state = PictureState::Waiting;
+    atlas->_picturePath = std::move(*picturePath);
+    atlas->_file = std::move(file);
+    if (pixels == Pixels::Now) {
+        std::string decodeError;
+        atlas->_picture = DecodePng(atlas->_picturePath, atlas->_width, atlas->_height, decodeError);
+        if (atlas->_picture == nullptr) {
+            error = {atlas->_file, "image", "cannot read the picture: " + decodeError};
+            return nullptr;
+        }
+        atlas->_state = PictureState::Held;
     }
-    auto atlas = FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
-    if (atlas != nullptr) std::const_pointer_cast<Atlas>(atlas)->_readFromFiles = true;
     return atlas;
 }
 
@@ -253,24 +303,26 @@ std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string
                                              SurfacePtr picture, DataError& error) {
     std::optional<Json> json = JsonFile::Parse(text, file, error);
     if (!json) return nullptr;
-    return FromDocument(std::move(name), file, *json, std::move(picture), error);
+    if (picture == nullptr) {
+        error = {file, "image", "no picture"};
+        return nullptr;
+    }
+    std::shared_ptr<Atlas> atlas = FromDocument(std::move(name), file, *json, picture->w, picture->h, error);
+    if (atlas != nullptr) atlas->_picture = std::move(picture);
+    return atlas;
 }
 
-std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json,
-                                                 SurfacePtr picture, DataError& error) {
+std::shared_ptr<Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json, int width,
+                                           int height, DataError& error) {
     AtlasReader reader(file, error);
     if (!json.is_object()) {
         reader.Fail("", "expected an atlas object");
         return nullptr;
     }
-    if (picture == nullptr) {
-        reader.Fail("image", "no picture");
-        return nullptr;
-    }
-    std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
+    std::shared_ptr<Atlas> atlas(new Atlas());
     atlas->_name = std::move(name);
-    atlas->_width = atlas->_picture->w;
-    atlas->_height = atlas->_picture->h;
+    atlas->_width = width;
+    atlas->_height = height;
     if (!reader.Fraction(json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
     if (!(atlas->_pixelsPerUnit > 0.0f)) {
         reader.Fail("pixelsPerUnit", "expected a number above 0");
@@ -288,7 +340,7 @@ std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::st
             return nullptr;
         }
         AtlasFrame frame;
-        if (!reader.Frame(entry, path, frame, atlas->_picture->w, atlas->_picture->h)) return nullptr;
+        if (!reader.Frame(entry, path, frame, width, height)) return nullptr;
         atlas->_frames.emplace(frameName, frame);
     }
     return atlas;

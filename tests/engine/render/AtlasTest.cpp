@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/EngineTestSupport.h"
@@ -203,22 +205,65 @@ TEST_F(AtlasFilesTest, DeeplyNestedDescriptionsAreBrokenData) {
     EXPECT_TRUE(errors.Contains("deep.clips.json: arrays and objects nested deeper than")) << errors.Errors()[1];
 }
 
-// An atlas named only by an object that is not shown yet is read with the scene, before its first
-// frame is drawn: nothing is decoded later, in the middle of play (here its picture is gone by then).
-TEST_F(AtlasFilesTest, AnAtlasTheDataNamesIsReadBeforeTheFirstFrameIsDrawn) {
+// An atlas named only by an object that is not shown yet is read with the scene; its picture waits
+// through the first frame, which draws nothing of it, and is decoded in the next one, before the
+// object shows (here its file is gone by then).
+TEST_F(AtlasFilesTest, APictureTheFirstFrameDoesNotDrawIsDecodedInTheFramesAfter) {
     assets.Scene("Stage", R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
         {"name": "Later", "active": false, "position": [0, 0, 0], "components": [
             {"type": "Sprite", "fields": {"atlas": "hero", "frame": "red"}}]}]})");
     ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    auto* cache = host.Systems().Find<engine::AtlasCache>();
     Draw();
+    std::shared_ptr<const engine::Atlas> hero = cache->Find("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->PictureWaits());
+    EXPECT_TRUE(cache->Waiting());
+    Draw();
+    EXPECT_FALSE(hero->PictureWaits());
+    EXPECT_FALSE(cache->Waiting());
     std::filesystem::remove(assets.Root() / "atlases" / "hero.png");
     engine::GameObject* later = host.ActiveScene().Root(1);
     ASSERT_EQ(later->Name(), "Later");
     later->SetActive(true);
     Draw();
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+}
+
+// Pictures that wait are decoded together when asked, wanted ones included; a damaged one is one
+// error naming its description, and draws nothing.
+TEST_F(AtlasFilesTest, DecodingWhatWaitsLeavesNothingWaitingAndNamesADamagedPicture) {
+    auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 10.0f);
+    std::string bytes;
+    {
+        std::ifstream in(assets.Root() / "atlases" / "hero.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    bytes[idat + 6] = static_cast<char>(bytes[idat + 6] ^ 0x5a);  // inside the compressed rows
+    assets.Write("atlases/damaged.png", bytes);
+    assets.Write("atlases/damaged.json", json);
+    auto* cache = host.Systems().Find<engine::AtlasCache>();
+    std::shared_ptr<const engine::Atlas> hero = cache->Find("hero");
+    cache->Want("damaged");
+    ASSERT_TRUE(cache->Waiting());
+    support::LogCapture errors;
+    cache->DecodeWaiting();
+    EXPECT_FALSE(cache->Waiting());
+    EXPECT_FALSE(hero->PictureWaits());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Contains("damaged.json: image: cannot read the picture")) << errors.Errors()[0];
+    std::shared_ptr<const engine::Atlas> damaged = cache->Find("damaged");
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->Picture(), nullptr);
+    EXPECT_EQ(errors.Errors().size(), 1u);
+    // Read at once, the same damage is broken data.
+    engine::DataError error;
+    EXPECT_EQ(engine::Atlas::Load(host.Assets(), "damaged", error), nullptr);
+    EXPECT_NE(error.Text().find("damaged.json: image: cannot read the picture"), std::string::npos) << error.Text();
 }
 
 }  // namespace
