@@ -15,6 +15,7 @@
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ResourceName.h"
 #include "engine/platform/Log.h"
+#include "engine/render/TextureCopies.h"
 
 namespace engine {
 
@@ -134,9 +135,22 @@ void FreePicture(SDL_Surface* surface) {
     SDL_free(pixels);
 }
 
-// The picture as RGBA, decoded by libspng (several times faster than the general loader); null
-// with the reason in `error`. Each chunk's CRC is checked, which already catches damaged data, so
-// the deflate stream's own checksum over the decoded bytes is skipped.
+// RGBA bytes to pixels of TextureCopies::Format; `to` may be `from`.
+void RgbaToArgb(const unsigned char* from, unsigned char* to, std::size_t pixels) {
+    static_assert(TextureCopies::Format == SDL_PIXELFORMAT_ARGB8888, "pictures are decoded into the copies' format");
+    for (std::size_t i = 0; i < pixels; ++i, from += 4, to += 4) {
+        const std::uint32_t argb = static_cast<std::uint32_t>(from[3]) << 24 |
+                                   static_cast<std::uint32_t>(from[0]) << 16 |
+                                   static_cast<std::uint32_t>(from[1]) << 8 | from[2];
+        std::memcpy(to, &argb, sizeof argb);
+    }
+}
+
+// The picture in the format the renderer copies from, so that making its texture converts
+// nothing; decoded by libspng (several times faster than the general loader), a row at a time,
+// each row converted while it is still in the cache. Null with the reason in `error`. Each
+// chunk's CRC is checked, which already catches damaged data, so the deflate stream's own
+// checksum over the decoded bytes is skipped.
 Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int height, std::string& error) {
     Atlas::SurfacePtr none(nullptr, FreePicture);
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -151,12 +165,15 @@ Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int he
         return none;
     }
     std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
-    std::size_t length = 0;
     const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    std::size_t length = 0;
+    spng_ihdr header{};
     int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), w, h);
     if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.get(), static_cast<std::size_t>(size));
+    if (failed == 0) failed = spng_get_ihdr(png.get(), &header);
     if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
-    if (failed == 0 && length != static_cast<std::size_t>(w) * h * 4) failed = SPNG_EWIDTH;  // not the header's
+    if (failed == 0 && length != rowBytes * h) failed = SPNG_EWIDTH;  // not the size its header gave
     if (failed != 0) {
         error = path.string() + ": " + spng_strerror(failed);
         return none;
@@ -164,14 +181,27 @@ Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int he
     void* pixels = SDL_malloc(length);
     SDL_Surface* surface = pixels == nullptr ? nullptr
                                              : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
-                                                                                  SDL_PIXELFORMAT_RGBA32);
+                                                                                  TextureCopies::Format);
     if (surface == nullptr) {
         SDL_free(pixels);
         error = std::string("cannot make the picture: ") + SDL_GetError();
         return none;
     }
     Atlas::SurfacePtr picture(surface, FreePicture);
-    failed = spng_decode_image(png.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    auto* out = static_cast<unsigned char*>(surface->pixels);
+    if (header.interlace_method != SPNG_INTERLACE_NONE) {
+        // Interlaced rows arrive out of order: the whole picture first, then converted in place.
+        failed = spng_decode_image(png.get(), out, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        if (failed == 0) RgbaToArgb(out, out, static_cast<std::size_t>(w) * h);
+    } else {
+        failed = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+        std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]);
+        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) {
+            failed = spng_decode_row(png.get(), row.get(), rowBytes);
+            if (failed == SPNG_EOI && y + 1 == h) failed = 0;  // the last row
+            if (failed == 0) RgbaToArgb(row.get(), out + rowBytes * y, w);
+        }
+    }
     if (failed != 0) {
         error = path.string() + ": " + spng_strerror(failed);
         return none;

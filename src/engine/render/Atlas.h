@@ -92,8 +92,9 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     const AtlasFrame* FindFrame(std::string_view frame) const;
     const std::map<std::string, AtlasFrame, std::less<>>& Frames() const { return _frames; }
-    // RGBA pixels of the picture, decoded now if they were left for later; the renderer makes its
-    // texture from them. Null once a software renderer holds them in its texture (atlases read
+    // Pixels of the picture, decoded now if they were left for later; the renderer makes its
+    // texture from them. A picture read from files is in TextureCopies::Format; one built in
+    // memory keeps its own. Null once a software renderer holds them in its texture (atlases read
     // from files only: each engine reads its own), or when the picture would not decode.
     SDL_Surface* Picture() const;
     // Decodes the picture if it still waits; false when it would not decode. The reason goes to

@@ -1,10 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTestSupport.h"
 #include "engine/render/RenderTestSupport.h"
@@ -153,6 +155,34 @@ TEST_F(AtlasFilesTest, AnOverlayMayReplaceTheDescriptionAlone) {
     ASSERT_NE(atlas, nullptr) << (errors.Errors().empty() ? "" : errors.Errors()[0]);
     EXPECT_FLOAT_EQ(atlas->PixelsPerUnit(), 20.0f);
     EXPECT_EQ(atlas->FindFrame("green"), nullptr);
+}
+
+// Pictures are decoded into the renderer's own format; every channel of every pixel comes through.
+TEST_F(AtlasFilesTest, APictureReadFromFilesKeepsEveryChannelOfEveryPixel) {
+    const SDL_Color colours[] = {{10, 20, 30, 40}, {255, 0, 128, 255}, {0, 0, 0, 0}, {1, 254, 3, 200}};
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 8; ++i) {
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        SDL_Rect pixel{i % 4, i / 4, 1, 1};
+        SDL_FillRect(strip, &pixel, SDL_MapRGBA(strip->format, c.r, c.g, c.b, c.a));
+    }
+    ASSERT_EQ(IMG_SavePNG(strip, (assets.Root() / "atlases" / "strip.png").string().c_str()), 0);
+    SDL_FreeSurface(strip);
+    assets.Write("atlases/strip.json", R"({"frames": {"all": {"x": 0, "y": 0, "w": 4, "h": 2}}})");
+    engine::DataError error;
+    auto atlas = engine::Atlas::Load(host.Assets(), "strip", error);
+    ASSERT_NE(atlas, nullptr) << error.Text();
+    SDL_Surface* picture = atlas->Picture();
+    ASSERT_NE(picture, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(picture->pixels) + (i / 4) * picture->pitch + (i % 4) * 4, 4);
+        SDL_Color read{};
+        SDL_GetRGBA(pixel, picture->format, &read.r, &read.g, &read.b, &read.a);
+        EXPECT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}), std::vector<int>({c.r, c.g, c.b, c.a}));
+    }
 }
 
 // A picture's size comes from its header; one too large is refused before it is decoded (a 30000
