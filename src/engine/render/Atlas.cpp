@@ -135,14 +135,16 @@ void FreePicture(SDL_Surface* surface) {
     SDL_free(pixels);
 }
 
-// RGBA bytes to pixels of TextureCopies::Format; `to` may be `from`.
-void RgbaToArgb(const unsigned char* from, unsigned char* to, std::size_t pixels) {
+// RGBA bytes to pixels of TextureCopies::Format; `to` may be `from`. Whole pixels at a time and out
+// of line, which the compiler turns into vector code (inlined into the decoding loop, it did not).
+[[gnu::noinline]] void RgbaToArgb(const unsigned char* from, unsigned char* to, std::size_t pixels) {
     static_assert(TextureCopies::Format == SDL_PIXELFORMAT_ARGB8888, "pictures are decoded into the copies' format");
-    for (std::size_t i = 0; i < pixels; ++i, from += 4, to += 4) {
-        const std::uint32_t argb = static_cast<std::uint32_t>(from[3]) << 24 |
-                                   static_cast<std::uint32_t>(from[0]) << 16 |
-                                   static_cast<std::uint32_t>(from[1]) << 8 | from[2];
-        std::memcpy(to, &argb, sizeof argb);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::uint32_t rgba = 0;
+        std::memcpy(&rgba, from + i * 4, sizeof rgba);
+        rgba = SDL_SwapLE32(rgba);  // R in the low byte, A in the high one
+        const std::uint32_t argb = (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu);
+        std::memcpy(to + i * 4, &argb, sizeof argb);
     }
 }
 
