@@ -333,7 +333,17 @@ SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
 
 void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local, const QuadPlacement& placement,
                         bool flipX, bool flipY, Color color) {
-    if (texture == nullptr || _camera == nullptr || color.a <= 0.0f) return;
+    if (texture != nullptr) DrawQuadOf(texture, nullptr, source, local, placement, flipX, flipY, color);
+}
+
+void Renderer::DrawQuad(const Atlas& atlas, TextureRect source, UnitRect local, const QuadPlacement& placement,
+                        bool flipX, bool flipY, Color color) {
+    DrawQuadOf(nullptr, &atlas, source, local, placement, flipX, flipY, color);
+}
+
+void Renderer::DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect source, UnitRect local,
+                          const QuadPlacement& placement, bool flipX, bool flipY, Color color) {
+    if (_camera == nullptr || color.a <= 0.0f) return;
     if (source.w <= 0.0f || source.h <= 0.0f || local.Width() <= 0.0f || local.Height() <= 0.0f) return;
     // A negative scale mirrors like a flip.
     bool mirrorX = flipX != (placement.scale.x < 0.0f);
@@ -369,6 +379,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
         originY - reach > static_cast<float>(_height)) {
         return;
     }
+    if (texture == nullptr && (texture = AtlasTexture(*atlas)) == nullptr) return;
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  std::max(1, static_cast<int>(std::lround(source.w))),
                  std::max(1, static_cast<int>(std::lround(source.h)))};

@@ -106,6 +106,10 @@ public:
     // A texture rectangle stretched over a rectangle in local units, placed, mirrored and tinted.
     void DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local, const QuadPlacement& placement, bool flipX,
                   bool flipY, Color color);
+    // The same from an atlas, whose texture is made only once a quad of it shows: a picture that
+    // nothing on screen shows yet (a title sliding in later) is not decoded for it.
+    void DrawQuad(const Atlas& atlas, TextureRect source, UnitRect local, const QuadPlacement& placement, bool flipX,
+                  bool flipY, Color color);
     // The texture of one line of text, white, cached; null for empty text or a font failure.
     SDL_Texture* TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height);
     FontCache* Fonts() const { return _fonts; }
@@ -139,6 +143,8 @@ private:
     SDL_Texture* MakeTexture(SDL_Surface& pixels);
     void DestroyTexture(SDL_Texture* texture);
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
+    void DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect source, UnitRect local,
+                    const QuadPlacement& placement, bool flipX, bool flipY, Color color);
     bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
     // Fills a rectangle on the screen in the draw colour, whose alpha is `alpha`.
     void FillSoftware(const SDL_Rect& rect, std::uint8_t alpha);

@@ -262,6 +262,25 @@ TEST_F(AtlasFilesTest, APictureTheFirstFrameDoesNotDrawIsDecodedInTheFramesAfter
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
 }
 
+// A sprite off the screen or fully transparent costs its picture nothing until it shows.
+TEST_F(AtlasFilesTest, APictureIsNotDecodedForASpriteNothingShows) {
+    assets.Scene("Stage", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
+        {"name": "Away", "position": [40, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "hero", "frame": "red"}}]},
+        {"name": "Clear", "position": [0, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "hero", "frame": "green", "color": [1, 1, 1, 0]}}]}]})");
+    ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    Draw();
+    std::shared_ptr<const engine::Atlas> hero = host.Systems().Find<engine::AtlasCache>()->Find("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->PictureWaits());
+    host.ActiveScene().Root(1)->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+}
+
 // Pictures that wait are decoded together when asked, wanted ones included; a damaged one is one
 // error naming its description, and draws nothing.
 TEST_F(AtlasFilesTest, DecodingWhatWaitsLeavesNothingWaitingAndNamesADamagedPicture) {
