@@ -148,23 +148,23 @@ void FreePicture(SDL_Surface* surface) {
     }
 }
 
-// The picture in the format the renderer copies from, so that making its texture converts
-// nothing; decoded by libspng (several times faster than the general loader), a row at a time,
-// each row converted while it is still in the cache. Null with the reason in `error`. Each
-// chunk's CRC is checked, which already catches damaged data, so the deflate stream's own
-// checksum over the decoded bytes is skipped.
-Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int height, std::string& error) {
-    Atlas::SurfacePtr none(nullptr, FreePicture);
+// Decodes a PNG into `out`, rows `pitch` bytes apart, in the format the renderer copies from, so
+// that making its texture converts nothing; by libspng (several times faster than the general
+// loader), a row at a time, each row converted while it is still in the cache. False with the
+// reason in `error`. Each chunk's CRC is checked, which already catches damaged data, so the
+// deflate stream's own checksum over the decoded bytes is skipped.
+bool DecodePngInto(const std::filesystem::path& path, int width, int height, unsigned char* out, std::size_t pitch,
+                   std::string& error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size <= 0 || !in.seekg(0)) {
         error = "cannot read " + path.string();
-        return none;
+        return false;
     }
     std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
     if (!in.read(bytes.get(), size)) {
         error = "cannot read " + path.string();
-        return none;
+        return false;
     }
     std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
@@ -176,11 +176,36 @@ Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int he
     if (failed == 0) failed = spng_get_ihdr(png.get(), &header);
     if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
     if (failed == 0 && length != rowBytes * h) failed = SPNG_EWIDTH;  // not the size its header gave
+    if (failed == 0 && header.interlace_method != SPNG_INTERLACE_NONE) {
+        // Interlaced rows arrive out of order: the whole picture first, then converted.
+        std::unique_ptr<unsigned char[]> whole(new unsigned char[length]);
+        failed = spng_decode_image(png.get(), whole.get(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) RgbaToArgb(whole.get() + rowBytes * y, out + pitch * y, w);
+    } else if (failed == 0) {
+        failed = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+        std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]);
+        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) {
+            failed = spng_decode_row(png.get(), row.get(), rowBytes);
+            if (failed == SPNG_EOI && y + 1 == h) failed = 0;  // the last row
+            if (failed == 0) RgbaToArgb(row.get(), out + pitch * y, w);
+        }
+    }
     if (failed != 0) {
         error = path.string() + ": " + spng_strerror(failed);
-        return none;
+        return false;
     }
-    void* pixels = SDL_malloc(length);
+    return true;
+}
+
+DataError PictureError(const std::string& file, const std::string& error) {
+    return {file, "image", "cannot read the picture: " + error};
+}
+
+// The picture as a surface of its own; null with the reason in `error`.
+Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int height, std::string& error) {
+    Atlas::SurfacePtr none(nullptr, FreePicture);
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(height));
     SDL_Surface* surface = pixels == nullptr ? nullptr
                                              : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
                                                                                   TextureCopies::Format);
@@ -190,24 +215,7 @@ Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int he
         return none;
     }
     Atlas::SurfacePtr picture(surface, FreePicture);
-    auto* out = static_cast<unsigned char*>(surface->pixels);
-    if (header.interlace_method != SPNG_INTERLACE_NONE) {
-        // Interlaced rows arrive out of order: the whole picture first, then converted in place.
-        failed = spng_decode_image(png.get(), out, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-        if (failed == 0) RgbaToArgb(out, out, static_cast<std::size_t>(w) * h);
-    } else {
-        failed = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
-        std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]);
-        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) {
-            failed = spng_decode_row(png.get(), row.get(), rowBytes);
-            if (failed == SPNG_EOI && y + 1 == h) failed = 0;  // the last row
-            if (failed == 0) RgbaToArgb(row.get(), out + rowBytes * y, w);
-        }
-    }
-    if (failed != 0) {
-        error = path.string() + ": " + spng_strerror(failed);
-        return none;
-    }
+    if (!DecodePngInto(path, width, height, static_cast<unsigned char*>(surface->pixels), pitch, error)) return none;
     return picture;
 }
 
@@ -247,13 +255,23 @@ bool Atlas::DecodePicture(std::string* failure) const {
     _picture = DecodePng(_picturePath, _width, _height, error);
     _state = _picture != nullptr ? PictureState::Held : PictureState::Failed;
     if (_picture != nullptr) return true;
-    const std::string text = DataError{_file, "image", "cannot read the picture: " + error}.Text();
+    const std::string text = PictureError(_file, error).Text();
     if (failure != nullptr) {
         *failure = text;
     } else {
         Log::Error(text);
     }
     return false;
+}
+
+bool Atlas::DecodeInto(void* pixels, int pitch) const {
+    if (_state != PictureState::Waiting || pixels == nullptr || pitch < _width * 4) return false;
+    std::string error;
+    const bool decoded = DecodePngInto(_picturePath, _width, _height, static_cast<unsigned char*>(pixels),
+                                       static_cast<std::size_t>(pitch), error);
+    _state = decoded ? PictureState::Dropped : PictureState::Failed;
+    if (!decoded) Log::Error(PictureError(_file, error).Text());
+    return decoded;
 }
 
 void Atlas::DropPictureOnceCopied() const {
@@ -323,7 +341,7 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
         std::string decodeError;
         atlas->_picture = DecodePng(atlas->_picturePath, atlas->_width, atlas->_height, decodeError);
         if (atlas->_picture == nullptr) {
-            error = {atlas->_file, "image", "cannot read the picture: " + decodeError};
+            error = PictureError(atlas->_file, decodeError);
             return nullptr;
         }
         atlas->_state = PictureState::Held;

@@ -100,6 +100,10 @@ public:
     // Decodes the picture if it still waits; false when it would not decode. The reason goes to
     // `failure` when given (decoding on another thread), else to the log, once.
     bool DecodePicture(std::string* failure = nullptr) const;
+    // Decodes a waiting picture straight into `pixels`, Width() x Height() in TextureCopies::Format
+    // with rows `pitch` bytes apart (a texture's own memory); the atlas keeps no copy, as once
+    // copied. False when no picture waits or it would not decode (logged once).
+    bool DecodeInto(void* pixels, int pitch) const;
     // Whether the picture is still to be decoded.
     bool PictureWaits() const { return _state == PictureState::Waiting; }
     int Width() const { return _width; }

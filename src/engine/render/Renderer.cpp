@@ -323,7 +323,14 @@ int Renderer::MaxTextureSide() const {
 SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
     auto found = _atlasTextures.find(atlas.Id());
     if (found != _atlasTextures.end()) return found->second;
-    SDL_Texture* texture = atlas.Picture() != nullptr ? MakeTexture(*atlas.Picture()) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (_copies != nullptr && atlas.PictureWaits()) {
+        // Decoded straight into the texture's memory, with no picture in between.
+        texture = _copies->Make(atlas.Width(), atlas.Height(),
+                                [&atlas](void* pixels, int pitch) { return atlas.DecodeInto(pixels, pitch); });
+    } else if (atlas.Picture() != nullptr) {
+        texture = MakeTexture(*atlas.Picture());
+    }
     if (texture == nullptr) Log::Error("atlas \"" + atlas.Name() + "\": cannot make its texture: " + SDL_GetError());
     // The software texture is pixels in memory that stay readable: a second copy would only cost.
     if (texture != nullptr && _copies != nullptr) atlas.DropPictureOnceCopied();

@@ -183,6 +183,19 @@ TEST_F(AtlasFilesTest, APictureReadFromFilesKeepsEveryChannelOfEveryPixel) {
         SDL_GetRGBA(pixel, picture->format, &read.r, &read.g, &read.b, &read.a);
         EXPECT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}), std::vector<int>({c.r, c.g, c.b, c.a}));
     }
+    // Decoded straight into the software renderer's texture, with no picture kept.
+    std::shared_ptr<const engine::Atlas> drawn = host.Systems().Find<engine::AtlasCache>()->Find("strip");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(renderer_->AtlasTexture(*drawn), nullptr);
+    EXPECT_EQ(drawn->Picture(), nullptr);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        const engine::Color read = renderer_->AtlasPixelAt(*drawn, i % 4, i / 4);
+        EXPECT_EQ(std::vector<int>({engine::Color::Byte(read.r), engine::Color::Byte(read.g),
+                                    engine::Color::Byte(read.b), engine::Color::Byte(read.a)}),
+                  std::vector<int>({c.r, c.g, c.b, c.a}));
+    }
 }
 
 // A picture's size comes from its header; one too large is refused before it is decoded (a 30000
