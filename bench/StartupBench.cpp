@@ -1,7 +1,9 @@
 // Start-up: the process time (every thread) from a fresh process to its first drawn frame, for a
 // stage started with `--scene MainGameScene` and for the title. Each run is a child process of its
 // own, so that nothing read by an earlier run is still there. The baseline is a child that makes
-// the same headless renderer and draws one empty frame.
+// the same headless renderer and draws one empty frame. Beside each time: the page faults taken
+// by then, a share of that time the kernel spends handing out fresh memory.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -26,10 +28,19 @@ namespace fs = std::filesystem;
 
 constexpr int Runs = 5;
 
-double ProcessMs() {
+// What a child measured at its first frame.
+struct Spent {
+    double ms = -1.0;
+    double faults = 0.0;
+};
+
+Spent SpentSoFar() {
     timespec now{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return {static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6,
+            static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
 }
 
 // Draws the first frame, notes the process time, and stops.
@@ -40,42 +51,42 @@ public:
     }
     int RunFrames(engine::Engine& host, engine::Device&, engine::SoundOutput&) override {
         host.RunFrame(1.0 / 60.0);
-        spentMs = ProcessMs();
+        spent = SpentSoFar();
         return 0;
     }
     bool Silent() const override { return true; }
 
-    double spentMs = -1.0;
+    Spent spent;
 };
 
-// The process time of a fresh child doing `work`, which gives the figure it measured.
+// What a fresh child doing `work` measured.
 template <typename Work>
-double InChild(Work work) {
+Spent InChild(Work work) {
     int pipe[2];
-    if (::pipe(pipe) != 0) return -1.0;
+    if (::pipe(pipe) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipe[0]);
-        const double spent = work();
+        const Spent spent = work();
         (void)!::write(pipe[1], &spent, sizeof spent);
         ::_exit(0);
     }
     ::close(pipe[1]);
-    double spent = -1.0;
-    if (::read(pipe[0], &spent, sizeof spent) != static_cast<ssize_t>(sizeof spent)) spent = -1.0;
+    Spent spent;
+    if (::read(pipe[0], &spent, sizeof spent) != static_cast<ssize_t>(sizeof spent)) spent = {};
     ::close(pipe[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     return spent;
 }
 
-double FirstFrameOf(const std::string& scene) {
+Spent FirstFrameOf(const std::string& scene) {
     return InChild([&scene] {
         bench::InstallConfiguration();
         engine::DataError tableError;
-        if (!GameMapTable::Load(fs::path(bench::AssetsDir()) / GameMapTable::FileName, tableError)) return -1.0;
+        if (!GameMapTable::Load(fs::path(bench::AssetsDir()) / GameMapTable::FileName, tableError)) return Spent{};
         char folder[] = "/tmp/tv-startbench-XXXXXX";
-        if (::mkdtemp(folder) == nullptr) return -1.0;
+        if (::mkdtemp(folder) == nullptr) return Spent{};
         RunOptions options;
         options.headless = true;
         options.seed = 1;
@@ -86,30 +97,37 @@ double FirstFrameOf(const std::string& scene) {
         const int code = GameSession::Run(options, bench::AssetsDir(), frontend);
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        return code == 0 ? frontend.spentMs : -1.0;
+        return code == 0 ? frontend.spent : Spent{};
     });
 }
 
-double EmptyFrame() {
+Spent EmptyFrame() {
     return InChild([] {
         engine::Engine host;
         std::string error;
         engine::Renderer* renderer = engine::RenderComponents::Install(
             host, engine::Renderer::CreateHeadless(host, RunOptions::DefaultWidth, RunOptions::DefaultHeight, error),
             error);
-        if (renderer == nullptr) return -1.0;
+        if (renderer == nullptr) return Spent{};
         host.RunFrame(1.0 / 60.0);
-        return ProcessMs();
+        return SpentSoFar();
     });
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+// The median of each figure on its own.
+Spent Median(std::vector<Spent> runs) {
+    if (runs.empty()) return {};
+    const std::size_t middle = runs.size() / 2;
+    Spent median;
+    std::sort(runs.begin(), runs.end(), [](const Spent& a, const Spent& b) { return a.ms < b.ms; });
+    median.ms = runs[middle].ms;
+    std::sort(runs.begin(), runs.end(), [](const Spent& a, const Spent& b) { return a.faults < b.faults; });
+    median.faults = runs[middle].faults;
+    return median;
 }
 
 void BM_FirstFrames(benchmark::State& state) {
-    std::vector<double> stage, title, empty;
+    std::vector<Spent> stage, title, empty;
     for (auto _ : state) {
         for (int i = 0; i < Runs; ++i) {
             stage.push_back(FirstFrameOf("MainGameScene"));
@@ -117,21 +135,25 @@ void BM_FirstFrames(benchmark::State& state) {
             empty.push_back(EmptyFrame());
         }
     }
-    if (std::min({Median(stage), Median(title), Median(empty)}) < 0.0) {
+    const Spent stageMedian = Median(stage), titleMedian = Median(title), base = Median(empty);
+    if (std::min({stageMedian.ms, titleMedian.ms, base.ms}) < 0.0) {
         state.SkipWithError("a run failed");
         return;
     }
-    const double base = Median(empty);
-    auto goal = [base](const char* name, double value, double limit) {
-        std::printf("GOAL %s: %.1f ms (goal < %g) %s\n", name, value, limit, value < limit ? "PASS" : "MISS");
-        std::printf("     %s: %.1fx the process time of an empty engine's first frame (%.1f ms)\n", name,
-                    base > 0 ? value / base : 0.0, base);
+    auto goal = [&base](const char* name, const Spent& value, double limit) {
+        std::printf("GOAL %s: %.1f ms (goal < %g) %s\n", name, value.ms, limit, value.ms < limit ? "PASS" : "MISS");
+        std::printf(
+            "     %s: %.1fx the process time of an empty engine's first frame (%.1f ms); %.0f page faults "
+            "(the empty engine's: %.0f)\n",
+            name, base.ms > 0 ? value.ms / base.ms : 0.0, base.ms, value.faults, base.faults);
     };
-    goal("startup_stage_first_frame", Median(stage), 100.0);
-    goal("startup_title_first_frame", Median(title), 60.0);
-    state.counters["stage_ms"] = Median(stage);
-    state.counters["title_ms"] = Median(title);
-    state.counters["empty_ms"] = base;
+    goal("startup_stage_first_frame", stageMedian, 100.0);
+    goal("startup_title_first_frame", titleMedian, 60.0);
+    state.counters["stage_ms"] = stageMedian.ms;
+    state.counters["title_ms"] = titleMedian.ms;
+    state.counters["empty_ms"] = base.ms;
+    state.counters["stage_faults"] = stageMedian.faults;
+    state.counters["title_faults"] = titleMedian.faults;
 }
 BENCHMARK(BM_FirstFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/Time.h"
+#include "engine/render/AtlasCache.h"
 #include "gameplay_ui/GamePlaySceneUIManager.h"
 #include "play/GameManager.h"
 #include "stage/GameParallaxManager.h"
@@ -141,6 +142,8 @@ void GameManager::EnterGameInitialize() {
 }
 
 void GameManager::EnterGameReady() {
+    // Every picture the stage's data names is decoded before anything moves, none in the middle of play.
+    if (engine::AtlasCache* atlases = engine::AtlasCache::Of(*this)) atlases->DecodeWaiting();
     GameStageManager* stage = _gameStageManager.Get();
     ShamanCommonCharacter* character = _currentCharacter.Get();
     StartingInfoObject* marker = stage != nullptr ? stage->GetStartingInfoObjectGameStartPoint() : nullptr;

@@ -12,12 +12,14 @@ import struct
 import sys
 import tempfile
 import unittest
+import zlib
 
 ROOT = os.environ.get("TV_SOURCE_DIR") or os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 
 import packing  # noqa: E402
+import pngfile  # noqa: E402
 
 NAME = re.compile(r"^[A-Za-z0-9_]+$")
 # Keys of scene and template data whose values name frames, clips or atlases.
@@ -260,6 +262,48 @@ def layout_problems(assets, drawn):
     return problems
 
 
+def png_chunks(data):
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    at, chunks = 8, []
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        chunks.append((data[at + 4:at + 8], data[at + 8:at + 8 + length]))
+        at += 12 + length
+    return chunks
+
+
+def unfiltered_pixels(data):
+    """The pixels of an 8-bit RGBA PNG whose every row is stored unfiltered, else None."""
+    chunks = png_chunks(data)
+    kinds = [kind for kind, _ in chunks]
+    if kinds[0] != b"IHDR" or kinds[-1] != b"IEND" or set(kinds[1:-1]) != {b"IDAT"}:
+        return None
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    if (depth, colour, interlace) != (8, 6, 0):
+        return None
+    rows = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    stride = width * 4 + 1
+    if len(rows) != stride * height or any(rows[y * stride] != 0 for y in range(height)):
+        return None
+    return width, height, b"".join(rows[y * stride + 1:(y + 1) * stride] for y in range(height))
+
+
+def encoding_problems(assets):
+    """Every picture holds unfiltered rows (the game decodes those without undoing filters) and is
+    byte for byte what the art tool writes for its pixels."""
+    problems = []
+    for name, doc in sorted(assets.atlases.items()):
+        with open(os.path.join(assets.folder, doc["image"]), "rb") as f:
+            data = f.read()
+        pixels = unfiltered_pixels(data)
+        if pixels is None:
+            problems.append(f"{name}: not an unfiltered 8-bit RGBA picture")
+        elif pngfile.encode(*pixels) != data:
+            problems.append(f"{name}: differs from what tools/art writes for its pixels")
+    return problems
+
+
 class CommittedAtlases(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -287,6 +331,23 @@ class CommittedAtlases(unittest.TestCase):
 
     def test_committed_layout_is_the_packers(self):
         self.assertEqual([], layout_problems(self.assets, drawn_atlases()))
+
+    def test_pictures_are_stored_as_the_art_tool_writes_them(self):
+        self.assertEqual([], encoding_problems(self.assets))
+
+
+class PictureWriter(unittest.TestCase):
+    def test_pixels_come_back_exactly_and_the_bytes_repeat(self):
+        rng = random.Random(11)
+        width, height = 37, 5
+        # Clear margins, flat colour and noise, as atlases hold.
+        pixels = bytes(4 * width) + bytes([200, 40, 10, 255] * width) + bytes(
+            rng.randrange(256) for _ in range(4 * width * (height - 2)))
+        data = pngfile.encode(width, height, pixels)
+        self.assertEqual((width, height, pixels), unfiltered_pixels(data))
+        self.assertEqual(data, pngfile.encode(width, height, pixels))
+        with self.assertRaises(ValueError):
+            pngfile.encode(width, height, pixels[:-1])
 
 
 class Packer(unittest.TestCase):

@@ -161,6 +161,13 @@ TEST_F(GameManagerStageRunTest, TheCharacterRunsFromTheStartMarkerToTheEndPointA
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->CurrentCharacter(), nullptr);
 
+    // Nothing draws here, so the pictures the stage's data names wait until the ready entry, which
+    // decodes them all before anything moves.
+    auto* atlases = _engine.Systems().Find<engine::AtlasCache>();
+    EXPECT_TRUE(atlases->Waiting());
+    ASSERT_TRUE(RunUntil(State::GameReady, 60 * 4));
+    _engine.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(atlases->Waiting());
     ASSERT_TRUE(RunUntil(State::GamePlayMode, 60 * 8)) << "the start: initialize, then the ready entry";
     const float startX = manager->CurrentCharacter()->GetTransform().Position().x;
     Key(engine::InputEvent::Kind::KeyDown, engine::Key::D);

@@ -24,6 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
 import packing  # noqa: E402
+import pngfile  # noqa: E402
 import sheets  # noqa: E402
 
 ART = os.path.join(ROOT, "art", "sprites")
@@ -101,7 +102,7 @@ def build_atlas(atlas, pool, image_module):
         frames[name] = entry
     os.makedirs(OUT, exist_ok=True)
     png_path = os.path.join(OUT, atlas.name + ".png")
-    sheet.save(png_path + ".tmp", format="PNG", optimize=False, compress_level=9)
+    pngfile.save(sheet, png_path + ".tmp")
     os.replace(png_path + ".tmp", png_path)
     doc = {"image": atlas.name + ".png", "pixelsPerUnit": atlas.pixels_per_unit, "frames": frames}
     write_if_changed(os.path.join(OUT, atlas.name + ".json"), json.dumps(doc, indent=1) + "\n")

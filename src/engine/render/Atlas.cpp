@@ -14,6 +14,8 @@
 
 #include "engine/kernel/JsonFile.h"
 #include "engine/kernel/ResourceName.h"
+#include "engine/platform/Log.h"
+#include "engine/render/TextureCopies.h"
 
 namespace engine {
 
@@ -124,43 +126,97 @@ bool ReadPngSize(const std::filesystem::path& path, std::uint32_t& width, std::u
     return true;
 }
 
-// The picture as RGBA, decoded by libspng (several times faster than the general loader); null
-// with the reason in `error`.
-SDL_Surface* DecodePng(const std::filesystem::path& path, std::uint32_t width, std::uint32_t height,
-                       std::string& error) {
+// Frees a picture whose pixels were allocated beside it (they are not zeroed first: the decoder
+// writes every byte).
+void FreePicture(SDL_Surface* surface) {
+    if (surface == nullptr) return;
+    void* pixels = surface->pixels;
+    SDL_FreeSurface(surface);
+    SDL_free(pixels);
+}
+
+// RGBA bytes to pixels of TextureCopies::Format; `to` may be `from`. Whole pixels at a time and out
+// of line, which the compiler turns into vector code (inlined into the decoding loop, it did not).
+[[gnu::noinline]] void RgbaToArgb(const unsigned char* from, unsigned char* to, std::size_t pixels) {
+    static_assert(TextureCopies::Format == SDL_PIXELFORMAT_ARGB8888, "pictures are decoded into the copies' format");
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::uint32_t rgba = 0;
+        std::memcpy(&rgba, from + i * 4, sizeof rgba);
+        rgba = SDL_SwapLE32(rgba);  // R in the low byte, A in the high one
+        const std::uint32_t argb = (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu);
+        std::memcpy(to + i * 4, &argb, sizeof argb);
+    }
+}
+
+// Decodes a PNG into `out`, rows `pitch` bytes apart, in the format the renderer copies from, so
+// that making its texture converts nothing; by libspng (several times faster than the general
+// loader), a row at a time, each row converted while it is still in the cache. False with the
+// reason in `error`. Each chunk's CRC is checked, which already catches damaged data, so the
+// deflate stream's own checksum over the decoded bytes is skipped.
+bool DecodePngInto(const std::filesystem::path& path, int width, int height, unsigned char* out, std::size_t pitch,
+                   std::string& error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size <= 0 || !in.seekg(0)) {
         error = "cannot read " + path.string();
-        return nullptr;
+        return false;
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
+    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
+    if (!in.read(bytes.get(), size)) {
         error = "cannot read " + path.string();
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(0), spng_ctx_free);
-    SDL_Surface* surface = nullptr;
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
+    const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     std::size_t length = 0;
-    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), width, height);
-    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
+    spng_ihdr header{};
+    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), w, h);
+    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.get(), static_cast<std::size_t>(size));
+    if (failed == 0) failed = spng_get_ihdr(png.get(), &header);
     if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
-    if (failed == 0) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
-        if (surface == nullptr || static_cast<std::size_t>(surface->pitch) * height != length) {
-            if (surface != nullptr) SDL_FreeSurface(surface);
-            error = std::string("cannot make the picture: ") + SDL_GetError();
-            return nullptr;
+    if (failed == 0 && length != rowBytes * h) failed = SPNG_EWIDTH;  // not the size its header gave
+    if (failed == 0 && header.interlace_method != SPNG_INTERLACE_NONE) {
+        // Interlaced rows arrive out of order: the whole picture first, then converted.
+        std::unique_ptr<unsigned char[]> whole(new unsigned char[length]);
+        failed = spng_decode_image(png.get(), whole.get(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) RgbaToArgb(whole.get() + rowBytes * y, out + pitch * y, w);
+    } else if (failed == 0) {
+        failed = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+        std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]);
+        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) {
+            failed = spng_decode_row(png.get(), row.get(), rowBytes);
+            if (failed == SPNG_EOI && y + 1 == h) failed = 0;  // the last row
+            if (failed == 0) RgbaToArgb(row.get(), out + pitch * y, w);
         }
-        failed = spng_decode_image(png.get(), surface->pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     }
     if (failed != 0) {
-        if (surface != nullptr) SDL_FreeSurface(surface);
         error = path.string() + ": " + spng_strerror(failed);
-        return nullptr;
+        return false;
     }
-    return surface;
+    return true;
+}
+
+DataError PictureError(const std::string& file, const std::string& error) {
+    return {file, "image", "cannot read the picture: " + error};
+}
+
+// The picture as a surface of its own; null with the reason in `error`.
+Atlas::SurfacePtr DecodePng(const std::filesystem::path& path, int width, int height, std::string& error) {
+    Atlas::SurfacePtr none(nullptr, FreePicture);
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(height));
+    SDL_Surface* surface = pixels == nullptr ? nullptr
+                                             : SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                                                  TextureCopies::Format);
+    if (surface == nullptr) {
+        SDL_free(pixels);
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return none;
+    }
+    Atlas::SurfacePtr picture(surface, FreePicture);
+    if (!DecodePngInto(path, width, height, static_cast<unsigned char*>(surface->pixels), pitch, error)) return none;
+    return picture;
 }
 
 }  // namespace
@@ -183,9 +239,45 @@ Bounds BoundsOf(const UnitRect& rect) {
             {rect.Width() * 0.5f, rect.Height() * 0.5f, 0.0f}};
 }
 
-Atlas::Atlas(SurfacePtr picture) : _picture(std::move(picture)) {
+Atlas::Atlas() : _picture(nullptr, SDL_FreeSurface) {
     static std::atomic<std::uint64_t> next{1};
     _id = next++;
+}
+
+SDL_Surface* Atlas::Picture() const {
+    DecodePicture();
+    return _picture.get();
+}
+
+bool Atlas::DecodePicture(std::string* failure) const {
+    if (_state != PictureState::Waiting) return _state != PictureState::Failed;
+    std::string error;
+    _picture = DecodePng(_picturePath, _width, _height, error);
+    _state = _picture != nullptr ? PictureState::Held : PictureState::Failed;
+    if (_picture != nullptr) return true;
+    const std::string text = PictureError(_file, error).Text();
+    if (failure != nullptr) {
+        *failure = text;
+    } else {
+        Log::Error(text);
+    }
+    return false;
+}
+
+bool Atlas::DecodeInto(void* pixels, int pitch) const {
+    if (_state != PictureState::Waiting || pixels == nullptr || pitch < _width * 4) return false;
+    std::string error;
+    const bool decoded = DecodePngInto(_picturePath, _width, _height, static_cast<unsigned char*>(pixels),
+                                       static_cast<std::size_t>(pitch), error);
+    _state = decoded ? PictureState::Dropped : PictureState::Failed;
+    if (!decoded) Log::Error(PictureError(_file, error).Text());
+    return decoded;
+}
+
+void Atlas::DropPictureOnceCopied() const {
+    if (!_readFromFiles || _state != PictureState::Held) return;
+    _picture.reset();
+    _state = PictureState::Dropped;
 }
 
 const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
@@ -194,7 +286,7 @@ const AtlasFrame* Atlas::FindFrame(std::string_view frame) const {
 }
 
 std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string_view name, DataError& error,
-                                         int maxPictureSide) {
+                                         int maxPictureSide, Pixels pixels) {
     std::optional<std::filesystem::path> path = assets.PathOf("atlases", name, ".json");
     if (!path) {
         error = {std::string(name), "", "not a valid atlas name"};
@@ -238,14 +330,22 @@ std::shared_ptr<const Atlas> Atlas::Load(const AssetFolders& assets, std::string
                      std::to_string(side) + " a side is read"};
         return nullptr;
     }
-    std::string decodeError;
-    SDL_Surface* rgba = DecodePng(*picturePath, width, height, decodeError);
-    if (rgba == nullptr) {
-        error = {file, "image", "cannot read the picture: " + decodeError};
-        return nullptr;
+    std::shared_ptr<Atlas> atlas =
+        FromDocument(std::string(name), file, *json, static_cast<int>(width), static_cast<int>(height), error);
+    if (atlas == nullptr) return nullptr;
+    atlas->_readFromFiles = true;
+    atlas->_state = PictureState::Waiting;
+    atlas->_picturePath = std::move(*picturePath);
+    atlas->_file = std::move(file);
+    if (pixels == Pixels::Now) {
+        std::string decodeError;
+        atlas->_picture = DecodePng(atlas->_picturePath, atlas->_width, atlas->_height, decodeError);
+        if (atlas->_picture == nullptr) {
+            error = PictureError(atlas->_file, decodeError);
+            return nullptr;
+        }
+        atlas->_state = PictureState::Held;
     }
-    auto atlas = FromDocument(std::string(name), file, *json, SurfacePtr(rgba, SDL_FreeSurface), error);
-    if (atlas != nullptr) std::const_pointer_cast<Atlas>(atlas)->_readFromFiles = true;
     return atlas;
 }
 
@@ -253,24 +353,26 @@ std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const std::string
                                              SurfacePtr picture, DataError& error) {
     std::optional<Json> json = JsonFile::Parse(text, file, error);
     if (!json) return nullptr;
-    return FromDocument(std::move(name), file, *json, std::move(picture), error);
+    if (picture == nullptr) {
+        error = {file, "image", "no picture"};
+        return nullptr;
+    }
+    std::shared_ptr<Atlas> atlas = FromDocument(std::move(name), file, *json, picture->w, picture->h, error);
+    if (atlas != nullptr) atlas->_picture = std::move(picture);
+    return atlas;
 }
 
-std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json,
-                                                 SurfacePtr picture, DataError& error) {
+std::shared_ptr<Atlas> Atlas::FromDocument(std::string name, const std::string& file, const Json& json, int width,
+                                           int height, DataError& error) {
     AtlasReader reader(file, error);
     if (!json.is_object()) {
         reader.Fail("", "expected an atlas object");
         return nullptr;
     }
-    if (picture == nullptr) {
-        reader.Fail("image", "no picture");
-        return nullptr;
-    }
-    std::shared_ptr<Atlas> atlas(new Atlas(std::move(picture)));
+    std::shared_ptr<Atlas> atlas(new Atlas());
     atlas->_name = std::move(name);
-    atlas->_width = atlas->_picture->w;
-    atlas->_height = atlas->_picture->h;
+    atlas->_width = width;
+    atlas->_height = height;
     if (!reader.Fraction(json, "", "pixelsPerUnit", atlas->_pixelsPerUnit)) return nullptr;
     if (!(atlas->_pixelsPerUnit > 0.0f)) {
         reader.Fail("pixelsPerUnit", "expected a number above 0");
@@ -288,7 +390,7 @@ std::shared_ptr<const Atlas> Atlas::FromDocument(std::string name, const std::st
             return nullptr;
         }
         AtlasFrame frame;
-        if (!reader.Frame(entry, path, frame, atlas->_picture->w, atlas->_picture->h)) return nullptr;
+        if (!reader.Frame(entry, path, frame, width, height)) return nullptr;
         atlas->_frames.emplace(frameName, frame);
     }
     return atlas;

@@ -73,12 +73,17 @@ public:
     // The largest picture side read, in pixels, whatever the renderer could take.
     static constexpr int MaxPictureSide = 8192;
 
+    // When the pixels of a picture read from files are decoded: with the description, or the
+    // first time they are asked for (DecodePicture, Picture), so that reading what an atlas holds
+    // costs no decoding.
+    enum class Pixels { Now, WhenAsked };
+
     // Reads <root>/atlases/<name>.json and its picture, each found on its own (an overlay may
     // replace either). A picture wider or taller than `maxPictureSide` (at most MaxPictureSide) is
     // refused by its header, before it is decoded. Broken data gives nothing and `error` names
-    // the file and the field.
+    // the file and the field; a picture that fails to decode later logs one error and stays empty.
     static std::shared_ptr<const Atlas> Load(const AssetFolders& assets, std::string_view name, DataError& error,
-                                             int maxPictureSide = MaxPictureSide);
+                                             int maxPictureSide = MaxPictureSide, Pixels pixels = Pixels::Now);
     // Builds an atlas from a description already read and a picture in memory (tests).
     static std::shared_ptr<const Atlas> FromJson(std::string name, const std::string& file, const std::string& text,
                                                  SurfacePtr picture, DataError& error);
@@ -87,28 +92,43 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     const AtlasFrame* FindFrame(std::string_view frame) const;
     const std::map<std::string, AtlasFrame, std::less<>>& Frames() const { return _frames; }
-    // RGBA pixels of the picture; the renderer makes its texture from them. Null once a software
-    // renderer holds them in its texture (atlases read from files only: each engine reads its own).
-    SDL_Surface* Picture() const { return _picture.get(); }
+    // Pixels of the picture, decoded now if they were left for later; the renderer makes its
+    // texture from them. A picture read from files is in TextureCopies::Format; one built in
+    // memory keeps its own. Null once a software renderer holds them in its texture (atlases read
+    // from files only: each engine reads its own), or when the picture would not decode.
+    SDL_Surface* Picture() const;
+    // Decodes the picture if it still waits; false when it would not decode. The reason goes to
+    // `failure` when given (decoding on another thread), else to the log, once.
+    bool DecodePicture(std::string* failure = nullptr) const;
+    // Decodes a waiting picture straight into `pixels`, Width() x Height() in TextureCopies::Format
+    // with rows `pitch` bytes apart (a texture's own memory); the atlas keeps no copy, as once
+    // copied. False when no picture waits or it would not decode (logged once).
+    bool DecodeInto(void* pixels, int pitch) const;
+    // Whether the picture is still to be decoded.
+    bool PictureWaits() const { return _state == PictureState::Waiting; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Lets go of the picture of an atlas read from files, whose pixels a texture now holds.
-    void DropPictureOnceCopied() const {
-        if (_readFromFiles) _picture.reset();
-    }
+    void DropPictureOnceCopied() const;
     // Unique for the life of the process; renderers key their textures by it.
     std::uint64_t Id() const { return _id; }
 
 private:
-    explicit Atlas(SurfacePtr picture);
+    enum class PictureState { Held, Waiting, Dropped, Failed };
 
-    static std::shared_ptr<const Atlas> FromDocument(std::string name, const std::string& file, const Json& json,
-                                                     SurfacePtr picture, DataError& error);
+    Atlas();
+
+    static std::shared_ptr<Atlas> FromDocument(std::string name, const std::string& file, const Json& json, int width,
+                                               int height, DataError& error);
 
     std::string _name;
     float _pixelsPerUnit = 100.0f;
     std::map<std::string, AtlasFrame, std::less<>> _frames;
     mutable SurfacePtr _picture;
+    mutable PictureState _state = PictureState::Held;
+    // Where a waiting picture is read from, and the description that names it (for errors).
+    std::filesystem::path _picturePath;
+    std::string _file;
     int _width = 0;
     int _height = 0;
     bool _readFromFiles = false;

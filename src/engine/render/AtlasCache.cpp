@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kernel/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/render/RenderSystems.h"
 #include "engine/render/Renderer.h"
 
@@ -24,8 +25,10 @@ int LargestSide(Engine& engine) {
 }  // namespace
 
 AtlasCache::AtlasCache(Engine& engine)
-    : _engine(engine), _atlases([&engine](std::string_view name, DataError& error) {
-          return Atlas::Load(engine.Assets(), name, error, LargestSide(engine));
+    : _engine(engine), _atlases([this](std::string_view name, DataError& error) {
+          auto atlas = Atlas::Load(_engine.Assets(), name, error, LargestSide(_engine), Atlas::Pixels::WhenAsked);
+          if (atlas != nullptr && atlas->PictureWaits()) _fresh.push_back(atlas);
+          return atlas;
       }) {}
 
 AtlasCache* AtlasCache::Of(const Component& component) {
@@ -42,35 +45,56 @@ void AtlasCache::WantInRunningEngine(std::string_view name) {
     }
 }
 
+void AtlasCache::ReadWanted() {
+    std::set<std::string, std::less<>> names;
+    names.swap(_wanted);
+    for (const std::string& name : names) Find(name);
+}
+
 void AtlasCache::LoadWanted() {
-    if (_wanted.empty()) return;
-    std::vector<std::string> names;
-    for (const std::string& name : _wanted) {
-        if (!_atlases.Contains(name)) names.push_back(name);
+    while (!_waiting.empty()) {
+        std::shared_ptr<const Atlas> next = std::move(_waiting.front());
+        _waiting.pop_front();
+        if (!next->PictureWaits()) continue;  // drawn already
+        next->DecodePicture();
+        break;
     }
-    _wanted.clear();
-    struct Loaded {
-        std::shared_ptr<const Atlas> atlas;
-        DataError error;
-    };
-    const int side = LargestSide(_engine);
-    const AssetFolders& assets = _engine.Assets();
-    // Each picture on a thread of its own, at most as many at once as the machine has cores.
+    ReadWanted();
+    _waiting.insert(_waiting.end(), std::make_move_iterator(_fresh.begin()), std::make_move_iterator(_fresh.end()));
+    _fresh.clear();
+}
+
+void AtlasCache::DecodeWaiting() {
+    ReadWanted();
+    std::vector<std::shared_ptr<const Atlas>> pictures;
+    for (auto* list : {&_waiting, &_fresh}) {
+        for (auto& atlas : *list) {
+            if (atlas->PictureWaits()) pictures.push_back(std::move(atlas));
+        }
+        list->clear();
+    }
+    // Each picture on a thread of its own, at most as many at once as the machine has cores;
+    // failures are logged here, on the thread that owns the log.
     const std::size_t batch = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    for (std::size_t from = 0; from < names.size(); from += batch) {
-        std::vector<std::future<Loaded>> loads;
-        for (std::size_t i = from; i < std::min(names.size(), from + batch); ++i) {
-            loads.push_back(std::async(std::launch::async, [&assets, side, name = names[i]] {
-                Loaded loaded;
-                loaded.atlas = Atlas::Load(assets, name, loaded.error, side);
-                return loaded;
+    for (std::size_t from = 0; from < pictures.size(); from += batch) {
+        std::vector<std::future<std::string>> decodes;
+        for (std::size_t i = from; i < std::min(pictures.size(), from + batch); ++i) {
+            decodes.push_back(std::async(std::launch::async, [atlas = pictures[i].get()] {
+                std::string failure;
+                atlas->DecodePicture(&failure);
+                return failure;
             }));
         }
-        for (std::size_t i = 0; i < loads.size(); ++i) {
-            Loaded loaded = loads[i].get();
-            _atlases.PutLoaded(names[from + i], std::move(loaded.atlas), loaded.error);
+        for (auto& decode : decodes) {
+            if (std::string failure = decode.get(); !failure.empty()) Log::Error(failure);
         }
     }
+}
+
+bool AtlasCache::Waiting() const {
+    if (!_wanted.empty()) return true;
+    auto waits = [](const auto& atlas) { return atlas->PictureWaits(); };
+    return std::any_of(_waiting.begin(), _waiting.end(), waits) || std::any_of(_fresh.begin(), _fresh.end(), waits);
 }
 
 }  // namespace engine

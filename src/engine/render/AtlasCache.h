@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,9 +18,12 @@ class Engine;
 // The engine's atlases by name, read from <assets root>/atlases/ on first use. A missing or broken
 // atlas logs one error naming it and gives null.
 //
-// Scene and template data name their atlases as they are read (Want); those are read together, in
-// parallel, before the next frame is drawn, so that a stage's set-up reads every atlas its
-// templates name and nothing is decoded in the middle of play.
+// Reading an atlas reads its description and its picture's header; the pixels are decoded when
+// they are first drawn, or else in the frames after, one picture a frame, so that a scene's first
+// frame costs only what it shows. Scene and template data name their atlases as they are read
+// (Want); those are read before the next frame is drawn. DecodeWaiting decodes every picture still
+// waiting at once, in parallel: a stage does that before play starts moving, so that nothing is
+// decoded in the middle of play.
 class AtlasCache : public EngineSystem {
 public:
     explicit AtlasCache(Engine& engine);
@@ -30,16 +34,26 @@ public:
     void Want(std::string_view name);
     // Want in the cache of the engine that is reading data, if any.
     static void WantInRunningEngine(std::string_view name);
-    // Reads every atlas wanted and not read yet.
+    // Once a frame, before drawing: reads every atlas wanted and not read yet, and decodes one
+    // picture of those read before the last frame that no frame has drawn yet.
     void LoadWanted();
+    // Reads every atlas wanted and decodes every picture still waiting, now.
+    void DecodeWaiting();
+    // Whether an atlas is wanted and not read, or read and its picture not decoded.
+    bool Waiting() const;
 
     // The cache of the component's engine, or null.
     static AtlasCache* Of(const Component& component);
 
 private:
+    void ReadWanted();
+
     Engine& _engine;
     NamedCache<Atlas> _atlases;
     std::set<std::string, std::less<>> _wanted;
+    // Read since the last frame, and read before it, whose pictures may still wait.
+    std::deque<std::shared_ptr<const Atlas>> _fresh;
+    std::deque<std::shared_ptr<const Atlas>> _waiting;
 };
 
 }  // namespace engine

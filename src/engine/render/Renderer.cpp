@@ -288,7 +288,14 @@ int Renderer::MaxTextureSide() const {
 SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
     auto found = _atlasTextures.find(atlas.Id());
     if (found != _atlasTextures.end()) return found->second;
-    SDL_Texture* texture = atlas.Picture() != nullptr ? MakeTexture(*atlas.Picture()) : nullptr;
+    SDL_Texture* texture = nullptr;
+    if (_copies != nullptr && atlas.PictureWaits()) {
+        // Decoded straight into the texture's memory, with no picture in between.
+        texture = _copies->Make(atlas.Width(), atlas.Height(),
+                                [&atlas](void* pixels, int pitch) { return atlas.DecodeInto(pixels, pitch); });
+    } else if (atlas.Picture() != nullptr) {
+        texture = MakeTexture(*atlas.Picture());
+    }
     if (texture == nullptr) Log::Error("atlas \"" + atlas.Name() + "\": cannot make its texture: " + SDL_GetError());
     // The software texture is pixels in memory that stay readable: a second copy would only cost.
     if (texture != nullptr && _copies != nullptr) atlas.DropPictureOnceCopied();
@@ -298,7 +305,17 @@ SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
 
 void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local, const QuadPlacement& placement,
                         bool flipX, bool flipY, Color color) {
-    if (texture == nullptr || _camera == nullptr || color.a <= 0.0f) return;
+    if (texture != nullptr) DrawQuadOf(texture, nullptr, source, local, placement, flipX, flipY, color);
+}
+
+void Renderer::DrawQuad(const Atlas& atlas, TextureRect source, UnitRect local, const QuadPlacement& placement,
+                        bool flipX, bool flipY, Color color) {
+    DrawQuadOf(nullptr, &atlas, source, local, placement, flipX, flipY, color);
+}
+
+void Renderer::DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect source, UnitRect local,
+                          const QuadPlacement& placement, bool flipX, bool flipY, Color color) {
+    if (_camera == nullptr || color.a <= 0.0f) return;
     if (source.w <= 0.0f || source.h <= 0.0f || local.Width() <= 0.0f || local.Height() <= 0.0f) return;
     // A negative scale mirrors like a flip.
     bool mirrorX = flipX != (placement.scale.x < 0.0f);
@@ -334,6 +351,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local
         originY - reach > static_cast<float>(_height)) {
         return;
     }
+    if (texture == nullptr && (texture = AtlasTexture(*atlas)) == nullptr) return;
     FrameReplay::Draw draw;
     draw.mirrorX = mirrorX;
     draw.mirrorY = mirrorY;

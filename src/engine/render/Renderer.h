@@ -107,6 +107,10 @@ public:
     // A texture rectangle stretched over a rectangle in local units, placed, mirrored and tinted.
     void DrawQuad(SDL_Texture* texture, TextureRect source, UnitRect local, const QuadPlacement& placement, bool flipX,
                   bool flipY, Color color);
+    // The same from an atlas, whose texture is made only once a quad of it shows: a picture that
+    // nothing on screen shows yet (a title sliding in later) is not decoded for it.
+    void DrawQuad(const Atlas& atlas, TextureRect source, UnitRect local, const QuadPlacement& placement, bool flipX,
+                  bool flipY, Color color);
     // The texture of one line of text, white, cached; null for empty text or a font failure.
     SDL_Texture* TextLine(const std::string& text, int pixelSize, int outline, int& width, int& height);
     FontCache* Fonts() const { return _fonts; }
@@ -146,6 +150,8 @@ private:
     void Execute(const FrameReplay::Draw& draw);
     void Clear(Color color);
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
+    void DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect source, UnitRect local,
+                    const QuadPlacement& placement, bool flipX, bool flipY, Color color);
     bool CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX, Color color);
     // Blends `source` of a texture made here 1:1 straight into the headless frame at the target's
     // top left; false leaves it to SDL.

@@ -84,8 +84,7 @@ void Sprite::DrawPiece(Renderer& renderer, const Atlas& atlas, const AtlasFrame&
     // v runs bottom to top; the picture's rows run top to bottom.
     TextureRect source{static_cast<float>(frame.x) + piece.u0 * w, static_cast<float>(frame.y) + (1.0f - piece.v1) * h,
                        (piece.u1 - piece.u0) * w, (piece.v1 - piece.v0) * h};
-    renderer.DrawQuad(renderer.AtlasTexture(atlas), source, piece.local, QuadPlacement::Of(GetTransform()), _flipX,
-                      _flipY, _color);
+    renderer.DrawQuad(atlas, source, piece.local, QuadPlacement::Of(GetTransform()), _flipX, _flipY, _color);
 }
 
 void Sprite::DrawWithin(Renderer& renderer, const Atlas& atlas, const AtlasFrame& frame, float left, float bottom,

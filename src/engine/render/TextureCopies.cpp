@@ -61,16 +61,22 @@ TextureCopies::~TextureCopies() {
 }
 
 SDL_Texture* TextureCopies::Make(const SDL_Surface& pixels) {
-    SDL_Texture* texture = MakeStreaming(_sdl, pixels.w, pixels.h);
+    // Straight into the texture's own memory, converted on the way: no copy in between.
+    return Make(pixels.w, pixels.h, [&pixels](void* to, int pitch) {
+        return SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch, Format, to,
+                                 pitch) == 0;
+    });
+}
+
+SDL_Texture* TextureCopies::Make(int width, int height, const std::function<bool(void* pixels, int pitch)>& fill) {
+    SDL_Texture* texture = MakeStreaming(_sdl, width, height);
     if (texture == nullptr) return nullptr;
-    bool converted = false;
+    bool filled = false;
     {
         Locked to(texture);
-        // Straight into the texture's own memory, converted on the way: no copy in between.
-        converted = to.Ok() && SDL_ConvertPixels(pixels.w, pixels.h, pixels.format->format, pixels.pixels, pixels.pitch,
-                                                 Format, to.Row(0), to.Pitch()) == 0;
+        filled = to.Ok() && fill(to.Row(0), to.Pitch());
     }
-    if (!converted) {
+    if (!filled) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -39,6 +40,9 @@ public:
     // Makes a texture of `pixels` (any format; converted to the one the renderer copies fastest).
     // Null when SDL cannot.
     SDL_Texture* Make(const SDL_Surface& pixels);
+    // Makes a `width` x `height` texture whose pixels `fill` writes straight into its memory (in
+    // Format, rows `pitch` bytes apart). Null when SDL cannot or `fill` fails.
+    SDL_Texture* Make(int width, int height, const std::function<bool(void* pixels, int pitch)>& fill);
     // Destroys a texture made here with all its copies.
     void Destroy(SDL_Texture* texture);
 

@@ -14,7 +14,7 @@ namespace {
 
 // Draws the part of the frame inside a rectangle given in fractions of the untrimmed drawing,
 // stretched over the same fractions of `rect`.
-void DrawWithin(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& frame, UiRect rect, UiRect within,
+void DrawWithin(Renderer& renderer, const Atlas& atlas, const AtlasFrame& frame, UiRect rect, UiRect within,
                 const QuadPlacement& placement, bool flipX, bool flipY, Color tint) {
     if (frame.sourceW <= 0 || frame.sourceH <= 0 || frame.w <= 0 || frame.h <= 0) return;
     float sw = static_cast<float>(frame.sourceW);
@@ -30,7 +30,7 @@ void DrawWithin(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
                        cut.Width() / trimmed.Width() * frame.w, cut.Height() / trimmed.Height() * frame.h};
     UnitRect local{rect.min.x + cut.min.x * rect.Width(), rect.min.y + cut.min.y * rect.Height(),
                    rect.min.x + cut.max.x * rect.Width(), rect.min.y + cut.max.y * rect.Height()};
-    renderer.DrawQuad(texture, source, local, placement, flipX, flipY, tint);
+    renderer.DrawQuad(atlas, source, local, placement, flipX, flipY, tint);
 }
 
 // Moves the cuts between pieces onto whole screen pixels, so that a scaled-down frame (a pop-up
@@ -49,7 +49,7 @@ void SnapToScreenPixels(Renderer& renderer, const QuadPlacement& placement, floa
 
 // Corners at their own pixel size (squeezed together when the widget is smaller), edges and middle
 // stretched.
-void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& frame, UiRect rect,
+void DrawSliced(Renderer& renderer, const Atlas& atlas, const AtlasFrame& frame, UiRect rect,
                 const QuadPlacement& placement, bool flipX, bool flipY, Color tint) {
     float fw = static_cast<float>(frame.w);
     float fh = static_cast<float>(frame.h);
@@ -71,7 +71,7 @@ void DrawSliced(Renderer& renderer, SDL_Texture* texture, const AtlasFrame& fram
             // Neighbours share their edges exactly: an overlap would be blended twice, a dark line
             // across a translucent bar.
             UnitRect piece{xs[column], ys[row], xs[column + 1], ys[row + 1]};
-            renderer.DrawQuad(texture, source, piece, placement, flipX, flipY, tint);
+            renderer.DrawQuad(atlas, source, piece, placement, flipX, flipY, tint);
         }
     }
 }
@@ -100,18 +100,17 @@ void UiSprite::DrawWidget(Renderer& renderer) {
     std::shared_ptr<const Atlas> picture;
     const AtlasFrame* frame = Frame(picture);
     if (frame == nullptr) return;
-    SDL_Texture* texture = renderer.AtlasTexture(*picture);
     QuadPlacement placement = QuadPlacement::Of(GetTransform());
     Color tint = FinalColor();
     switch (type) {
         case UiSpriteType::Simple:
-            DrawWithin(renderer, texture, *frame, rect, {{0, 0}, {1, 1}}, placement, flipX, flipY, tint);
+            DrawWithin(renderer, *picture, *frame, rect, {{0, 0}, {1, 1}}, placement, flipX, flipY, tint);
             break;
         case UiSpriteType::Filled:
-            DrawWithin(renderer, texture, *frame, rect, {{0, 0}, {fillAmount, 1}}, placement, flipX, flipY, tint);
+            DrawWithin(renderer, *picture, *frame, rect, {{0, 0}, {fillAmount, 1}}, placement, flipX, flipY, tint);
             break;
         case UiSpriteType::Sliced:
-            DrawSliced(renderer, texture, *frame, rect, placement, flipX, flipY, tint);
+            DrawSliced(renderer, *picture, *frame, rect, placement, flipX, flipY, tint);
             break;
     }
 }

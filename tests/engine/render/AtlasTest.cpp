@@ -1,8 +1,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTestSupport.h"
 #include "engine/render/RenderTestSupport.h"
@@ -153,6 +157,47 @@ TEST_F(AtlasFilesTest, AnOverlayMayReplaceTheDescriptionAlone) {
     EXPECT_EQ(atlas->FindFrame("green"), nullptr);
 }
 
+// Pictures are decoded into the renderer's own format; every channel of every pixel comes through.
+TEST_F(AtlasFilesTest, APictureReadFromFilesKeepsEveryChannelOfEveryPixel) {
+    const SDL_Color colours[] = {{10, 20, 30, 40}, {255, 0, 128, 255}, {0, 0, 0, 0}, {1, 254, 3, 200}};
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 8; ++i) {
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        SDL_Rect pixel{i % 4, i / 4, 1, 1};
+        SDL_FillRect(strip, &pixel, SDL_MapRGBA(strip->format, c.r, c.g, c.b, c.a));
+    }
+    ASSERT_EQ(IMG_SavePNG(strip, (assets.Root() / "atlases" / "strip.png").string().c_str()), 0);
+    SDL_FreeSurface(strip);
+    assets.Write("atlases/strip.json", R"({"frames": {"all": {"x": 0, "y": 0, "w": 4, "h": 2}}})");
+    engine::DataError error;
+    auto atlas = engine::Atlas::Load(host.Assets(), "strip", error);
+    ASSERT_NE(atlas, nullptr) << error.Text();
+    SDL_Surface* picture = atlas->Picture();
+    ASSERT_NE(picture, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(picture->pixels) + (i / 4) * picture->pitch + (i % 4) * 4, 4);
+        SDL_Color read{};
+        SDL_GetRGBA(pixel, picture->format, &read.r, &read.g, &read.b, &read.a);
+        EXPECT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}), std::vector<int>({c.r, c.g, c.b, c.a}));
+    }
+    // Decoded straight into the software renderer's texture, with no picture kept.
+    std::shared_ptr<const engine::Atlas> drawn = host.Systems().Find<engine::AtlasCache>()->Find("strip");
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(renderer_->AtlasTexture(*drawn), nullptr);
+    EXPECT_EQ(drawn->Picture(), nullptr);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const SDL_Color& c = colours[(i + i / 4) % 4];
+        const engine::Color read = renderer_->AtlasPixelAt(*drawn, i % 4, i / 4);
+        EXPECT_EQ(std::vector<int>({engine::Color::Byte(read.r), engine::Color::Byte(read.g),
+                                    engine::Color::Byte(read.b), engine::Color::Byte(read.a)}),
+                  std::vector<int>({c.r, c.g, c.b, c.a}));
+    }
+}
+
 // A picture's size comes from its header; one too large is refused before it is decoded (a 30000
 // pixel square once took 3.5 GB before failing, a valid 23171 pixel one crashed the decoder).
 TEST_F(AtlasFilesTest, APictureLargerThanATextureMayBeIsRefusedByItsHeader) {
@@ -203,22 +248,84 @@ TEST_F(AtlasFilesTest, DeeplyNestedDescriptionsAreBrokenData) {
     EXPECT_TRUE(errors.Contains("deep.clips.json: arrays and objects nested deeper than")) << errors.Errors()[1];
 }
 
-// An atlas named only by an object that is not shown yet is read with the scene, before its first
-// frame is drawn: nothing is decoded later, in the middle of play (here its picture is gone by then).
-TEST_F(AtlasFilesTest, AnAtlasTheDataNamesIsReadBeforeTheFirstFrameIsDrawn) {
+// An atlas named only by an object that is not shown yet is read with the scene; its picture waits
+// through the first frame, which draws nothing of it, and is decoded in the next one, before the
+// object shows (here its file is gone by then).
+TEST_F(AtlasFilesTest, APictureTheFirstFrameDoesNotDrawIsDecodedInTheFramesAfter) {
     assets.Scene("Stage", R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
         {"name": "Later", "active": false, "position": [0, 0, 0], "components": [
             {"type": "Sprite", "fields": {"atlas": "hero", "frame": "red"}}]}]})");
     ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    auto* cache = host.Systems().Find<engine::AtlasCache>();
     Draw();
+    std::shared_ptr<const engine::Atlas> hero = cache->Find("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->PictureWaits());
+    EXPECT_TRUE(cache->Waiting());
+    Draw();
+    EXPECT_FALSE(hero->PictureWaits());
+    EXPECT_FALSE(cache->Waiting());
     std::filesystem::remove(assets.Root() / "atlases" / "hero.png");
     engine::GameObject* later = host.ActiveScene().Root(1);
     ASSERT_EQ(later->Name(), "Later");
     later->SetActive(true);
     Draw();
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+}
+
+// A sprite off the screen or fully transparent costs its picture nothing until it shows.
+TEST_F(AtlasFilesTest, APictureIsNotDecodedForASpriteNothingShows) {
+    assets.Scene("Stage", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
+        {"name": "Away", "position": [40, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "hero", "frame": "red"}}]},
+        {"name": "Clear", "position": [0, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "hero", "frame": "green", "color": [1, 1, 1, 0]}}]}]})");
+    ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    Draw();
+    std::shared_ptr<const engine::Atlas> hero = host.Systems().Find<engine::AtlasCache>()->Find("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->PictureWaits());
+    host.ActiveScene().Root(1)->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+}
+
+// Pictures that wait are decoded together when asked, wanted ones included; a damaged one is one
+// error naming its description, and draws nothing.
+TEST_F(AtlasFilesTest, DecodingWhatWaitsLeavesNothingWaitingAndNamesADamagedPicture) {
+    auto [unused, json] = MakeAtlasPicture({{"red", Red}}, 10.0f);
+    std::string bytes;
+    {
+        std::ifstream in(assets.Root() / "atlases" / "hero.png", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    bytes[idat + 6] = static_cast<char>(bytes[idat + 6] ^ 0x5a);  // inside the compressed rows
+    assets.Write("atlases/damaged.png", bytes);
+    assets.Write("atlases/damaged.json", json);
+    auto* cache = host.Systems().Find<engine::AtlasCache>();
+    std::shared_ptr<const engine::Atlas> hero = cache->Find("hero");
+    cache->Want("damaged");
+    ASSERT_TRUE(cache->Waiting());
+    support::LogCapture errors;
+    cache->DecodeWaiting();
+    EXPECT_FALSE(cache->Waiting());
+    EXPECT_FALSE(hero->PictureWaits());
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_TRUE(errors.Contains("damaged.json: image: cannot read the picture")) << errors.Errors()[0];
+    std::shared_ptr<const engine::Atlas> damaged = cache->Find("damaged");
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->Picture(), nullptr);
+    EXPECT_EQ(errors.Errors().size(), 1u);
+    // Read at once, the same damage is broken data.
+    engine::DataError error;
+    EXPECT_EQ(engine::Atlas::Load(host.Assets(), "damaged", error), nullptr);
+    EXPECT_NE(error.Text().find("damaged.json: image: cannot read the picture"), std::string::npos) << error.Text();
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Every atlas and clip library the game ships reads without an error, and every clip's frames
-// exist in its atlas.
+// Every atlas and clip library the game ships reads and decodes without an error, and every
+// clip's frames exist in its atlas.
 TEST(CommittedAtlasTest, EveryShippedAtlasAndClipLibraryLoads) {
     const char* root = std::getenv("TV_ASSETS_DIR");
     std::filesystem::path assets = root != nullptr ? root : "assets";
@@ -36,6 +36,8 @@ TEST(CommittedAtlasTest, EveryShippedAtlasAndClipLibraryLoads) {
             ++atlasCount;
         }
     }
+    atlases.DecodeWaiting();  // every picture decodes, too
+    EXPECT_FALSE(atlases.Waiting());
     EXPECT_TRUE(errors.Errors().empty()) << errors.Errors().front();
     EXPECT_GT(atlasCount, 0);
     EXPECT_GT(libraryCount, 0);
