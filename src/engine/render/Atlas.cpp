@@ -148,53 +148,81 @@ void FreePicture(SDL_Surface* surface) {
     }
 }
 
-// Decodes a PNG into `out`, rows `pitch` bytes apart, in the format the renderer copies from, so
-// that making its texture converts nothing; by libspng (several times faster than the general
-// loader), a row at a time, each row converted while it is still in the cache. False with the
-// reason in `error`. Each chunk's CRC is checked, which already catches damaged data, so the
-// deflate stream's own checksum over the decoded bytes is skipped.
+}  // namespace
+
+// Decodes a PNG in the format the renderer copies from, so that making its texture converts
+// nothing; by libspng (several times faster than the general loader), a row at a time, each row
+// converted while it is still in the cache. Each chunk's CRC is checked, which already catches
+// damaged data, so the deflate stream's own checksum over the decoded bytes is skipped.
+struct Atlas::RowDecoder {
+    std::unique_ptr<char[]> bytes;
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png{nullptr, spng_ctx_free};
+    std::unique_ptr<unsigned char[]> row;
+    std::filesystem::path path;
+    std::uint32_t width = 0, height = 0;
+    bool interlaced = false;
+
+    // Reads the file and starts decoding; false with the reason in `error`.
+    bool Open(const std::filesystem::path& from, int w, int h, std::string& error) {
+        path = from;
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size <= 0 || !in.seekg(0)) return Fail(-1, error);
+        bytes.reset(new char[static_cast<std::size_t>(size)]);
+        if (!in.read(bytes.get(), size)) return Fail(-1, error);
+        png.reset(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+        width = static_cast<std::uint32_t>(w);
+        height = static_cast<std::uint32_t>(h);
+        std::size_t length = 0;
+        spng_ihdr header{};
+        int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), width, height);
+        if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.get(), static_cast<std::size_t>(size));
+        if (failed == 0) failed = spng_get_ihdr(png.get(), &header);
+        if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
+        if (failed == 0 && length != RowBytes() * height) failed = SPNG_EWIDTH;  // not the size its header gave
+        interlaced = failed == 0 && header.interlace_method != SPNG_INTERLACE_NONE;
+        if (failed == 0 && !interlaced) {
+            failed =
+                spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+            row.reset(new unsigned char[RowBytes()]);
+        }
+        return failed == 0 || Fail(failed, error);
+    }
+
+    // Decodes rows `from` to `to` (exclusive; the next rows of the picture) into `out`, where row 0
+    // of the picture goes. Interlaced rows arrive out of order: the whole picture comes at once.
+    bool Rows(std::uint32_t from, std::uint32_t to, unsigned char* out, std::size_t pitch, std::string& error) {
+        int failed = 0;
+        if (interlaced) {
+            std::unique_ptr<unsigned char[]> whole(new unsigned char[RowBytes() * height]);
+            failed = spng_decode_image(png.get(), whole.get(), RowBytes() * height, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+            for (std::uint32_t y = 0; failed == 0 && y < height; ++y)
+                RgbaToArgb(whole.get() + RowBytes() * y, out + pitch * y, width);
+        }
+        for (std::uint32_t y = from; !interlaced && failed == 0 && y < to; ++y) {
+            failed = spng_decode_row(png.get(), row.get(), RowBytes());
+            if (failed == SPNG_EOI && y + 1 == height) failed = 0;  // the last row
+            if (failed == 0) RgbaToArgb(row.get(), out + pitch * y, width);
+        }
+        return failed == 0 || Fail(failed, error);
+    }
+
+    std::size_t RowBytes() const { return static_cast<std::size_t>(width) * 4; }
+
+    bool Fail(int failed, std::string& error) const {
+        error = failed < 0 ? "cannot read " + path.string() : path.string() + ": " + spng_strerror(failed);
+        return false;
+    }
+};
+
+namespace {
+
+// Decodes a whole PNG into `out`, rows `pitch` bytes apart; false with the reason in `error`.
 bool DecodePngInto(const std::filesystem::path& path, int width, int height, unsigned char* out, std::size_t pitch,
                    std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size <= 0 || !in.seekg(0)) {
-        error = "cannot read " + path.string();
-        return false;
-    }
-    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(size)]);
-    if (!in.read(bytes.get(), size)) {
-        error = "cannot read " + path.string();
-        return false;
-    }
-    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
-    const auto w = static_cast<std::uint32_t>(width), h = static_cast<std::uint32_t>(height);
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    std::size_t length = 0;
-    spng_ihdr header{};
-    int failed = png == nullptr ? SPNG_EMEM : spng_set_image_limits(png.get(), w, h);
-    if (failed == 0) failed = spng_set_png_buffer(png.get(), bytes.get(), static_cast<std::size_t>(size));
-    if (failed == 0) failed = spng_get_ihdr(png.get(), &header);
-    if (failed == 0) failed = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &length);
-    if (failed == 0 && length != rowBytes * h) failed = SPNG_EWIDTH;  // not the size its header gave
-    if (failed == 0 && header.interlace_method != SPNG_INTERLACE_NONE) {
-        // Interlaced rows arrive out of order: the whole picture first, then converted.
-        std::unique_ptr<unsigned char[]> whole(new unsigned char[length]);
-        failed = spng_decode_image(png.get(), whole.get(), length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) RgbaToArgb(whole.get() + rowBytes * y, out + pitch * y, w);
-    } else if (failed == 0) {
-        failed = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
-        std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]);
-        for (std::uint32_t y = 0; failed == 0 && y < h; ++y) {
-            failed = spng_decode_row(png.get(), row.get(), rowBytes);
-            if (failed == SPNG_EOI && y + 1 == h) failed = 0;  // the last row
-            if (failed == 0) RgbaToArgb(row.get(), out + pitch * y, w);
-        }
-    }
-    if (failed != 0) {
-        error = path.string() + ": " + spng_strerror(failed);
-        return false;
-    }
-    return true;
+    Atlas::RowDecoder decoder;
+    return decoder.Open(path, width, height, error) &&
+           decoder.Rows(0, static_cast<std::uint32_t>(height), out, pitch, error);
 }
 
 DataError PictureError(const std::string& file, const std::string& error) {
@@ -264,12 +292,21 @@ bool Atlas::DecodePicture(std::string* failure) const {
     return false;
 }
 
-bool Atlas::DecodeInto(void* pixels, int pitch) const {
-    if (_state != PictureState::Waiting || pixels == nullptr || pitch < _width * 4) return false;
+bool Atlas::DecodeInto(void* pixels, int pitch, int rows) const {
+    const bool going = _state == PictureState::Partial;
+    if ((_state != PictureState::Waiting && !going) || pixels == nullptr || pitch < _width * 4) return false;
     std::string error;
-    const bool decoded = DecodePngInto(_picturePath, _width, _height, static_cast<unsigned char*>(pixels),
-                                       static_cast<std::size_t>(pitch), error);
-    _state = decoded ? PictureState::Dropped : PictureState::Failed;
+    if (!going) {
+        _rows = std::make_shared<RowDecoder>();
+        _rowsDecoded = 0;
+    }
+    const int to = std::clamp(rows, _rowsDecoded, _height);
+    bool decoded = going || _rows->Open(_picturePath, _width, _height, error);
+    decoded = decoded && _rows->Rows(static_cast<std::uint32_t>(_rowsDecoded), static_cast<std::uint32_t>(to),
+                                     static_cast<unsigned char*>(pixels), static_cast<std::size_t>(pitch), error);
+    _rowsDecoded = decoded && !_rows->interlaced ? to : _height;
+    _state = !decoded ? PictureState::Failed : _rowsDecoded < _height ? PictureState::Partial : PictureState::Dropped;
+    if (_state != PictureState::Partial) _rows.reset();
     if (!decoded) Log::Error(PictureError(_file, error).Text());
     return decoded;
 }

@@ -102,10 +102,14 @@ public:
     bool DecodePicture(std::string* failure = nullptr) const;
     // Decodes a waiting picture straight into `pixels`, Width() x Height() in TextureCopies::Format
     // with rows `pitch` bytes apart (a texture's own memory); the atlas keeps no copy, as once
-    // copied. False when no picture waits or it would not decode (logged once).
-    bool DecodeInto(void* pixels, int pitch) const;
+    // copied. Only the rows above `rows` are decoded now: a later call with the same memory goes
+    // on from there, so that a screen showing the top of a picture does not pay for the rest.
+    // False when no picture waits or it would not decode (logged once).
+    bool DecodeInto(void* pixels, int pitch, int rows = MaxPictureSide) const;
     // Whether the picture is still to be decoded.
     bool PictureWaits() const { return _state == PictureState::Waiting; }
+    // Whether rows of a picture decoded into a texture are still to come, down to row `rows`.
+    bool RowsWait(int rows) const { return _state == PictureState::Partial && _rowsDecoded < rows; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Lets go of the picture of an atlas read from files, whose pixels a texture now holds.
@@ -113,8 +117,11 @@ public:
     // Unique for the life of the process; renderers key their textures by it.
     std::uint64_t Id() const { return _id; }
 
+    // Decodes a picture from the top down, and can stop part-way to go on later.
+    struct RowDecoder;
+
 private:
-    enum class PictureState { Held, Waiting, Dropped, Failed };
+    enum class PictureState { Held, Waiting, Partial, Dropped, Failed };
 
     Atlas();
 
@@ -131,6 +138,8 @@ private:
     std::string _file;
     int _width = 0;
     int _height = 0;
+    mutable std::shared_ptr<RowDecoder> _rows;
+    mutable int _rowsDecoded = 0;
     bool _readFromFiles = false;
     std::uint64_t _id;
 };

@@ -22,6 +22,17 @@ int LargestSide(Engine& engine) {
     return side;
 }
 
+// A picture decoded into its texture only as far down as drawn gets the rest of its rows.
+bool FinishRows(Engine& engine, const Atlas& atlas) {
+    if (!atlas.RowsWait(atlas.Height())) return false;
+    if (Renderer* renderer = engine.Systems().Find<Renderer>()) renderer->AtlasTexture(atlas);
+    return true;
+}
+
+bool Waits(const Atlas& atlas) {
+    return atlas.PictureWaits() || atlas.RowsWait(atlas.Height());
+}
+
 }  // namespace
 
 AtlasCache::AtlasCache(Engine& engine)
@@ -55,6 +66,7 @@ void AtlasCache::LoadWanted() {
     while (!_waiting.empty()) {
         std::shared_ptr<const Atlas> next = std::move(_waiting.front());
         _waiting.pop_front();
+        if (FinishRows(_engine, *next)) break;
         if (!next->PictureWaits()) continue;  // drawn already
         next->DecodePicture();
         break;
@@ -69,7 +81,7 @@ void AtlasCache::DecodeWaiting() {
     std::vector<std::shared_ptr<const Atlas>> pictures;
     for (auto* list : {&_waiting, &_fresh}) {
         for (auto& atlas : *list) {
-            if (atlas->PictureWaits()) pictures.push_back(std::move(atlas));
+            if (!FinishRows(_engine, *atlas) && atlas->PictureWaits()) pictures.push_back(std::move(atlas));
         }
         list->clear();
     }
@@ -93,7 +105,7 @@ void AtlasCache::DecodeWaiting() {
 
 bool AtlasCache::Waiting() const {
     if (!_wanted.empty()) return true;
-    auto waits = [](const auto& atlas) { return atlas->PictureWaits(); };
+    auto waits = [](const auto& atlas) { return Waits(*atlas); };
     return std::any_of(_waiting.begin(), _waiting.end(), waits) || std::any_of(_fresh.begin(), _fresh.end(), waits);
 }
 

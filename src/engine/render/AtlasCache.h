@@ -19,11 +19,11 @@ class Engine;
 // atlas logs one error naming it and gives null.
 //
 // Reading an atlas reads its description and its picture's header; the pixels are decoded when
-// they are first drawn, or else in the frames after, one picture a frame, so that a scene's first
-// frame costs only what it shows. Scene and template data name their atlases as they are read
-// (Want); those are read before the next frame is drawn. DecodeWaiting decodes every picture still
-// waiting at once, in parallel: a stage does that before play starts moving, so that nothing is
-// decoded in the middle of play.
+// they are first drawn (only as far down as drawn), the rest in the frames after, one picture a
+// frame, so that a scene's first frame costs only what it shows. Scene and template data name
+// their atlases as they are read (Want); those are read before the next frame is drawn.
+// DecodeWaiting decodes every picture still waiting at once, in parallel: a stage does that before
+// play starts moving, so that nothing is decoded in the middle of play.
 class AtlasCache : public EngineSystem {
 public:
     explicit AtlasCache(Engine& engine);

@@ -285,14 +285,24 @@ int Renderer::MaxTextureSide() const {
     return std::min(width, height);
 }
 
-SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas) {
+SDL_Texture* Renderer::AtlasTexture(const Atlas& atlas, int rows) {
     auto found = _atlasTextures.find(atlas.Id());
-    if (found != _atlasTextures.end()) return found->second;
+    if (found != _atlasTextures.end()) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (found->second != nullptr && atlas.RowsWait(rows) &&
+            SDL_LockTexture(found->second, nullptr, &pixels, &pitch) == 0) {
+            atlas.DecodeInto(pixels, pitch, rows);
+            SDL_UnlockTexture(found->second);
+        }
+        return found->second;
+    }
     SDL_Texture* texture = nullptr;
     if (_copies != nullptr && atlas.PictureWaits()) {
         // Decoded straight into the texture's memory, with no picture in between.
-        texture = _copies->Make(atlas.Width(), atlas.Height(),
-                                [&atlas](void* pixels, int pitch) { return atlas.DecodeInto(pixels, pitch); });
+        texture = _copies->Make(atlas.Width(), atlas.Height(), [&atlas, rows](void* pixels, int pitch) {
+            return atlas.DecodeInto(pixels, pitch, rows);
+        });
     } else if (atlas.Picture() != nullptr) {
         texture = MakeTexture(*atlas.Picture());
     }
@@ -351,7 +361,9 @@ void Renderer::DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect 
         originY - reach > static_cast<float>(_height)) {
         return;
     }
-    if (texture == nullptr && (texture = AtlasTexture(*atlas)) == nullptr) return;
+    // One row more than the copy's own: a copy scaled by a pixel reads it.
+    const int rows = static_cast<int>(std::lround(source.y)) + std::max(1, static_cast<int>(std::lround(source.h))) + 1;
+    if (texture == nullptr && (texture = AtlasTexture(*atlas, rows)) == nullptr) return;
     FrameReplay::Draw draw;
     draw.mirrorX = mirrorX;
     draw.mirrorY = mirrorY;

@@ -101,7 +101,9 @@ public:
 
     // Drawing primitives for drawables, through the current camera.
     const Camera* CurrentCamera() const { return _camera; }
-    SDL_Texture* AtlasTexture(const Atlas& atlas);
+    // `rows`: the picture's rows, from the top, that must be there (a software texture decodes its
+    // picture only as far down as something has been drawn from).
+    SDL_Texture* AtlasTexture(const Atlas& atlas, int rows = Atlas::MaxPictureSide);
     // A white pixel, tinted by the quad's colour.
     SDL_Texture* WhiteTexture() const { return _white; }
     // A texture rectangle stretched over a rectangle in local units, placed, mirrored and tinted.

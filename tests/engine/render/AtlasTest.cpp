@@ -275,6 +275,58 @@ TEST_F(AtlasFilesTest, APictureTheFirstFrameDoesNotDrawIsDecodedInTheFramesAfter
     EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
 }
 
+// Only the rows down to the lowest one drawn are decoded; the rest follow, from the bytes read the
+// first time, in the frames after or as soon as something below is drawn.
+TEST_F(AtlasFilesTest, APictureIsDecodedOnlyAsFarDownAsItIsDrawn) {
+    engine::DataError error;
+    SDL_Surface* tower = SDL_CreateRGBSurfaceWithFormat(0, 4, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(tower, nullptr, SDL_MapRGBA(tower->format, 0, 0, 0, 0));
+    const SDL_Rect top{0, 0, 4, 4}, bottom{0, 36, 4, 4};
+    SDL_FillRect(tower, &top, SDL_MapRGBA(tower->format, 255, 0, 0, 255));
+    SDL_FillRect(tower, &bottom, SDL_MapRGBA(tower->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(tower, (assets.Root() / "atlases" / "tower.png").string().c_str()), 0);
+    SDL_FreeSurface(tower);
+    assets.Write("atlases/tower.json", R"({"pixelsPerUnit": 10, "frames": {
+        "top": {"x": 0, "y": 0, "w": 4, "h": 4}, "bottom": {"x": 0, "y": 36, "w": 4, "h": 4}}})");
+    assets.Scene("Stage", R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5, "backgroundColor": [0, 0, 0]}}]},
+        {"name": "Top", "position": [0, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "tower", "frame": "top"}}]},
+        {"name": "Bottom", "active": false, "position": [3, 0, 0], "components": [
+            {"type": "Sprite", "fields": {"atlas": "tower", "frame": "bottom"}}]}]})");
+    ASSERT_FALSE(host.LoadSceneNow("Stage").has_value());
+    Draw();
+    std::shared_ptr<const engine::Atlas> atlas = host.Systems().Find<engine::AtlasCache>()->Find("tower");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+    EXPECT_FALSE(atlas->RowsWait(4));
+    EXPECT_TRUE(atlas->RowsWait(40));
+    EXPECT_TRUE(host.Systems().Find<engine::AtlasCache>()->Waiting());
+    // Drawing further down goes on from where the decoder stopped.
+    std::shared_ptr<const engine::Atlas> copy =
+        engine::Atlas::Load(host.Assets(), "tower", error, 64, engine::Atlas::Pixels::WhenAsked);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(renderer_->AtlasTexture(*copy, 4), nullptr);
+    EXPECT_TRUE(copy->RowsWait(5));
+    renderer_->AtlasTexture(*copy, 38);
+    EXPECT_FALSE(copy->RowsWait(38));
+    EXPECT_TRUE(copy->RowsWait(39));
+    std::filesystem::remove(assets.Root() / "atlases" / "tower.png");
+    EXPECT_TRUE(Near(renderer_->AtlasPixelAt(*copy, 1, 37), GreenPixel));
+    EXPECT_FALSE(copy->RowsWait(40));
+    host.ActiveScene().Root(2)->SetActive(true);
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(3.0f, 0.0f), GreenPixel));
+    EXPECT_FALSE(atlas->RowsWait(40));
+    EXPECT_FALSE(host.Systems().Find<engine::AtlasCache>()->Waiting());
+    for (int y = 0; y < 40; ++y) {
+        SCOPED_TRACE(y);
+        const engine::Color expected = y < 4 ? RedPixel : y >= 36 ? GreenPixel : engine::Color::Clear();
+        EXPECT_TRUE(Near(renderer_->AtlasPixelAt(*atlas, 1, y), expected));
+    }
+}
+
 // A sprite off the screen or fully transparent costs its picture nothing until it shows.
 TEST_F(AtlasFilesTest, APictureIsNotDecodedForASpriteNothingShows) {
     assets.Scene("Stage", R"({"objects": [
