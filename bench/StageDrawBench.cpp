@@ -151,9 +151,11 @@ public:
                 if (frame < phase.from || frame >= phase.from + phase.count) continue;
                 renderer->SetDrawing(true);
                 const std::uint64_t allocatedBefore = bench::AllocationCount();
+                bench::TraceAllocations(true);
                 const double start = bench::ThreadSeconds();
                 renderer->RenderFrame();
                 const double spent = (bench::ThreadSeconds() - start) * 1000.0;
+                bench::TraceAllocations(false);
                 const std::uint64_t allocated = bench::AllocationCount() - allocatedBefore;
                 _figures[p].engineMs.push_back(spent);
                 _figures[p].allocations.push_back(static_cast<long>(allocated));

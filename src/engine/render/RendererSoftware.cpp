@@ -117,7 +117,7 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
     if (BlendDirect(piece->texture, piece->source, target, color)) return true;
     // Opaque rows of an opaque tint need no blending: a plain copy of each row.
     const bool solid = Color::Byte(color.a) == 255;
-    for (const TextureCopies::Band& band : piece->bands) {
+    for (const TextureCopies::Band& band : piece->Bands()) {
         SDL_SetTextureBlendMode(from, solid && band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         CopyCut(from, {piece->source.x, piece->source.y + band.y, piece->source.w, band.height},
                 {target.x, target.y + band.y, target.w, band.height});
