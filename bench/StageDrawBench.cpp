@@ -151,12 +151,19 @@ public:
                 if (frame < phase.from || frame >= phase.from + phase.count) continue;
                 renderer->SetDrawing(true);
                 const std::uint64_t allocatedBefore = bench::AllocationCount();
+                bench::TraceAllocations(true);
                 const double start = bench::ThreadSeconds();
                 renderer->RenderFrame();
                 const double spent = (bench::ThreadSeconds() - start) * 1000.0;
+                bench::TraceAllocations(false);
                 const std::uint64_t allocated = bench::AllocationCount() - allocatedBefore;
                 _figures[p].engineMs.push_back(spent);
                 _figures[p].allocations.push_back(static_cast<long>(allocated));
+                // TV_BENCH_FRAME_TIMES prints each drawn frame, to find the slow ones.
+                static const bool listFrames = std::getenv("TV_BENCH_FRAME_TIMES") != nullptr;
+                if (listFrames)
+                    std::printf("frame %lld %s %.2f ms %llu allocations\n", static_cast<long long>(frame), phase.name,
+                                spent, static_cast<unsigned long long>(allocated));
                 if (const char* at = std::getenv("TV_DEBUG_SHOT"); at != nullptr && std::atol(at) == frame) {
                     std::string error;
                     renderer->SaveScreenshot(std::getenv("TV_DEBUG_SHOT_PATH"), error);

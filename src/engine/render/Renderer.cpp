@@ -212,7 +212,8 @@ void Renderer::RenderFrame() {
     _quadsDrawn = 0;
     if (_copies != nullptr) _copies->BeginFrame(_engine.FrameCount(), std::exchange(_resized, false));
     _cameraOrder.assign(_cameras.begin(), _cameras.end());
-    std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
+    // Sequences are unique, so the order is total: a sort that needs no buffer of its own.
+    std::sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
         if (a->depth != b->depth) return a->depth < b->depth;
         return a->Sequence() < b->Sequence();
     });

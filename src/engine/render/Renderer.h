@@ -158,6 +158,9 @@ private:
     // Blends `source` of a texture made here 1:1 straight into the headless frame at the target's
     // top left; false leaves it to SDL.
     bool BlendDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, Color color);
+    // Blends `source` of a texture made here stretched over the target, cut to the screen like
+    // CopyCut, straight into the headless frame; false, drawing nothing, leaves it to SDL.
+    bool BlendScaledCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, Color color);
     // Fills a rectangle on the screen in the draw colour, whose alpha is `alpha`.
     void FillSoftware(const SDL_Rect& rect, std::uint8_t alpha);
     // Copies a rectangle cut to the screen (SDL would scale a copy that crosses the edge into a

@@ -57,6 +57,27 @@ int CutAxis(int dst, int dstLength, int src, int srcLength, int screen, Span (&o
     return count;
 }
 
+SDL_Color Tint(Color color) {
+    return {Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), Color::Byte(color.a)};
+}
+
+// Hands `blend` the pixels of a texture made here (the software renderer's own memory), after what
+// is queued has been drawn into the headless frame.
+template <typename Blend>
+bool WithPixels(SDL_Renderer* sdl, SDL_Surface* frame, SDL_Texture* texture, const Blend& blend) {
+    if (frame == nullptr || SDL_RenderFlush(sdl) != 0) return false;
+    SurfaceCopy::Source pixels;
+    void* memory = nullptr;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &pixels.width, &pixels.height) != 0 ||
+        SDL_LockTexture(texture, nullptr, &memory, &pixels.pitch) != 0) {
+        return false;
+    }
+    pixels.pixels = memory;
+    const bool done = blend(pixels);
+    SDL_UnlockTexture(texture);
+    return done;
+}
+
 }  // namespace
 
 bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, bool mirrorX,
@@ -86,6 +107,9 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
     SDL_SetTextureColorMod(from, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));
     SDL_SetTextureAlphaMod(from, Color::Byte(color.a));
     if (piece == nullptr) {
+        // A size passing by (a pop-up growing in, a sprite's first frame at a new size): scaled
+        // straight into the frame, not by SDL's generic blitter.
+        if (BlendScaledCut(from, source, target, color)) return true;
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
         CopyCut(from, source, target);
         return true;
@@ -93,7 +117,7 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
     if (BlendDirect(piece->texture, piece->source, target, color)) return true;
     // Opaque rows of an opaque tint need no blending: a plain copy of each row.
     const bool solid = Color::Byte(color.a) == 255;
-    for (const TextureCopies::Band& band : piece->bands) {
+    for (const TextureCopies::Band& band : piece->Bands()) {
         SDL_SetTextureBlendMode(from, solid && band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         CopyCut(from, {piece->source.x, piece->source.y + band.y, piece->source.w, band.height},
                 {target.x, target.y + band.y, target.w, band.height});
@@ -102,19 +126,40 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
 }
 
 bool Renderer::BlendDirect(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, Color color) {
-    // The headless frame is ours to write: what is queued is drawn first, then the copy.
-    if (_surface == nullptr || SDL_RenderFlush(_sdl) != 0) return false;
-    SurfaceCopy::Source pixels;
-    void* memory = nullptr;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &pixels.width, &pixels.height) != 0 ||
-        SDL_LockTexture(texture, nullptr, &memory, &pixels.pitch) != 0) {
+    return WithPixels(_sdl, _surface, texture, [&](const SurfaceCopy::Source& pixels) {
+        return SurfaceCopy::Blend(pixels, source, *_surface, {target.x, target.y}, Tint(color));
+    });
+}
+
+bool Renderer::BlendScaledCut(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, Color color) {
+    if (_surface == nullptr || _surface->format->format != TextureCopies::Format || _surface->w != _width ||
+        _surface->h != _height) {
         return false;
     }
-    pixels.pixels = memory;
-    const SDL_Color tint{Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b), Color::Byte(color.a)};
-    const bool done = SurfaceCopy::Blend(pixels, source, *_surface, {target.x, target.y}, tint);
-    SDL_UnlockTexture(texture);
-    return done;
+    int textureW = 0, textureH = 0;
+    // SDL cuts a source reaching past its texture and stretches what is left: its own path.
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH) != 0 || source.x < 0 || source.y < 0 ||
+        source.w <= 0 || source.h <= 0 || source.x + source.w > textureW || source.y + source.h > textureH) {
+        return false;
+    }
+    return WithPixels(_sdl, _surface, texture, [&](const SurfaceCopy::Source& pixels) {
+        Span columns[3], rows[3];
+        const int nx = CutAxis(target.x, target.w, source.x, source.w, _width, columns);
+        const int ny = CutAxis(target.y, target.h, source.y, source.h, _height, rows);
+        const SDL_Color tint = Tint(color);
+        // Each piece as SDL would draw it: 1:1 where its sizes agree, scaled where not.
+        for (int y = 0; y < ny; ++y) {
+            for (int x = 0; x < nx; ++x) {
+                const SDL_Rect from{columns[x].src, rows[y].src, columns[x].srcLength, rows[y].srcLength};
+                const SDL_Rect to{columns[x].dst, rows[y].dst, columns[x].dstLength, rows[y].dstLength};
+                const bool done = from.w == to.w && from.h == to.h
+                                      ? SurfaceCopy::Blend(pixels, from, *_surface, {to.x, to.y}, tint)
+                                      : SurfaceCopy::BlendScaled(pixels, from, *_surface, to, tint);
+                if (!done) return false;
+            }
+        }
+        return true;
+    });
 }
 
 void Renderer::FillSoftware(const SDL_Rect& rect, Uint8 alpha) {

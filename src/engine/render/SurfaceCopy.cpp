@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/PixelArithmetic.h"
@@ -82,8 +83,10 @@ int BlendPlainRow(const Uint32* src, Uint32* dst, int width) {
     return x;
 }
 
-int BlendTintedRow(const Uint32* src, Uint32* dst, int width, const unsigned (&mod)[4]) {
+// Untinted, an opaque pixel comes out as it is: `untinted` stores runs of them straight.
+int BlendTintedRow(const Uint32* src, Uint32* dst, int width, const unsigned (&mod)[4], bool untinted = false) {
     const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
     const __m128i all255 = _mm_set1_epi16(255);
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const auto m = [&](int c) { return static_cast<short>(mod[c]); };
@@ -91,7 +94,12 @@ int BlendTintedRow(const Uint32* src, Uint32* dst, int width, const unsigned (&m
     int x = 0;
     for (; x + 4 <= width; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xffff) continue;
+        const __m128i a = _mm_srli_epi32(s, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (untinted && _mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
         __m128i halves[2];
         for (int h = 0; h < 2; ++h) {
@@ -111,10 +119,15 @@ int BlendTintedRow(const Uint32* src, Uint32* dst, int width, const unsigned (&m
 int BlendPlainRow(const Uint32*, Uint32*, int) {
     return 0;
 }
-int BlendTintedRow(const Uint32*, Uint32*, int, const unsigned (&)[4]) {
+int BlendTintedRow(const Uint32*, Uint32*, int, const unsigned (&)[4], bool = false) {
     return 0;
 }
 #endif
+
+bool Fits(const SDL_Rect& rect, int width, int height) {
+    return rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.x + rect.w <= width &&
+           rect.y + rect.h <= height;
+}
 
 }  // namespace
 
@@ -148,6 +161,46 @@ bool SurfaceCopy::Blend(const Source& from, const SDL_Rect& source, SDL_Surface&
                 dst[x] = BlendTinted(src[x], dst[x], mod);
         } else {
             for (int x = BlendPlainRow(src, dst, width); x < width; ++x) dst[x] = BlendPlain(src[x], dst[x]);
+        }
+    }
+    if (mustLock) SDL_UnlockSurface(&to);
+    return true;
+}
+
+bool SurfaceCopy::BlendScaled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
+                              SDL_Color modulation) {
+    if (to.format == nullptr || to.format->format != SDL_PIXELFORMAT_ARGB8888 || from.pixels == nullptr ||
+        !Fits(source, from.width, from.height) || !Fits(target, to.w, to.h) || source.w > 0xffff || source.h > 0xffff) {
+        return false;
+    }
+    if (modulation.a == 0) return true;
+    const bool mustLock = SDL_MUSTLOCK(&to);
+    if (mustLock && SDL_LockSurface(&to) != 0) return false;
+    const unsigned mod[4] = {modulation.r, modulation.g, modulation.b, modulation.a};
+    const bool untinted = modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
+    // SDL's nearest sampling: 16.16 steps, starting half a step in.
+    const auto step = [](int from, int to) {
+        return static_cast<Uint32>((static_cast<std::uint64_t>(from) << 16) / static_cast<std::uint64_t>(to));
+    };
+    const Uint32 stepX = step(source.w, target.w), stepY = step(source.h, target.h);
+    constexpr int Chunk = 256;
+    Uint32 gathered[Chunk];
+    Uint32 atY = stepY / 2;
+    for (int y = 0; y < target.h; ++y, atY += stepY) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+                              static_cast<const Uint8*>(from.pixels) +
+                              static_cast<std::ptrdiff_t>(source.y + static_cast<int>(atY >> 16)) * from.pitch) +
+                          source.x;
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) +
+                                              static_cast<std::ptrdiff_t>(target.y + y) * to.pitch) +
+                    target.x;
+        Uint32 atX = stepX / 2;
+        for (int x0 = 0; x0 < target.w; x0 += Chunk) {
+            const int count = std::min(Chunk, target.w - x0);
+            for (int i = 0; i < count; ++i, atX += stepX) gathered[i] = row[atX >> 16];
+            Uint32* out = dst + x0;
+            for (int x = BlendTintedRow(gathered, out, count, mod, untinted); x < count; ++x)
+                out[x] = BlendTinted(gathered[x], out[x], mod);
         }
     }
     if (mustLock) SDL_UnlockSurface(&to);

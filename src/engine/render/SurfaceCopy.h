@@ -23,6 +23,11 @@ public:
     // size, each pixel tinted by `modulation` (colour and alpha, 255 being none). False, drawing
     // nothing, when `to` is not ARGB8888 or `source` does not lie inside `from`.
     static bool Blend(const Source& from, const SDL_Rect& source, SDL_Surface& to, SDL_Point at, SDL_Color modulation);
+    // Blends `source` stretched over `target` (which lies inside `to`), taking each pixel's nearest
+    // source pixel, with the very pixels SDL's scaled blit gives in the blend mode. False, drawing
+    // nothing, when `to` is not ARGB8888 or either rectangle does not lie inside its pixels.
+    static bool BlendScaled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
+                            SDL_Color modulation);
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@ namespace {
 // Pieces no larger than this are scaled; a larger target is a stretch (a bar's middle) that
 // would cost more memory than it saves time.
 constexpr int LargestCopySide = 4096;
-constexpr std::size_t MostBands = 8;
 
 // Reads the pixels of a texture made here; the software renderer hands out its own memory.
 class Locked {
@@ -183,7 +182,8 @@ TextureCopies::Piece TextureCopies::MakePiece(SDL_Texture* texture, const SDL_Re
             return {};
         }
         // The nearest pixel, as SDL's scaled copy takes it, once and for all.
-        std::vector<int> columns(static_cast<std::size_t>(width));
+        std::vector<int>& columns = _columns;
+        columns.resize(static_cast<std::size_t>(width));
         for (int x = 0; x < width; ++x) {
             const int at = mirrorX ? width - 1 - x : x;
             columns[static_cast<std::size_t>(x)] =
@@ -199,19 +199,25 @@ TextureCopies::Piece TextureCopies::MakePiece(SDL_Texture* texture, const SDL_Re
     }
     // Runs of rows that are all opaque, or not: the opaque ones are copied without blending.
     Locked pixels(piece.texture);
+    bool many = false;
     if (pixels.Ok()) {
-        for (int y = 0; y < piece.source.h; ++y) {
+        for (int y = 0; y < piece.source.h && !many; ++y) {
             const Uint32* row = pixels.Row(piece.source.y + y) + piece.source.x;
             bool opaque = true;
             for (int x = 0; x < piece.source.w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
-            if (!piece.bands.empty() && piece.bands.back().opaque == opaque) {
-                ++piece.bands.back().height;
+            if (piece.bandCount > 0 && piece.bands[piece.bandCount - 1].opaque == opaque) {
+                ++piece.bands[piece.bandCount - 1].height;
+            } else if (piece.bandCount < MostBands) {
+                piece.bands[piece.bandCount++] = {y, 1, opaque};
             } else {
-                piece.bands.push_back({y, 1, opaque});
+                many = true;
             }
         }
     }
-    if (piece.bands.size() > MostBands) piece.bands.assign(1, {0, piece.source.h, false});
+    if (many) {
+        piece.bands[0] = {0, piece.source.h, false};
+        piece.bandCount = 1;
+    }
     return piece;
 }
 

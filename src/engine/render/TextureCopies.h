@@ -14,10 +14,12 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +48,8 @@ public:
     // Destroys a texture made here with all its copies.
     void Destroy(SDL_Texture* texture);
 
+    // Most runs of rows a piece keeps; a piece with more is blended whole.
+    static constexpr std::size_t MostBands = 8;
     // Rows of a piece that are all opaque, or not.
     struct Band {
         int y = 0, height = 0;
@@ -56,8 +60,11 @@ public:
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
         bool owned = false;  // a copy made here, not the texture itself
-        std::vector<Band> bands;
+        // Kept in place: a pop-up growing in makes a piece of each new label every frame.
+        std::array<Band, MostBands> bands{};
+        std::size_t bandCount = 0;
         std::int64_t lastUsed = 0;
+        std::span<const Band> Bands() const { return {bands.data(), bandCount}; }
     };
     // The piece to copy 1:1 for `source` (pixels of `texture`) drawn on a target of `width` x
     // `height` pixels, mirrored across x when asked. Null when there is none (yet); then the
@@ -86,6 +93,7 @@ private:
     static void Release(const Piece& piece);
 
     SDL_Renderer* _sdl;
+    std::vector<int> _columns;  // the source column of each target column, kept between copies
     std::int64_t _frame = 0;
     std::int64_t _sweptAt = 0;
     std::unordered_map<SDL_Texture*, Entry> _entries;

@@ -79,6 +79,49 @@ TEST(SurfaceCopyTest, BlendsLikeSdlsBlitForEveryTintAndPlacement) {
     }
 }
 
+// A copy stretched or shrunk onto the frame takes the very source pixels SDL's scaled blit takes
+// and blends them as it does, for every tint, growing and shrinking on either axis.
+TEST(SurfaceCopyTest, BlendsAScaledCopyLikeSdlsScaledBlit) {
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 90}, {200, 90, 10, 255}, {17, 250, 128, 77}};
+    const struct {
+        SDL_Rect source, target;
+    } cases[] = {
+        {{0, 0, 23, 9}, {0, 0, Width, Height}},  // grows on both axes
+        {{3, 2, 13, 5}, {7, 3, 29, 7}},          // grows by a fraction
+        {{0, 0, 23, 9}, {2, 1, 11, 4}},          // shrinks
+        {{1, 1, 21, 7}, {4, 2, 21, 9}},          // one axis 1:1
+        {{5, 4, 1, 1}, {1, 1, 35, 9}},           // one pixel over many
+        {{0, 0, 23, 9}, {9, 0, 27, 11}},         // reaches the frame's right and bottom edges
+    };
+    Surfaces s;
+    ASSERT_NE(s.source, nullptr);
+    ASSERT_NE(s.sdlSide, nullptr);
+    ASSERT_NE(s.ours, nullptr);
+    SDL_SetSurfaceBlendMode(s.source, SDL_BLENDMODE_BLEND);
+    std::mt19937 random(5);
+    for (const SDL_Color& tint : tints) {
+        for (const auto& c : cases) {
+            for (int round = 0; round < 3; ++round) {
+                Scatter(s, random);
+                SDL_SetSurfaceColorMod(s.source, tint.r, tint.g, tint.b);
+                SDL_SetSurfaceAlphaMod(s.source, tint.a);
+                SDL_Rect from = c.source;
+                SDL_Rect to = c.target;
+                ASSERT_EQ(SDL_BlitScaled(s.source, &from, s.sdlSide, &to), 0);
+                const engine::SurfaceCopy::Source pixels{s.source->pixels, s.source->pitch, s.source->w, s.source->h};
+                ASSERT_TRUE(engine::SurfaceCopy::BlendScaled(pixels, c.source, *s.ours, c.target, tint));
+                const auto* want = static_cast<const Uint32*>(s.sdlSide->pixels);
+                const auto* got = static_cast<const Uint32*>(s.ours->pixels);
+                for (int i = 0; i < Width * Height; ++i) {
+                    ASSERT_EQ(got[i], want[i])
+                        << "pixel " << i % Width << "," << i / Width << " tint " << int(tint.r) << "," << int(tint.g)
+                        << "," << int(tint.b) << "," << int(tint.a) << " onto " << c.target.w << "x" << c.target.h;
+                }
+            }
+        }
+    }
+}
+
 // Another pixel format, or a source reaching past its pixels (which SDL would stretch), is left
 // to SDL: nothing is drawn.
 TEST(SurfaceCopyTest, RefusesWhatIsNotAOneToOneCopyAndLeavesItAlone) {
@@ -98,6 +141,10 @@ TEST(SurfaceCopyTest, RefusesWhatIsNotAOneToOneCopyAndLeavesItAlone) {
         ASSERT_NE(surface, nullptr);
         SDL_FillRect(surface, nullptr, 0x11223344u);
         EXPECT_FALSE(engine::SurfaceCopy::Blend(two, c.source, *surface, {1, 1}, {255, 255, 255, 255}));
+        EXPECT_FALSE(engine::SurfaceCopy::BlendScaled(two, c.source, *surface, {0, 0, 3, 3}, {255, 255, 255, 255}));
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<Uint32*>(surface->pixels)[i], 0x11223344u);
+        // A target past the frame's edge is the caller's to cut.
+        EXPECT_FALSE(engine::SurfaceCopy::BlendScaled(two, {0, 0, 2, 2}, *surface, {2, 2, 3, 3}, {255, 255, 255, 255}));
         for (int i = 0; i < 16; ++i) EXPECT_EQ(static_cast<Uint32*>(surface->pixels)[i], 0x11223344u);
         SDL_FreeSurface(surface);
     }
