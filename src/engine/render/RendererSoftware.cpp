@@ -101,7 +101,15 @@ bool Renderer::CopySoftware(SDL_Texture* texture, const SDL_Rect& source, const 
         }
         return true;
     }
-    const TextureCopies::Piece* piece = _copies->OneToOne(texture, source, target.w, target.h, mirrorX);
+    bool waiting = false;
+    const TextureCopies::Piece* piece =
+        _copies->OneToOne(texture, source, target.w, target.h, mirrorX, _surface != nullptr ? &waiting : nullptr);
+    // A copy due in a later frame: this frame shows the very pixels it will.
+    if (waiting && WithPixels(_sdl, _surface, texture, [&](const SurfaceCopy::Source& pixels) {
+            return SurfaceCopy::BlendResampled(pixels, source, *_surface, target, mirrorX, Tint(color));
+        })) {
+        return true;
+    }
     if (piece == nullptr && mirrorX) return false;  // mirrored at a passing size: SDL's own path
     SDL_Texture* from = piece != nullptr ? piece->texture : texture;
     SDL_SetTextureColorMod(from, Color::Byte(color.r), Color::Byte(color.g), Color::Byte(color.b));

@@ -167,44 +167,87 @@ bool SurfaceCopy::Blend(const Source& from, const SDL_Rect& source, SDL_Surface&
     return true;
 }
 
-bool SurfaceCopy::BlendScaled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
-                              SDL_Color modulation) {
-    if (to.format == nullptr || to.format->format != SDL_PIXELFORMAT_ARGB8888 || from.pixels == nullptr ||
-        !Fits(source, from.width, from.height) || !Fits(target, to.w, to.h) || source.w > 0xffff || source.h > 0xffff) {
-        return false;
-    }
-    if (modulation.a == 0) return true;
+int SurfaceCopy::Nearest(int at, int sourceLength, int targetLength) {
+    return std::min(sourceLength - 1, static_cast<int>((static_cast<double>(at) + 0.5) * sourceLength / targetLength));
+}
+
+namespace {
+
+constexpr int WidestTarget = 4096;
+
+// Blends into `seen` (inside `to`) the source pixel `columns[x - seen.x]` of row `rowOf(y)`, with
+// SDL's scaled arithmetic or that of a 1:1 copy.
+template <typename RowOf>
+bool BlendSampled(const SurfaceCopy::Source& from, SDL_Surface& to, const SDL_Rect& seen, const int* columns,
+                  const RowOf& rowOf, bool likeScaled, SDL_Color modulation) {
     const bool mustLock = SDL_MUSTLOCK(&to);
     if (mustLock && SDL_LockSurface(&to) != 0) return false;
     const unsigned mod[4] = {modulation.r, modulation.g, modulation.b, modulation.a};
     const bool untinted = modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
+    constexpr int Chunk = 256;
+    Uint32 gathered[Chunk];
+    for (int y = seen.y; y < seen.y + seen.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) +
+                                                          static_cast<std::ptrdiff_t>(rowOf(y)) * from.pitch);
+        auto* dst =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch) +
+            seen.x;
+        for (int x0 = 0; x0 < seen.w; x0 += Chunk) {
+            const int count = std::min(Chunk, seen.w - x0);
+            for (int i = 0; i < count; ++i) gathered[i] = row[columns[x0 + i]];
+            Uint32* out = dst + x0;
+            if (likeScaled || !untinted) {
+                for (int x = BlendTintedRow(gathered, out, count, mod, untinted); x < count; ++x)
+                    out[x] = BlendTinted(gathered[x], out[x], mod);
+            } else {
+                for (int x = BlendPlainRow(gathered, out, count); x < count; ++x)
+                    out[x] = BlendPlain(gathered[x], out[x]);
+            }
+        }
+    }
+    if (mustLock) SDL_UnlockSurface(&to);
+    return true;
+}
+
+bool Usable(const SurfaceCopy::Source& from, const SDL_Rect& source, const SDL_Surface& to) {
+    return to.format != nullptr && to.format->format == SDL_PIXELFORMAT_ARGB8888 && from.pixels != nullptr &&
+           Fits(source, from.width, from.height) && source.w <= 0xffff && source.h <= 0xffff;
+}
+
+}  // namespace
+
+bool SurfaceCopy::BlendScaled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
+                              SDL_Color modulation) {
+    if (!Usable(from, source, to) || !Fits(target, to.w, to.h) || target.w > WidestTarget) return false;
+    if (modulation.a == 0) return true;
     // SDL's nearest sampling: 16.16 steps, starting half a step in.
     const auto step = [](int from, int to) {
         return static_cast<Uint32>((static_cast<std::uint64_t>(from) << 16) / static_cast<std::uint64_t>(to));
     };
     const Uint32 stepX = step(source.w, target.w), stepY = step(source.h, target.h);
-    constexpr int Chunk = 256;
-    Uint32 gathered[Chunk];
-    Uint32 atY = stepY / 2;
-    for (int y = 0; y < target.h; ++y, atY += stepY) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-                              static_cast<const Uint8*>(from.pixels) +
-                              static_cast<std::ptrdiff_t>(source.y + static_cast<int>(atY >> 16)) * from.pitch) +
-                          source.x;
-        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) +
-                                              static_cast<std::ptrdiff_t>(target.y + y) * to.pitch) +
-                    target.x;
-        Uint32 atX = stepX / 2;
-        for (int x0 = 0; x0 < target.w; x0 += Chunk) {
-            const int count = std::min(Chunk, target.w - x0);
-            for (int i = 0; i < count; ++i, atX += stepX) gathered[i] = row[atX >> 16];
-            Uint32* out = dst + x0;
-            for (int x = BlendTintedRow(gathered, out, count, mod, untinted); x < count; ++x)
-                out[x] = BlendTinted(gathered[x], out[x], mod);
-        }
+    int columns[WidestTarget];
+    Uint32 atX = stepX / 2;
+    for (int x = 0; x < target.w; ++x, atX += stepX) columns[x] = source.x + static_cast<int>(atX >> 16);
+    const auto rowOf = [&](int y) {
+        return source.y + static_cast<int>((stepY / 2 + static_cast<Uint32>(y - target.y) * stepY) >> 16);
+    };
+    return BlendSampled(from, to, target, columns, rowOf, true, modulation);
+}
+
+bool SurfaceCopy::BlendResampled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
+                                 bool mirrorX, SDL_Color modulation) {
+    if (!Usable(from, source, to) || target.w <= 0 || target.h <= 0) return false;
+    const int left = std::max(target.x, 0), top = std::max(target.y, 0);
+    const int right = std::min(target.x + target.w, to.w), bottom = std::min(target.y + target.h, to.h);
+    if (right - left > WidestTarget) return false;
+    if (left >= right || top >= bottom || modulation.a == 0) return true;
+    int columns[WidestTarget];
+    for (int x = left; x < right; ++x) {
+        const int at = mirrorX ? target.w - 1 - (x - target.x) : x - target.x;
+        columns[x - left] = source.x + Nearest(at, source.w, target.w);
     }
-    if (mustLock) SDL_UnlockSurface(&to);
-    return true;
+    const auto rowOf = [&](int y) { return source.y + Nearest(y - target.y, source.h, target.h); };
+    return BlendSampled(from, to, {left, top, right - left, bottom - top}, columns, rowOf, false, modulation);
 }
 
 }  // namespace engine

@@ -28,6 +28,13 @@ public:
     // nothing, when `to` is not ARGB8888 or either rectangle does not lie inside its pixels.
     static bool BlendScaled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
                             SDL_Color modulation);
+    // Blends the very pixels that a copy of `source` scaled to `target`'s size (each pixel the
+    // source pixel nearest its centre, mirrored across x when asked) blended 1:1 at `target` gives,
+    // without making the copy; `target` is cut to `to`. False, drawing nothing, as Blend.
+    static bool BlendResampled(const Source& from, const SDL_Rect& source, SDL_Surface& to, const SDL_Rect& target,
+                               bool mirrorX, SDL_Color modulation);
+    // The source pixel, of `sourceLength`, nearest the centre of pixel `at` of `targetLength`.
+    static int Nearest(int at, int sourceLength, int targetLength);
 };
 
 }  // namespace engine

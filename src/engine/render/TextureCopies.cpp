@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/render/SurfaceCopy.h"
+
 namespace engine {
 namespace {
 
@@ -97,6 +99,7 @@ void TextureCopies::Release(const Piece& piece) {
 }
 
 void TextureCopies::BeginFrame(std::int64_t frame, bool resized) {
+    if (frame != _frame) _copiedThisFrame = 0;
     _frame = frame;
     // Let go of what is no longer drawn, a few times a second.
     if (!resized && frame - _sweptAt < 30 && frame >= _sweptAt) return;
@@ -123,7 +126,8 @@ std::size_t TextureCopies::CopiedBytes() const {
 }
 
 const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                                                    bool mirrorX) {
+                                                    bool mirrorX, bool* waiting) {
+    if (waiting != nullptr) *waiting = false;
     auto found = _entries.find(texture);
     int textureW = 0, textureH = 0;
     if (found == _entries.end() || source.w <= 0 || source.h <= 0 || width <= 0 || height <= 0 ||
@@ -136,6 +140,15 @@ const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const 
     auto known = entry.pieces.find(key);
     if (known != entry.pieces.end()) {
         known->second.lastUsed = _frame;
+        if (known->second.texture != nullptr) return &known->second;
+        // Due in an earlier frame that had made its share: made as soon as a frame has room.
+        if (Waits(width, height, waiting)) return nullptr;
+        Piece piece = MakePiece(texture, source, width, height, mirrorX);
+        if (piece.texture == nullptr) {
+            entry.pieces.erase(known);
+            return nullptr;
+        }
+        known->second = std::move(piece);
         return &known->second;
     }
     // A pixel more or less is the rounding of the target's edges, not a scale.
@@ -156,10 +169,27 @@ const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const 
         }
         *candidate = entry.candidates.back();
         entry.candidates.pop_back();
+        if (Waits(width, height, waiting)) {
+            // Kept, and let go, as the copy itself would be; only its pixels wait.
+            Piece due;
+            due.lastUsed = _frame;
+            entry.pieces.emplace(key, due);
+            return nullptr;
+        }
     }
     Piece piece = MakePiece(texture, source, width, height, mirrorX);
     if (piece.texture == nullptr) return nullptr;
     return &entry.pieces.emplace(key, std::move(piece)).first->second;
+}
+
+bool TextureCopies::Waits(int width, int height, bool* waiting) {
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    if (waiting != nullptr && _copiedThisFrame > 0 && _copiedThisFrame + pixels > CopyPixelsPerFrame) {
+        *waiting = true;
+        return true;
+    }
+    _copiedThisFrame += pixels;
+    return false;
 }
 
 TextureCopies::Piece TextureCopies::MakePiece(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
@@ -186,12 +216,10 @@ TextureCopies::Piece TextureCopies::MakePiece(SDL_Texture* texture, const SDL_Re
         columns.resize(static_cast<std::size_t>(width));
         for (int x = 0; x < width; ++x) {
             const int at = mirrorX ? width - 1 - x : x;
-            columns[static_cast<std::size_t>(x)] =
-                source.x + std::min(source.w - 1, static_cast<int>((static_cast<double>(at) + 0.5) * source.w / width));
+            columns[static_cast<std::size_t>(x)] = source.x + SurfaceCopy::Nearest(at, source.w, width);
         }
         for (int y = 0; y < height; ++y) {
-            const int sy =
-                source.y + std::min(source.h - 1, static_cast<int>((static_cast<double>(y) + 0.5) * source.h / height));
+            const int sy = source.y + SurfaceCopy::Nearest(y, source.h, height);
             const Uint32* row = from.Row(sy);
             Uint32* out = to.Row(y);
             for (int x = 0; x < width; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];

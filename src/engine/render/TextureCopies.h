@@ -57,7 +57,7 @@ public:
     };
     // A rectangle of pixels that lands 1:1 on its target.
     struct Piece {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // none yet for a copy due in a frame that had made its share
         SDL_Rect source{};
         bool owned = false;  // a copy made here, not the texture itself
         // Kept in place: a pop-up growing in makes a piece of each new label every frame.
@@ -69,7 +69,13 @@ public:
     // The piece to copy 1:1 for `source` (pixels of `texture`) drawn on a target of `width` x
     // `height` pixels, mirrored across x when asked. Null when there is none (yet); then the
     // caller scales from the texture itself.
-    const Piece* OneToOne(SDL_Texture* texture, const SDL_Rect& source, int width, int height, bool mirrorX);
+    // A caller that can draw a copy's pixels without it passes `waiting`: scaled copies past this
+    // frame's share then wait for a later frame (the first drawn frame of a stage would make them
+    // all at once), and `waiting` tells that one is due.
+    const Piece* OneToOne(SDL_Texture* texture, const SDL_Rect& source, int width, int height, bool mirrorX,
+                          bool* waiting = nullptr);
+    // Pixels of scaled copies made in one frame, when the caller can wait for the rest.
+    static constexpr std::int64_t CopyPixelsPerFrame = 256 * 1024;
 
     // The colour of every pixel of the rectangle, when they are all one.
     std::optional<SDL_Color> FlatColor(SDL_Texture* texture, const SDL_Rect& source);
@@ -89,12 +95,16 @@ private:
         std::map<std::tuple<int, int, int, int>, std::optional<SDL_Color>> flat;
     };
 
+    // Whether a scaled copy of `width` x `height` must wait for a later frame (only when the
+    // caller can wait); counts it towards this frame's share when not.
+    bool Waits(int width, int height, bool* waiting);
     Piece MakePiece(SDL_Texture* texture, const SDL_Rect& source, int width, int height, bool mirrorX);
     static void Release(const Piece& piece);
 
     SDL_Renderer* _sdl;
     std::vector<int> _columns;  // the source column of each target column, kept between copies
     std::int64_t _frame = 0;
+    std::int64_t _copiedThisFrame = 0;  // pixels
     std::int64_t _sweptAt = 0;
     std::unordered_map<SDL_Texture*, Entry> _entries;
 };

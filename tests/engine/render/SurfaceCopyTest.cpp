@@ -122,6 +122,55 @@ TEST(SurfaceCopyTest, BlendsAScaledCopyLikeSdlsScaledBlit) {
     }
 }
 
+// Drawn without its scaled copy (while the copy waits for a later frame), a sprite shows the very
+// pixels the copy blended 1:1 shows: mirrored or not, tinted or not, over the frame's edges too.
+TEST(SurfaceCopyTest, BlendsWhatAScaledCopyWouldWithoutMakingIt) {
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 90, 10, 140}};
+    const SDL_Rect targets[] = {{2, 1, 31, 9}, {-6, -2, 17, 7}, {25, 6, 19, 8}};
+    const SDL_Rect source{1, 1, 21, 7};
+    Surfaces s;
+    ASSERT_NE(s.source, nullptr);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, engine::TextureCopies::Format);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(sdl, nullptr);
+    std::mt19937 random(3);
+    std::int64_t frame = 0;
+    for (const SDL_Color& tint : tints) {
+        for (const SDL_Rect& target : targets) {
+            for (const bool mirror : {false, true}) {
+                Scatter(s, random);
+                engine::TextureCopies copies(sdl);
+                SDL_Texture* texture = copies.Make(*s.source);
+                ASSERT_NE(texture, nullptr);
+                copies.BeginFrame(++frame, false);
+                EXPECT_EQ(copies.OneToOne(texture, source, target.w, target.h, mirror), nullptr);
+                copies.BeginFrame(++frame, false);
+                const engine::TextureCopies::Piece* piece =
+                    copies.OneToOne(texture, source, target.w, target.h, mirror);
+                ASSERT_NE(piece, nullptr);
+                void* memory = nullptr;
+                engine::SurfaceCopy::Source copied{nullptr, 0, target.w, target.h};
+                ASSERT_EQ(SDL_LockTexture(piece->texture, nullptr, &memory, &copied.pitch), 0);
+                copied.pixels = memory;
+                ASSERT_TRUE(engine::SurfaceCopy::Blend(copied, piece->source, *s.sdlSide, {target.x, target.y}, tint));
+                SDL_UnlockTexture(piece->texture);
+                ASSERT_EQ(SDL_LockTexture(texture, nullptr, &memory, &copied.pitch), 0);
+                const engine::SurfaceCopy::Source art{memory, copied.pitch, s.source->w, s.source->h};
+                ASSERT_TRUE(engine::SurfaceCopy::BlendResampled(art, source, *s.ours, target, mirror, tint));
+                SDL_UnlockTexture(texture);
+                const auto* want = static_cast<const Uint32*>(s.sdlSide->pixels);
+                const auto* got = static_cast<const Uint32*>(s.ours->pixels);
+                for (int i = 0; i < Width * Height; ++i) {
+                    ASSERT_EQ(got[i], want[i]) << "pixel " << i % Width << "," << i / Width << " mirrored " << mirror
+                                               << " alpha " << int(tint.a) << " at " << target.x << "," << target.y;
+                }
+            }
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(screen);
+}
+
 // Another pixel format, or a source reaching past its pixels (which SDL would stretch), is left
 // to SDL: nothing is drawn.
 TEST(SurfaceCopyTest, RefusesWhatIsNotAOneToOneCopyAndLeavesItAlone) {
