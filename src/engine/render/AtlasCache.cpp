@@ -47,19 +47,13 @@ AtlasCache* AtlasCache::Of(const Component& component) {
 }
 
 void AtlasCache::Want(std::string_view name) {
-    if (!name.empty() && !_atlases.Contains(name)) _wanted.emplace(name);
+    _atlases.Want(name);
 }
 
 void AtlasCache::WantInRunningEngine(std::string_view name) {
     if (Engine* engine = Engine::Instance()) {
         if (AtlasCache* cache = engine->Systems().Find<AtlasCache>()) cache->Want(name);
     }
-}
-
-void AtlasCache::ReadWanted() {
-    std::set<std::string, std::less<>> names;
-    names.swap(_wanted);
-    for (const std::string& name : names) Find(name);
 }
 
 void AtlasCache::LoadWanted() {
@@ -71,13 +65,13 @@ void AtlasCache::LoadWanted() {
         next->DecodePicture();
         break;
     }
-    ReadWanted();
+    _atlases.ReadWanted();
     _waiting.insert(_waiting.end(), std::make_move_iterator(_fresh.begin()), std::make_move_iterator(_fresh.end()));
     _fresh.clear();
 }
 
 void AtlasCache::DecodeWaiting() {
-    ReadWanted();
+    _atlases.ReadWanted();
     std::vector<std::shared_ptr<const Atlas>> pictures;
     for (auto* list : {&_waiting, &_fresh}) {
         for (auto& atlas : *list) {
@@ -104,7 +98,7 @@ void AtlasCache::DecodeWaiting() {
 }
 
 bool AtlasCache::Waiting() const {
-    if (!_wanted.empty()) return true;
+    if (_atlases.HasWanted()) return true;
     auto waits = [](const auto& atlas) { return Waits(*atlas); };
     return std::any_of(_waiting.begin(), _waiting.end(), waits) || std::any_of(_fresh.begin(), _fresh.end(), waits);
 }

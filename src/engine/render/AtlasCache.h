@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -46,11 +45,8 @@ public:
     static AtlasCache* Of(const Component& component);
 
 private:
-    void ReadWanted();
-
     Engine& _engine;
     NamedCache<Atlas> _atlases;
-    std::set<std::string, std::less<>> _wanted;
     // Read since the last frame, and read before it, whose pictures may still wait.
     std::deque<std::shared_ptr<const Atlas>> _fresh;
     std::deque<std::shared_ptr<const Atlas>> _waiting;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <string_view>
 
 #include "engine/kernel/DataError.h"
@@ -30,6 +31,16 @@ public:
         return loaded;
     }
     bool Contains(std::string_view name) const { return _entries.find(name) != _entries.end(); }
+    // Notes a name that data being read asks for, to be read by ReadWanted (before the next frame).
+    void Want(std::string_view name) {
+        if (!name.empty() && !Contains(name)) _wanted.emplace(name);
+    }
+    bool HasWanted() const { return !_wanted.empty(); }
+    void ReadWanted() {
+        std::set<std::string, std::less<>> names;
+        names.swap(_wanted);
+        for (const std::string& name : names) Find(name);
+    }
     // Keeps what a load made elsewhere gave (null with its error, logged once here).
     void PutLoaded(std::string name, std::shared_ptr<const T> resource, const DataError& error) {
         if (resource == nullptr) Log::Error(error.Text());
@@ -41,6 +52,7 @@ public:
 private:
     Loader _loader;
     std::map<std::string, std::shared_ptr<const T>, std::less<>> _entries;
+    std::set<std::string, std::less<>> _wanted;
 };
 
 }  // namespace engine

@@ -205,7 +205,8 @@ void Renderer::RenderFrame() {
     // What the data read since the last frame names is read now, all together, before drawing.
     if (_atlases == nullptr) _atlases = _engine.Systems().Find<AtlasCache>();
     if (_atlases != nullptr) _atlases->LoadWanted();
-    if (auto* clips = _engine.Systems().Find<SpriteClipCache>()) clips->LoadWanted();
+    if (_clips == nullptr) _clips = _engine.Systems().Find<SpriteClipCache>();
+    if (_clips != nullptr) _clips->LoadWanted();
     _resized = UpdateScreenSize() || _resized;
     if (_resized && _replay != nullptr) _replay->Forget();
     if (!_drawing) return;

@@ -37,6 +37,7 @@ struct SDL_Window;
 namespace engine {
 
 class AtlasCache;
+class SpriteClipCache;
 class Camera;
 class Component;
 class Drawable;
@@ -203,6 +204,7 @@ private:
     SDL_Texture* _white = nullptr;
     FontCache* _fonts = nullptr;
     AtlasCache* _atlases = nullptr;
+    SpriteClipCache* _clips = nullptr;
     bool _software = false;
     bool _vsync = false;
     bool _keepFrames = false;

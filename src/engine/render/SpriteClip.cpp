@@ -130,14 +130,12 @@ SpriteClipCache* SpriteClipCache::Of(const Component& component) {
 
 void SpriteClipCache::WantInRunningEngine(std::string_view name) {
     if (Engine* engine = Engine::Instance()) {
-        SpriteClipCache* cache = engine->Systems().Find<SpriteClipCache>();
-        if (cache != nullptr && !name.empty() && !cache->_libraries.Contains(name)) cache->_wanted.emplace_back(name);
+        if (SpriteClipCache* cache = engine->Systems().Find<SpriteClipCache>()) cache->_libraries.Want(name);
     }
 }
 
 void SpriteClipCache::LoadWanted() {
-    for (const std::string& name : _wanted) _libraries.Find(name);
-    _wanted.clear();
+    _libraries.ReadWanted();
 }
 
 }  // namespace engine

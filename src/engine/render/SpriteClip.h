@@ -91,7 +91,6 @@ public:
 
 private:
     NamedCache<SpriteClipLibrary> _libraries;
-    std::vector<std::string> _wanted;
 };
 
 }  // namespace engine
