@@ -40,6 +40,10 @@ struct Phase {
     std::int64_t count;
 };
 
+// The game draws every frame, so the frames just before a phase are drawn too, unmeasured: its
+// first frames find the pictures decoded and the copies made that play would have left them.
+constexpr std::int64_t WarmUpFrames = 60;
+
 struct Figures {
     std::vector<double> engineMs;
     std::vector<double> bareMs;
@@ -146,6 +150,13 @@ public:
             renderer->SetDrawing(false);
             host.RunFrame(FrameSeconds);
             sound.Update(FrameSeconds);
+            for (const Phase& phase : _phases) {
+                if (phase.count > 0 && frame >= phase.from - WarmUpFrames && frame < phase.from) {
+                    renderer->SetDrawing(true);
+                    renderer->RenderFrame();
+                    break;
+                }
+            }
             for (std::size_t p = 0; p < _phases.size(); ++p) {
                 const Phase& phase = _phases[p];
                 if (frame < phase.from || frame >= phase.from + phase.count) continue;

@@ -226,7 +226,9 @@ void Renderer::RenderFrame() {
         DrawCamera(*camera);
     }
     _camera = nullptr;
+    SubmitPendingClear();
     if (_replay != nullptr) _replay->EndFrame([this](const FrameReplay::Draw& d) { Execute(d); });
+    if (_copies != nullptr) _copies->MakeWaiting();
     if (_window != nullptr) {
         if (_keepFrames) {
             if (_kept == nullptr || _kept->w != _width || _kept->h != _height) {
@@ -355,13 +357,17 @@ void Renderer::DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect 
     }
     SDL_FRect target{left, top, right - left, bottom - top};
     if (!(target.w > 0.0f) || !(target.h > 0.0f)) return;
-    // Skip what is surely off the screen (the radius covers any rotation about the origin).
-    float reach = std::max({std::fabs(target.x - originX), std::fabs(target.x + target.w - originX),
-                            std::fabs(target.y - originY), std::fabs(target.y + target.h - originY)}) *
-                  1.5f;
-    if (originX + reach < 0.0f || originX - reach > static_cast<float>(_width) || originY + reach < 0.0f ||
-        originY - reach > static_cast<float>(_height)) {
-        return;
+    // Skip what is surely off the screen: unrotated, its whole pixels; rotated, a radius that covers
+    // any rotation about the origin.
+    const float screenW = static_cast<float>(_width), screenH = static_cast<float>(_height);
+    if (angle == 0.0f) {
+        if (right <= 0.0f || left >= screenW || bottom <= 0.0f || top >= screenH) return;
+    } else {
+        float reach = std::max({std::fabs(target.x - originX), std::fabs(target.x + target.w - originX),
+                                std::fabs(target.y - originY), std::fabs(target.y + target.h - originY)}) *
+                      1.5f;
+        if (originX + reach < 0.0f || originX - reach > screenW || originY + reach < 0.0f || originY - reach > screenH)
+            return;
     }
     // One row more than the copy's own: a copy scaled by a pixel reads it.
     const int rows = static_cast<int>(std::lround(source.y)) + std::max(1, static_cast<int>(std::lround(source.h))) + 1;
@@ -377,6 +383,7 @@ void Renderer::DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect 
     draw.centre = {originX - target.x, originY - target.y};
     draw.angle = angle;
     draw.color = color;
+    SubmitPendingClear();
     Submit(draw);
     ++_quadsDrawn;
     if (_report != nullptr) _report->push_back({_owner, target.x, target.y, target.w, target.h});
@@ -420,9 +427,16 @@ void Renderer::Execute(const FrameReplay::Draw& draw) {
 }
 
 void Renderer::Clear(Color color) {
+    // A clear sets every pixel: of clears with nothing drawn between them only the last shows.
+    _pendingClear = color;
+}
+
+void Renderer::SubmitPendingClear() {
+    if (!_pendingClear) return;
     FrameReplay::Draw draw;
     draw.kind = FrameReplay::Draw::Kind::Clear;
-    draw.color = color;
+    draw.color = *_pendingClear;
+    _pendingClear.reset();
     Submit(draw);
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -151,7 +152,9 @@ private:
     // Every draw goes through the replay of unchanged frames, where there is one.
     void Submit(const FrameReplay::Draw& draw);
     void Execute(const FrameReplay::Draw& draw);
+    // Clears wait for the next draw, so that one cleared over by another costs nothing.
     void Clear(Color color);
+    void SubmitPendingClear();
     // The software path of an unturned quad, on whole pixels; false leaves it to SDL's own.
     void DrawQuadOf(SDL_Texture* texture, const Atlas* atlas, TextureRect source, UnitRect local,
                     const QuadPlacement& placement, bool flipX, bool flipY, Color color);
@@ -214,6 +217,7 @@ private:
     int _height = 0;
     std::int64_t _framesDrawn = 0;
     std::size_t _quadsDrawn = 0;
+    std::optional<Color> _pendingClear;
     std::vector<DrawnQuad>* _report = nullptr;
     const Component* _owner = nullptr;
     std::uint64_t _nextSequence = 1;

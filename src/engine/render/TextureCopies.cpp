@@ -174,12 +174,43 @@ const TextureCopies::Piece* TextureCopies::OneToOne(SDL_Texture* texture, const 
             Piece due;
             due.lastUsed = _frame;
             entry.pieces.emplace(key, due);
+            _anyWaiting = true;
             return nullptr;
         }
     }
     Piece piece = MakePiece(texture, source, width, height, mirrorX);
     if (piece.texture == nullptr) return nullptr;
     return &entry.pieces.emplace(key, std::move(piece)).first->second;
+}
+
+void TextureCopies::MakeWaiting() {
+    if (!_anyWaiting) return;
+    bool left = false;
+    for (auto& [texture, entry] : _entries) {
+        for (auto it = entry.pieces.begin(); it != entry.pieces.end();) {
+            Piece& piece = it->second;
+            if (piece.texture != nullptr) {
+                ++it;
+                continue;
+            }
+            const auto& [x, y, w, h, width, height, mirrorX] = it->first;
+            bool waiting = false;
+            if (Waits(width, height, &waiting)) {
+                left = true;
+                ++it;
+                continue;
+            }
+            Piece made = MakePiece(texture, {x, y, w, h}, width, height, mirrorX);
+            if (made.texture == nullptr) {
+                it = entry.pieces.erase(it);
+                continue;
+            }
+            made.lastUsed = piece.lastUsed;
+            piece = std::move(made);
+            ++it;
+        }
+    }
+    _anyWaiting = left;
 }
 
 bool TextureCopies::Waits(int width, int height, bool* waiting) {

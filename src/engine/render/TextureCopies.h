@@ -76,6 +76,9 @@ public:
                           bool* waiting = nullptr);
     // Pixels of scaled copies made in one frame, when the caller can wait for the rest.
     static constexpr std::int64_t CopyPixelsPerFrame = 256 * 1024;
+    // Makes copies still waiting, within this frame's share, so that one drawn only now and then
+    // (the world behind a panel, drawn again when something in it changes) is ready the next time.
+    void MakeWaiting();
 
     // The colour of every pixel of the rectangle, when they are all one.
     std::optional<SDL_Color> FlatColor(SDL_Texture* texture, const SDL_Rect& source);
@@ -106,6 +109,7 @@ private:
     std::int64_t _frame = 0;
     std::int64_t _copiedThisFrame = 0;  // pixels
     std::int64_t _sweptAt = 0;
+    bool _anyWaiting = false;  // some piece's copy still waits
     std::unordered_map<SDL_Texture*, Entry> _entries;
 };
 

@@ -66,6 +66,25 @@ TEST_F(RenderSceneTest, CamerasDrawByDepthAndOnlyTheLayersTheyShow) {
     EXPECT_TRUE(Near(PixelAtWorld(6.0f, 3.0f), grey));
 }
 
+// A camera's clear covers what the cameras before it drew, and of clears with nothing drawn
+// between them the last shows.
+TEST_F(RenderSceneTest, ACameraThatClearsCoversWhatCameBeforeIt) {
+    const engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    const engine::Color dark{0.2f, 0.2f, 0.2f, 1.0f};
+    AddCamera("Back", -2.0f, 1 << 3, true, grey);
+    AddCamera("Over", -1.0f, 1 << 3, true, dark);  // shows the same layer again, over a fresh clear
+    engine::Camera* front = AddCamera("Front", 0.0f, 1 << 0, true, BluePixel);
+    AddSprite("red", {0.0f, 0.0f, 0.0f}, 3);
+    AddSprite("green", {4.0f, 0.0f, 0.0f}, 0);
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), BluePixel)) << "the front camera's clear covers the red block";
+    EXPECT_TRUE(Near(PixelAtWorld(4.0f, 0.0f), GreenPixel));
+    front->clearFlags = engine::Camera::ClearFlags::DepthOnly;
+    Draw();
+    EXPECT_TRUE(Near(PixelAtWorld(0.0f, 0.0f), RedPixel));
+    EXPECT_TRUE(Near(PixelAtWorld(-6.0f, 3.0f), dark));
+}
+
 TEST_F(RenderSceneTest, HiddenTransparentAndSwitchedOffSpritesAreNotDrawn) {
     AddCamera("Main", 0.0f, Everything, true);
     AddSprite("red", {-6.0f, 0.0f, 0.0f})->SetVisible(false);

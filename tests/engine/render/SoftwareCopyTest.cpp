@@ -84,6 +84,18 @@ TEST_F(SoftwareCopyTest, ACopyCrossingTheScreensEdgeShowsThePixelsItWouldOnTheSc
     }
 }
 
+// What lies wholly off the screen is neither drawn nor given a copy, however long it stays there;
+// a pixel onto the screen and it shows.
+TEST_F(SoftwareCopyTest, ASpriteOffTheScreenMakesNoCopy) {
+    Place(-10.5f);  // columns -9 to -1
+    for (int frame = 0; frame < 4; ++frame) Draw();
+    EXPECT_EQ(renderer_->CopiedBytes(), 0u);
+    EXPECT_TRUE(rendertest::Near(renderer_->PixelAt(0, 50), rendertest::BlackPixel));
+    Place(-10.4f);  // columns -8 to 0
+    Draw();
+    EXPECT_TRUE(rendertest::Near(renderer_->PixelAt(0, 50), rendertest::BluePixel));
+}
+
 // A game frame drawn twice (a check that looks at the screen again) is no sign that the size
 // holds: only the next game frame makes the copy.
 TEST_F(SoftwareCopyTest, AFrameDrawnAgainMakesNoScaledCopy) {

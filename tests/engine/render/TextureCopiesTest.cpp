@@ -47,6 +47,47 @@ TEST(TextureCopiesTest, ScaledCopiesPastAFramesShareWaitForTheNextFrameWhenTheCa
     SDL_FreeSurface(screen);
 }
 
+// A copy that had to wait is made in the next frame with room for it, asked for or not: the world
+// behind a panel is drawn again only when something in it changes, and finds its copies made.
+TEST(TextureCopiesTest, ACopyThatWaitedIsMadeInALaterFrameWithoutBeingAskedForAgain) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, engine::TextureCopies::Format);
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 300, 300, 32, engine::TextureCopies::Format);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(art, nullptr);
+    SDL_FillRect(art, nullptr, 0xff00ff00u);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(sdl, nullptr);
+    const SDL_Rect whole{0, 0, 300, 300};
+    constexpr int Side = 400;
+    constexpr std::size_t OneCopy = std::size_t{Side} * Side * 4;
+    {
+        engine::TextureCopies copies(sdl);
+        SDL_Texture* textures[2] = {copies.Make(*art), copies.Make(*art)};
+        ASSERT_NE(textures[0], nullptr);
+        ASSERT_NE(textures[1], nullptr);
+        bool waiting = false;
+        for (const std::int64_t frame : {1, 2}) {
+            copies.BeginFrame(frame, false);
+            for (SDL_Texture* texture : textures) copies.OneToOne(texture, whole, Side, Side, false, &waiting);
+        }
+        ASSERT_TRUE(waiting);
+        copies.MakeWaiting();
+        EXPECT_EQ(copies.CopiedBytes(), OneCopy) << "this frame has made its share";
+        copies.BeginFrame(3, false);
+        copies.MakeWaiting();
+        EXPECT_EQ(copies.CopiedBytes(), 2 * OneCopy);
+        copies.BeginFrame(40, false);
+        const engine::TextureCopies::Piece* piece = copies.OneToOne(textures[1], whole, Side, Side, false, &waiting);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FALSE(waiting);
+        EXPECT_TRUE(piece->owned);
+        EXPECT_EQ(copies.CopiedBytes(), 2 * OneCopy);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(art);
+    SDL_FreeSurface(screen);
+}
+
 // A copy that had to wait is kept, and let go, as the made copy would be: asked for again after a
 // few frames unseen it is made rather than counted as a size passing by, and once unused for long
 // it is gone.
