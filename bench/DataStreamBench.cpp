@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "balance/GameBalanceDataManager.h"
 #include "balance/GameBalanceDataManagerAccess.h"
 #include "core/AppConfig.h"
 #include "core/CheckValue.h"
 #include "core/Constant.h"
 #include "core/DataStreamManager.h"
 #include "core/JsonForm.h"
-#include "core/Managers.h"
 #include "core/UserDataManager.h"
 #include "engine/kernel/Engine.h"
 #include "engine/kernel/GameObject.h"
@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/platform/SystemDevice.h"
+#include "support/core/ServiceHolder.h"
 
 // Save and load of a full save record (20 stage records with their missions and collections), as
 // the routines run them over frames, against the bare AES and MD5 of the same JSON bytes. Each
@@ -92,12 +93,11 @@ public:
         _device = std::make_unique<engine::SystemDevice>(*_files);
         engine::Platform::Install(_settings.get(), _files.get(), &_clock, _device.get());
 
-        engine::GameObject* holder = engine::GameObject::Create("Managers");
-        holder->SetActive(false);
-        holder->AddComponent<Managers>(&_balanceAccess);
-        _dataStream = holder->AddComponent<DataStreamManager>();
-        _userData = holder->AddComponent<UserDataManager>();
-        holder->SetActive(true);
+        // The holder whole, as the game builds it: it refuses to start with a service missing.
+        const support::Services<GameBalanceDataManager> services =
+            support::MakeServices<GameBalanceDataManager>(_balanceAccess);
+        _dataStream = services.dataStream;
+        _userData = services.userData;
         _caller = engine::GameObject::Create("Title")->AddComponent<engine::Component>();
         _dataStream->DataStreamManagerEvent.Subscribe([this](const std::string&, int state) { _state = state; });
         FillFullRecord(*_userData);
